@@ -1,0 +1,55 @@
+#pragma once
+// Drawing the city onto the canvas, pixel for pixel, and the caption.
+#include <array>
+
+#include "../hostitel.h"
+#include "mesto.h"
+#include "platno.h"
+#include "ridici_prvky.h"
+
+namespace vokin {
+
+constexpr int VelikostPole = 20;
+
+// The robot's four pictures, indexed by heading 1..4 (index 0 unused):
+// 20 rows of 20 characters, blank = transparent, a digit = BarvyObrazku.
+extern const std::array<std::array<const char*, 20>, 5> Obrazky;
+Barva BarvyObrazku(char cislice);
+
+// "Město", or "Město - " and the code of the robot's field.
+Text TitulekMesta(const Mesto& mesto);
+
+class KresleniMesta {
+ public:
+  KresleniMesta(Mesto& mesto, RidiciPrvky& ridici, Hostitel& hostitel);
+
+  // The terminal tool draws nothing; the caption is still kept.
+  void NastavKresleni(bool kreslit) { kreslit_ = kreslit; }
+  bool Kresli() const { return kreslit_; }
+
+  const Platno& Obraz() const { return platno_; }
+
+  // Image of SirkaMesta*20+1 by VyskaMesta*20+1, all black. The window's
+  // client area is 10 pixels larger each way.
+  void PripravObraz();
+  // Start-up: every field blank, then the image prepared.
+  void PripravMesto();
+
+  void NakresliPole(int sloupec, int radek);
+  // Draws the robot (every tenth call in the fastest mode) and sets the caption.
+  void ZobrazVokina();
+  // Every field, then the robot, then the sensing flags. Prepares the image
+  // anew first when the city's size no longer matches it.
+  void NakresliMesto();
+  // "Repaint now" to the host.
+  void Prekresli();
+
+ private:
+  Mesto& mesto_;
+  RidiciPrvky& ridici_;
+  Hostitel& hostitel_;
+  Platno platno_;
+  bool kreslit_ = true;
+};
+
+}  // namespace vokin

@@ -1,0 +1,39 @@
+#pragma once
+// The core's own pixel canvas, the 16-colour palette and the rectangle routine.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace vokin {
+
+// 0xFFRRGGBB, so the application can show the pixels as they are.
+using Barva = uint32_t;
+
+extern const std::array<Barva, 16> Paleta;
+
+class Platno {
+ public:
+  Platno() = default;
+  Platno(int sirka, int vyska, Barva barva = 0xFF000000u);
+
+  int Sirka() const { return sirka_; }
+  int Vyska() const { return vyska_; }
+  const Barva* Data() const { return body_.data(); }
+
+  Barva Bod(int x, int y) const;
+  // Pixels outside the canvas are clipped.
+  void NastavBod(int x, int y, Barva barva);
+  // Horizontal line from x1 to x2 - 1 (end point excluded), pen width 1.
+  void Cara(int x1, int x2, int y, Barva barva);
+
+ private:
+  int sirka_ = 0;
+  int vyska_ = 0;
+  std::vector<Barva> body_;
+};
+
+// Outline with pen colour Paleta[pero], fill with Paleta[stetec]; covers the
+// pixels from x1 to x2 - 1 and from y1 to y2 - 1.
+void Obdelnik(Platno& platno, int x1, int y1, int x2, int y2, int pero, int sirkaPera, int stetec);
+
+}  // namespace vokin

@@ -1,0 +1,43 @@
+#pragma once
+// The one way the core reaches the outside: the application and the terminal
+// tool each implement it; tests answer it directly.
+#include "text.h"
+
+namespace vokin {
+
+enum class DruhZpravy { Chyba, Varovani, Potvrzeni, Informace };
+enum class Tlacitka { Ok, AnoNe };
+enum class Odpoved { Ok, Ano, Ne };
+
+class Hostitel {
+ public:
+  virtual ~Hostitel() = default;
+
+  // A modal message box. With Tlacitka::AnoNe the answer is Ano or Ne.
+  virtual Odpoved Zprava(DruhZpravy druh, Tlacitka tlacitka, const Text& text) = 0;
+  // The repeat-count dialog: gives 1..99.
+  virtual int PocetOpakovani() = 0;
+  // The condition dialog; popisek is "DOKUD:" or "KDYZ:". Gives one of the
+  // twelve condition texts.
+  virtual Text UrceniPodminky(const Text& popisek) = 0;
+
+  // Pacing after every built-in action of a run (pause, speed, events).
+  virtual void Prodleva() {}
+  // Called at least every 20 ms of a run that performs no action, so the
+  // windows keep answering.
+  virtual void Udrzuj() {}
+  // Run state on and off (command line, menus, palette buttons).
+  virtual void PripravBeh() {}
+  virtual void UkonciBeh() {}
+
+  virtual void NastavTitulek(const Text& /*titulek*/) {}
+  // The canvas changed: show it now.
+  virtual void PrekresliPlatno() {}
+  // The program memory, the known-command list or the mode (teaching or not)
+  // changed.
+  virtual void PametZmenena() {}
+  virtual void SeznamZmenen() {}
+  virtual void RezimZmenen() {}
+};
+
+}  // namespace vokin

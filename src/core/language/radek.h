@@ -1,0 +1,29 @@
+#pragma once
+// The language's fixed vocabulary and the routines that put a line into form.
+#include <array>
+#include <cstdint>
+
+#include "../text.h"
+
+namespace vokin {
+
+// The keyword table; its order decides which keyword an abbreviation becomes.
+extern const std::array<const char*, 6> KlicovaSlova;
+// The twelve condition texts, in the order the condition dialog lists them.
+extern const std::array<const char*, 12> Podminky;
+// The built-ins, in the order a new project lists them.
+extern const std::array<const char*, 4> VestavenePrikazy;
+
+// Leading and trailing blanks gone, inner runs of blanks shrunk to one, every
+// byte 255 dropped.
+Text OcistiRadek(const Text& radek);
+// n blanks; empty for n <= 0.
+Text Mezery(int n);
+bool ZnamaPodminka(const Text& text);
+// Count of leading blanks.
+int16_t OdsazeniTextu(const Text& radek);
+// True when the name cannot be used for a new command.
+bool NevhodneJmeno(const Text& jmeno);
+bool JeVestavenyPrikaz(const Text& jmeno);
+
+}  // namespace vokin

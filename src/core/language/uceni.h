@@ -1,0 +1,39 @@
+#pragma once
+// Teaching: each line typed after POCHOP is checked, indented and appended to
+// the definition being taught; CHYBA takes back the last line or command.
+#include <cstdint>
+
+#include "../hostitel.h"
+#include "pamet.h"
+
+namespace vokin {
+
+class Uceni {
+ public:
+  // rezim: 0 immediate mode; otherwise the indentation of the next body line.
+  Uceni(Pamet& pamet, Hostitel& hostitel, int16_t& rezim);
+
+  // One normalised, expanded line in teaching mode; false when no step took it.
+  bool ZpracujUceni(Text radek);
+
+  void UzavriBlok(bool& pochopeno);
+  void PridejOpakuj(Text& radek, bool& pochopeno);
+  void PridejDokud(Text& radek, bool& pochopeno);
+  void PridejKdyz(Text& radek, bool& pochopeno);
+  void PridejVolani(const Text& radek, bool& pochopeno);
+  void VratRadek(const Text& radek, bool& pochopeno);
+
+  // CHYBA in immediate mode: delete the newest learned command after asking.
+  // Returns true when the line was "CHYBA".
+  bool ZrusPrikaz(const Text& radek);
+
+ private:
+  void PridejPodminku(const char* slovo, Text& radek, bool& pochopeno);
+  void PridejOdsazeny(const Text& text);
+
+  Pamet& pamet_;
+  Hostitel& hostitel_;
+  int16_t& rezim_;
+};
+
+}  // namespace vokin

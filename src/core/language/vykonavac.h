@@ -1,0 +1,54 @@
+#pragma once
+// The executor: runs a learned command line by line from program memory.
+#include <array>
+#include <cstdint>
+
+#include "../city/kresleni.h"
+#include "../city/mesto.h"
+#include "../city/ridici_prvky.h"
+#include "../city/robot.h"
+#include "../hostitel.h"
+#include "pamet.h"
+
+namespace vokin {
+
+constexpr int VelikostZasobniku = 2000;
+constexpr int VelikostZasobnikuOpakovani = 1000;
+// A run that processes this many lines in a row without a built-in action is
+// taken as frozen.
+constexpr int32_t LimitRadkuBezAkce = 1000000;
+
+struct Opakovani {
+  int32_t RadekOpakuj = 0;
+  int32_t Zbyva = 0;
+};
+
+class Vykonavac {
+ public:
+  Vykonavac(Mesto& mesto, Robot& robot, KresleniMesta& kresleni, RidiciPrvky& ridici,
+            Pamet& pamet, Hostitel& hostitel);
+
+  // Runs the learned command; returns when the run has ended.
+  void ProvedPrikaz(const Text& jmeno);
+
+  bool Bezi() const { return bezi_; }
+  // Lines processed by the last run.
+  int64_t PocetKroku() const { return pocetKroku_; }
+
+ private:
+  Mesto& mesto_;
+  Robot& robot_;
+  KresleniMesta& kresleni_;
+  RidiciPrvky& ridici_;
+  Pamet& pamet_;
+  Hostitel& hostitel_;
+
+  std::array<int32_t, VelikostZasobniku + 1> Zasobnik{};
+  int16_t VrcholZasobniku = 0;
+  std::array<Opakovani, VelikostZasobnikuOpakovani + 1> ZasobnikOpakovani{};
+  int16_t VrcholOpakovani = 0;
+  bool bezi_ = false;
+  int64_t pocetKroku_ = 0;
+};
+
+}  // namespace vokin
