@@ -45,11 +45,17 @@ class KresleniMesta {
   void Prekresli();
 
  private:
+  void NakresliVokina();
+  // Sends the caption only when the code under the robot changed since the
+  // last one sent: it runs after every action.
+  void NastavTitulek();
+
   Mesto& mesto_;
   RidiciPrvky& ridici_;
   Hostitel& hostitel_;
   Platno platno_;
   bool kreslit_ = true;
+  int posledniKod_ = -1;  // code of the last caption sent; -1 none yet
 };
 
 }  // namespace vokin

@@ -16,7 +16,11 @@ class Robot {
   void Zvedni();
 
  private:
-  void KritickaChyba(const char* zpravaUtf8);
+  // zprava is already Windows-1250: each action converts its text once.
+  void KritickaChyba(const Text& zprava);
+  // POLOZ (+1) and ZVEDNI (-1): the marks on the robot's field change by
+  // zmena; zprava when that would leave 0..9.
+  void ZmenZnacky(int zmena, const Text& zprava);
   void Dokonci();
 
   Mesto& mesto_;

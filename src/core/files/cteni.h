@@ -19,8 +19,11 @@ class CteckaRadku {
   // Skips blanks, control characters and line ends, takes the characters up to
   // the next blank, control character or line end as a decimal integer, then
   // skips the rest of that line. nullopt when there is no number or it does not
-  // convert.
+  // convert; then the reader stays in front of the bad token, so Konec() tells
+  // a missing number from a bad one.
   std::optional<int32_t> CtiCislo();
+  // Line of the token the last CtiCislo looked at (or where it hit the end).
+  int RadekCisla() const { return radekCisla_; }
 
   // 1-based number of the line the next read starts on (for messages).
   int CisloRadku() const { return radek_; }
@@ -28,9 +31,11 @@ class CteckaRadku {
 
  private:
   void PreskocKonecRadku();
+  void PreskocZbytekRadku();
   std::string_view data_;
   size_t pozice_ = 0;
   int radek_ = 1;
+  int radekCisla_ = 1;
 };
 
 }  // namespace vokin

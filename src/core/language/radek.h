@@ -2,6 +2,7 @@
 // The language's fixed vocabulary and the routines that put a line into form.
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "../text.h"
 
@@ -17,6 +18,8 @@ extern const std::array<const char*, 4> VestavenePrikazy;
 // Leading and trailing blanks gone, inner runs of blanks shrunk to one, every
 // byte 255 dropped.
 Text OcistiRadek(const Text& radek);
+// The same into a buffer the caller reuses (the executor's hot loop).
+void OcistiRadek(std::string_view radek, Text& vysledek);
 // n blanks; empty for n <= 0.
 Text Mezery(int n);
 bool ZnamaPodminka(const Text& text);

@@ -8,6 +8,9 @@
 
 namespace vokin {
 
+// Sets the mode and tells the host when teaching starts or ends.
+void NastavRezim(int16_t& rezim, int16_t novy, Hostitel& hostitel);
+
 class Uceni {
  public:
   // rezim: 0 immediate mode; otherwise the indentation of the next body line.
@@ -30,6 +33,7 @@ class Uceni {
  private:
   void PridejPodminku(const char* slovo, Text& radek, bool& pochopeno);
   void PridejOdsazeny(const Text& text);
+  void NastavRezim(int16_t novy);
 
   Pamet& pamet_;
   Hostitel& hostitel_;

@@ -36,6 +36,8 @@ class Vykonavac {
   int64_t PocetKroku() const { return pocetKroku_; }
 
  private:
+  class Beh;
+
   Mesto& mesto_;
   Robot& robot_;
   KresleniMesta& kresleni_;

@@ -1,0 +1,202 @@
+#include "kresleni.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "../cp1250.h"
+
+namespace vokin {
+
+namespace {
+
+// Rows the four pictures share; only rows 10 to 14 (the arrow) differ.
+constexpr const char* R01 = "    11        11    ";
+constexpr const char* R02 = "    11        11    ";
+constexpr const char* R03 = "   11111111111111   ";
+constexpr const char* R04 = "  1111111111111111  ";
+constexpr const char* R05 = " 111100111111001111 ";
+constexpr const char* R06 = "  1111111111111111  ";
+constexpr const char* R07 = "    111100001111    ";
+constexpr const char* R08 = "      11111111      ";
+constexpr const char* R09 = "  1111111111111111  ";
+constexpr const char* R15 = "     1111111111     ";
+constexpr const char* R16 = "    1111    1111    ";
+constexpr const char* R17 = "    111      111    ";
+constexpr const char* R18 = "    11        11    ";
+constexpr const char* R19 = " 11111        11111 ";
+constexpr const char* R20 = "                    ";
+
+// Marks are red lines, walls white squares, fields black.
+constexpr int BarvaPole = 0;
+constexpr int BarvaZnacky = 12;
+constexpr int BarvaZdi = 15;
+
+// The image is one pixel wider and higher than its fields. A damaged size
+// still gives an image of at least one and at most twenty fields.
+int RozmerObrazu(int pocetPoli) { return std::clamp(pocetPoli, 1, MaxRozmer) * VelikostPole + 1; }
+
+}  // namespace
+
+const std::array<std::array<const char*, 20>, 5> Obrazky{{
+    // A heading outside 1..4 shows nothing.
+    {R20, R20, R20, R20, R20, R20, R20, R20, R20, R20,
+     R20, R20, R20, R20, R20, R20, R20, R20, R20, R20},
+    // 1 east
+    {R01, R02, R03, R04, R05, R06, R07, R08, R09,
+     " 111111111181111111 ",
+     " 11 111111188111 11 ",
+     " 11 118888888811 11 ",
+     " 11 111111188111 11 ",
+     " 11  1111118111  11 ",
+     R15, R16, R17, R18, R19, R20},
+    // 2 north
+    {R01, R02, R03, R04, R05, R06, R07, R08, R09,
+     " 111111118811111111 ",
+     " 11 111188881111 11 ",
+     " 11 111888888111 11 ",
+     " 11 111118811111 11 ",
+     " 11  1111881111  11 ",
+     R15, R16, R17, R18, R19, R20},
+    // 3 west
+    {R01, R02, R03, R04, R05, R06, R07, R08, R09,
+     " 111111181111111111 ",
+     " 11 111881111111 11 ",
+     " 11 118888888811 11 ",
+     " 11 111881111111 11 ",
+     " 11  1118111111  11 ",
+     R15, R16, R17, R18, R19, R20},
+    // 4 south
+    {R01, R02, R03, R04, R05, R06, R07, R08, R09,
+     " 111111118811111111 ",
+     " 11 111118811111 11 ",
+     " 11 111888888111 11 ",
+     " 11 111188881111 11 ",
+     " 11  1111881111  11 ",
+     R15, R16, R17, R18, R19, R20},
+}};
+
+Barva BarvyObrazku(char cislice) {
+  switch (cislice) {
+    case '1': return Paleta[14];
+    case '7': return Paleta[12];
+    default: return Paleta[0];
+  }
+}
+
+Text TitulekMesta(const Mesto& mesto) {
+  static const Text mesto_ = ZUtf8("Město");
+  static const Text mestoPomlcka = ZUtf8("Město - ");
+  const char kod = mesto.KodVokina();
+  if (kod == Prazdne) return mesto_;
+  return mestoPomlcka + kod;
+}
+
+KresleniMesta::KresleniMesta(Mesto& mesto, RidiciPrvky& ridici, Hostitel& hostitel)
+    : mesto_(mesto), ridici_(ridici), hostitel_(hostitel) {}
+
+void KresleniMesta::PripravObraz() {
+  if (!kreslit_) return;
+  const int sirka = RozmerObrazu(mesto_.SirkaMesta);
+  const int vyska = RozmerObrazu(mesto_.VyskaMesta);
+  platno_ = Platno(sirka, vyska);
+  Obdelnik(platno_, 0, 0, sirka, vyska, BarvaPole, 1, BarvaPole);
+}
+
+void KresleniMesta::PripravMesto() {
+  mesto_.Vyprazdni();
+  PripravObraz();
+}
+
+void KresleniMesta::NakresliPole(int sloupec, int radek) {
+  if (!kreslit_) return;
+  const int x0 = (sloupec - 1) * VelikostPole;
+  const int y0 = (radek - 1) * VelikostPole;
+  const int x1 = sloupec * VelikostPole;
+  const int y1 = radek * VelikostPole;
+  Obdelnik(platno_, x0, y0, x1, y1, BarvaPole, 1, BarvaPole);
+
+  const char kod = mesto_.KodNeboPrazdne(sloupec, radek);
+  if (kod >= '1' && kod <= '9') {
+    for (int k = 1; k <= kod - '0'; ++k)
+      platno_.Cara(x0 + 1, x1 - 1, y1 - 1 - 2 * (k - 1), Paleta[BarvaZnacky]);
+  } else if (kod == Zed) {
+    // One pixel in from the top and left, so neighbouring walls stay apart.
+    Obdelnik(platno_, x0 + 1, y0 + 1, x1, y1, BarvaZdi, 1, BarvaZdi);
+  }
+}
+
+namespace {
+
+// The opaque pixels of each picture with their colours, worked out once:
+// the robot is drawn after every action.
+struct BodObrazku {
+  int8_t c, r;  // 1..20, as in the picture
+  Barva barva;
+};
+using BodyObrazku = std::vector<BodObrazku>;
+
+const std::array<BodyObrazku, 5>& NeprusvitneBody() {
+  static const std::array<BodyObrazku, 5> body = [] {
+    std::array<BodyObrazku, 5> vysledek;
+    for (size_t smer = 0; smer < Obrazky.size(); ++smer)
+      for (int r = 1; r <= VelikostPole; ++r)
+        for (int c = 1; c <= VelikostPole; ++c) {
+          const char znak = Obrazky[smer][r - 1][c - 1];
+          if (znak != ' ')
+            vysledek[smer].push_back({static_cast<int8_t>(c), static_cast<int8_t>(r), BarvyObrazku(znak)});
+        }
+    return vysledek;
+  }();
+  return body;
+}
+
+}  // namespace
+
+void KresleniMesta::NakresliVokina() {
+  const int smer = mesto_.Smer;
+  const auto& body = NeprusvitneBody()[smer >= Vychod && smer <= Jih ? smer : 0];
+  const int x0 = (mesto_.X - 1) * VelikostPole;
+  const int y0 = (mesto_.Y - 1) * VelikostPole;
+  for (const auto& bod : body) platno_.NastavBod(x0 + bod.c, y0 + bod.r, bod.barva);
+}
+
+void KresleniMesta::ZobrazVokina() {
+  // The fastest mode counts 1..10 and draws on the tenth call only.
+  bool kreslitVokina = true;
+  int16_t& citac = ridici_.RychlyRezim;
+  if (citac == 0) {
+    kreslitVokina = true;
+  } else if (citac >= 10) {
+    citac = 1;
+  } else {
+    ++citac;
+    kreslitVokina = false;
+  }
+  if (kreslitVokina && kreslit_) NakresliVokina();
+  NastavTitulek();
+}
+
+void KresleniMesta::NastavTitulek() {
+  const int kod = static_cast<unsigned char>(mesto_.KodVokina());
+  if (kod == posledniKod_) return;
+  posledniKod_ = kod;
+  hostitel_.NastavTitulek(TitulekMesta(mesto_));
+}
+
+void KresleniMesta::NakresliMesto() {
+  if (kreslit_ && (platno_.Sirka() != RozmerObrazu(mesto_.SirkaMesta) ||
+                   platno_.Vyska() != RozmerObrazu(mesto_.VyskaMesta)))
+    PripravObraz();
+  const int sirka = std::clamp<int>(mesto_.SirkaMesta, 0, MaxRozmer);
+  const int vyska = std::clamp<int>(mesto_.VyskaMesta, 0, MaxRozmer);
+  for (int s = 1; s <= sirka; ++s)
+    for (int r = 1; r <= vyska; ++r) NakresliPole(s, r);
+  ZobrazVokina();
+  mesto_.ZjistiOkoli();
+}
+
+void KresleniMesta::Prekresli() {
+  if (kreslit_) hostitel_.PrekresliPlatno();
+}
+
+}  // namespace vokin

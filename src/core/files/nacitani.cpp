@@ -1,0 +1,34 @@
+#include "nacitani.h"
+
+#include "../cp1250.h"
+#include "soubor.h"
+
+namespace vokin {
+
+bool NactiSHlasenim(const std::filesystem::path& cesta, Hostitel& hostitel, const Rozbor& rozbor) {
+  const VysledekCteni soubor = NactiSoubor(cesta);
+  if (soubor.stav == StavCteni::Neexistuje) {
+    static const Text neexistuje = ZUtf8("Soubor tohoto jména neexistuje.");
+    hostitel.Zprava(DruhZpravy::Informace, Tlacitka::Ok, neexistuje);
+    return false;
+  }
+  if (soubor.stav == StavCteni::Chyba) {
+    hostitel.Zprava(DruhZpravy::Chyba, Tlacitka::Ok, soubor.zprava);
+    return false;
+  }
+  if (const auto chyba = rozbor(soubor.obsah)) {
+    hostitel.Zprava(DruhZpravy::Chyba, Tlacitka::Ok, *chyba);
+    return false;
+  }
+  return true;
+}
+
+bool UlozSHlasenim(const std::filesystem::path& cesta, Hostitel& hostitel, const std::string& obsah) {
+  if (const auto chyba = ZapisSoubor(cesta, obsah)) {
+    hostitel.Zprava(DruhZpravy::Chyba, Tlacitka::Ok, *chyba);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vokin

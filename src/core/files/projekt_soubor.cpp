@@ -1,0 +1,55 @@
+#include "projekt_soubor.h"
+
+#include "cteni.h"
+#include "mesto_soubor.h"
+#include "poskozeni.h"
+
+namespace vokin {
+
+const std::string_view OddelovacMesta = "\xFE\xFF\xFFMESTO\xFF\xFF\xFE";
+
+std::string TextProjektu(const std::vector<Text>& seznam, const std::vector<Text>& radky,
+                         const Mesto& mesto) {
+  std::string vystup = std::to_string(seznam.size()) + "\r\n";
+  for (const auto& jmeno : seznam) vystup += jmeno + "\r\n";
+  for (const auto& radek : radky) vystup += radek + "\r\n";
+  vystup += OddelovacMesta;
+  vystup += "\r\n";
+  ZapisBlokMesta(vystup, mesto);
+  return vystup;
+}
+
+std::optional<Text> CtiTextProjektu(std::string_view data, Projekt& cil) {
+  CteckaRadku ctecka(data);
+  const auto pocet = ctecka.CtiCislo();
+  if (!pocet) {
+    if (ctecka.Konec()) return Poskozeni(ctecka.RadekCisla(), "chybí počet známých příkazů.");
+    return Poskozeni(ctecka.RadekCisla(), "počet známých příkazů není číslo.");
+  }
+
+  Projekt projekt;
+  Text radek;
+  // A negative count reads no names, as a count of zero.
+  for (int32_t i = 0; i < *pocet; ++i) {
+    if (!ctecka.CtiRadek(radek)) {
+      return Poskozeni(ctecka.CisloRadku(), "chybí jména příkazů (má jich být " +
+                                                std::to_string(*pocet) + ", je jich " +
+                                                std::to_string(i) + ").");
+    }
+    projekt.seznam.push_back(radek);
+  }
+
+  // The separator is the only end of the program memory.
+  for (;;) {
+    if (!ctecka.CtiRadek(radek)) return Poskozeni(ctecka.CisloRadku(), "chybí oddělovač města.");
+    if (radek == OddelovacMesta) break;
+    projekt.radky.push_back(radek);
+  }
+
+  projekt.mesto = cil.mesto;
+  if (auto chyba = CtiBlokMesta(ctecka, projekt.mesto)) return chyba;
+  cil = std::move(projekt);
+  return std::nullopt;
+}
+
+}  // namespace vokin

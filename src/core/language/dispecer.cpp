@@ -1,0 +1,81 @@
+#include "dispecer.h"
+
+#include <string_view>
+
+#include "hlaseni.h"
+#include "radek.h"
+
+namespace vokin {
+
+namespace {
+
+constexpr std::string_view Pochop = "POCHOP";
+constexpr std::string_view PochopMezera = "POCHOP ";
+
+}  // namespace
+
+Dispecer::Dispecer(Mesto& mesto, Robot& robot, Pamet& pamet, Vykonavac& vykonavac,
+                   Hostitel& hostitel)
+    : mesto_(mesto),
+      robot_(robot),
+      pamet_(pamet),
+      vykonavac_(vykonavac),
+      hostitel_(hostitel),
+      uceni_(pamet, hostitel, Rezim_) {}
+
+void Dispecer::ZpracujRadek(const Text& radek) {
+  Text upraveny = OcistiRadek(radek);
+  pamet_.RozvinZkratku(upraveny);
+  if (Rezim_ == 0) {
+    ZpracujOkamzite(std::move(upraveny));
+    return;
+  }
+  // While teaching the built-in names are words to be stored, not actions.
+  if (!uceni_.ZpracujUceni(std::move(upraveny))) {
+    OhlasChybu(hostitel_, "Snažíte se použít neznámý příkaz!");
+  }
+}
+
+void Dispecer::UkonciUceni() { NastavRezim(Rezim_, 0, hostitel_); }
+
+void Dispecer::ZpracujOkamzite(Text radek) {
+  bool provedeno = true;
+  mesto_.Chyba = false;
+  if (radek == "KROK") {
+    robot_.Krok();
+  } else if (radek == "VLEVO VBOK") {
+    robot_.VlevoVbok();
+  } else if (radek == "POLOZ") {
+    robot_.Poloz();
+  } else if (radek == "ZVEDNI") {
+    robot_.Zvedni();
+  } else {
+    provedeno = false;
+  }
+  if (!provedeno) provedeno = uceni_.ZrusPrikaz(radek);
+  if (!provedeno && pamet_.JeZnamy(radek)) {
+    provedeno = true;
+    vykonavac_.ProvedPrikaz(radek);
+  }
+  if (!provedeno && radek == Pochop) {
+    provedeno = true;
+    OhlasChybu(hostitel_, "Nevím, co mám pochopit!");
+  }
+  if (!provedeno && ZacinaNa(radek, PochopMezera)) {
+    provedeno = true;
+    const Text jmeno = radek.substr(PochopMezera.size());
+    if (pamet_.JeZnamy(jmeno)) {
+      OhlasChybu(hostitel_, "Příkaz tohoto jména již existuje!");
+    } else if (NevhodneJmeno(jmeno)) {
+      OhlasChybu(hostitel_, "Nemohu pochopit příkaz tohoto jména!");
+    } else {
+      pamet_.PridejPrikaz(jmeno);
+      pamet_.PridejRadek(Text());
+      pamet_.PridejRadek(jmeno);
+      NastavRezim(Rezim_, 2, hostitel_);
+    }
+  }
+  if (!provedeno && !radek.empty()) OhlasChybu(hostitel_, "Neznámý příkaz!");
+}
+
+}  // namespace vokin

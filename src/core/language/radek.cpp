@@ -1,0 +1,88 @@
+#include "radek.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace vokin {
+
+const std::array<const char*, 6> KlicovaSlova = {"POCHOP", "CHYBA", "OPAKUJ",
+                                                 "DOKUD",  "KDYZ",  "KONEC"};
+
+const std::array<const char*, 12> Podminky = {
+    "JE ZED",   "JE ZNACKA",   "JE SEVER",   "JE JIH",   "JE VYCHOD",   "JE ZAPAD",
+    "NENI ZED", "NENI ZNACKA", "NENI SEVER", "NENI JIH", "NENI VYCHOD", "NENI ZAPAD"};
+
+const std::array<const char*, 4> VestavenePrikazy = {"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI"};
+
+namespace {
+
+constexpr char Mezera = ' ';
+constexpr char Oznacena = static_cast<char>(0xFF);
+
+template <size_t N>
+bool JeVTabulce(const std::array<const char*, N>& tabulka, std::string_view text) {
+  return std::any_of(tabulka.begin(), tabulka.end(),
+                     [text](const char* polozka) { return text == polozka; });
+}
+
+}  // namespace
+
+void OcistiRadek(std::string_view radek, Text& vysledek) {
+  vysledek.clear();
+  // The leading and trailing blanks count as marked (byte 255) and are never
+  // copied; only the part between them is walked with the run counter.
+  size_t zacatek = 0;
+  while (zacatek < radek.size() && radek[zacatek] == Mezera) ++zacatek;
+  size_t konec = radek.size();
+  while (konec > zacatek && radek[konec - 1] == Mezera) --konec;
+  const std::string_view vnitrek = radek.substr(zacatek, konec - zacatek);
+  // Most lines are already in form; they are copied whole. (The first byte is
+  // never a blank, so i - 1 is only read for i > 0.)
+  bool vForme = true;
+  for (size_t i = 0; i < vnitrek.size() && vForme; ++i) {
+    vForme = vnitrek[i] != Oznacena && !(vnitrek[i] == Mezera && vnitrek[i - 1] == Mezera);
+  }
+  if (vForme) {
+    vysledek.assign(vnitrek);
+    return;
+  }
+  int beh = 0;
+  for (size_t i = zacatek; i < konec; ++i) {
+    const char c = radek[i];
+    beh = (c == Mezera) ? beh + 1 : 0;
+    if (beh < 2 && c != Oznacena) vysledek.push_back(c);
+  }
+}
+
+Text OcistiRadek(const Text& radek) {
+  Text vysledek;
+  OcistiRadek(radek, vysledek);
+  return vysledek;
+}
+
+Text Mezery(int n) { return n > 0 ? Text(static_cast<size_t>(n), Mezera) : Text(); }
+
+bool ZnamaPodminka(const Text& text) { return JeVTabulce(Podminky, text); }
+
+int16_t OdsazeniTextu(const Text& radek) {
+  size_t pocet = 0;
+  while (pocet < radek.size() && radek[pocet] == Mezera) ++pocet;
+  // A line from a damaged file may start with more blanks than the type holds;
+  // capping keeps the indentation arithmetic of teaching from overflowing.
+  constexpr size_t Strop = std::numeric_limits<int16_t>::max() - 2;
+  return static_cast<int16_t>(std::min(pocet, Strop));
+}
+
+bool NevhodneJmeno(const Text& jmeno) {
+  if (jmeno.find('.') != Text::npos) return true;
+  for (const char* slovo : KlicovaSlova) {
+    const std::string_view s(slovo);
+    if (jmeno == s) return true;
+    if (ZacinaNa(jmeno, s) && jmeno.size() > s.size() && jmeno[s.size()] == Mezera) return true;
+  }
+  return false;
+}
+
+bool JeVestavenyPrikaz(const Text& jmeno) { return JeVTabulce(VestavenePrikazy, jmeno); }
+
+}  // namespace vokin

@@ -1,0 +1,295 @@
+#include "city/kresleni.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/city/mesto_svet.h"
+
+namespace vokin {
+namespace testy {
+namespace {
+
+// The robot looking east, written out independently of the code: '.' is
+// transparent.
+const char* const VokinNaVychod[20] = {
+    "....11........11....", "....11........11....", "...11111111111111...",
+    "..1111111111111111..", ".111100111111001111.", "..1111111111111111..",
+    "....111100001111....", "......11111111......", "..1111111111111111..",
+    ".111111111181111111.", ".11.111111188111.11.", ".11.118888888811.11.",
+    ".11.111111188111.11.", ".11..1111118111..11.", ".....1111111111.....",
+    "....1111....1111....", "....111......111....", "....11........11....",
+    ".11111........11111.", "....................",
+};
+
+Barva BarvaZnaku(char z) { return z == '1' ? Zluta : Cerna; }
+
+// Checks the picture placed as the robot is drawn: character (r, c) at
+// ((X-1)*20+c, (Y-1)*20+r). Column and row 20 (blank, and lying on the next
+// field) are left out.
+void OverVokina(const MestoSvet& s, int sloupec, int radek, Barva pozadi) {
+  const int x0 = (sloupec - 1) * 20, y0 = (radek - 1) * 20;
+  for (int r = 1; r < 20; ++r)
+    for (int c = 1; c < 20; ++c) {
+      const char z = VokinNaVychod[r - 1][c - 1];
+      const Barva ocekavana = z == '.' ? pozadi : BarvaZnaku(z);
+      ASSERT_EQ(s.Bod(x0 + c, y0 + r), ocekavana) << "row " << r << " column " << c;
+    }
+}
+
+TEST(KresleniMesta, StartUpImageIsRightToThePixel) {
+  MestoSvet s;
+  const Platno& obraz = s.kresleni.Obraz();
+  ASSERT_EQ(obraz.Sirka(), 201);
+  ASSERT_EQ(obraz.Vyska(), 201);
+  for (int y = 0; y < 201; ++y)
+    for (int x = 0; x < 201; ++x) {
+      const int c = x, r = y - 180;  // picture offset of field (1, 10)
+      Barva ocekavana = Cerna;
+      if (c >= 1 && c <= 20 && r >= 1 && r <= 20 && VokinNaVychod[r - 1][c - 1] != '.')
+        ocekavana = BarvaZnaku(VokinNaVychod[r - 1][c - 1]);
+      ASSERT_EQ(obraz.Bod(x, y), ocekavana) << "x " << x << " y " << y;
+    }
+  EXPECT_EQ(s.hostitel.titulek, "Město");
+  EXPECT_TRUE(s.mesto.JeVychod);
+  EXPECT_FALSE(s.mesto.JeZed);
+}
+
+TEST(KresleniMesta, PicturesShareEverythingButTheArrow) {
+  for (int smer = 1; smer <= 4; ++smer)
+    for (int r = 0; r < 20; ++r) {
+      const std::string radek = Obrazky[smer][r];
+      ASSERT_EQ(radek.size(), 20u) << smer << "/" << r;
+      for (int c = 0; c < 20; ++c) {
+        const char vychod = VokinNaVychod[r][c];
+        // Same opaque pixels in all four; column 1, column 20 and row 20 blank.
+        EXPECT_EQ(radek[c] == ' ', vychod == '.') << smer << "/" << r << "/" << c;
+        if (r < 9 || r >= 14) {
+          EXPECT_EQ(radek[c], vychod == '.' ? ' ' : vychod);
+        }
+      }
+    }
+}
+
+TEST(KresleniMesta, ArrowRowsPerHeading) {
+  const std::vector<std::vector<std::string>> sipky{
+      {},
+      {" 111111111181111111 ", " 11 111111188111 11 ", " 11 118888888811 11 ",
+       " 11 111111188111 11 ", " 11  1111118111  11 "},
+      {" 111111118811111111 ", " 11 111188881111 11 ", " 11 111888888111 11 ",
+       " 11 111118811111 11 ", " 11  1111881111  11 "},
+      {" 111111181111111111 ", " 11 111881111111 11 ", " 11 118888888811 11 ",
+       " 11 111881111111 11 ", " 11  1118111111  11 "},
+      {" 111111118811111111 ", " 11 111118811111 11 ", " 11 111888888111 11 ",
+       " 11 111188881111 11 ", " 11  1111881111  11 "},
+  };
+  for (int smer = 1; smer <= 4; ++smer)
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Obrazky[smer][9 + i], sipky[smer][i]) << smer << "/" << i;
+}
+
+TEST(KresleniMesta, PictureDigitColours) {
+  EXPECT_EQ(BarvyObrazku('0'), Cerna);
+  EXPECT_EQ(BarvyObrazku('1'), Zluta);
+  EXPECT_EQ(BarvyObrazku('7'), Cervena);
+  for (char c : std::string("2345689")) EXPECT_EQ(BarvyObrazku(c), Cerna) << c;
+}
+
+// Rows of the field (3, 4) that hold a red pixel, and the red span of each.
+std::vector<int> CerveneRadky(const MestoSvet& s) {
+  std::vector<int> radky;
+  for (int y = 60; y < 80; ++y) {
+    bool cervena = false;
+    for (int x = 40; x < 60; ++x) {
+      const bool tady = s.Bod(x, y) == Cervena;
+      if (tady) {
+        EXPECT_TRUE(x >= 41 && x <= 58) << "x " << x << " y " << y;
+      }
+      cervena |= tady;
+    }
+    if (cervena) {
+      for (int x = 41; x <= 58; ++x) EXPECT_EQ(s.Bod(x, y), Cervena) << "x " << x << " y " << y;
+      radky.push_back(y);
+    }
+  }
+  return radky;
+}
+
+TEST(KresleniMesta, MarksAreRedLinesFromTheBottomRowUp) {
+  MestoSvet s;
+  s.Poloz(3, 4, '1');
+  EXPECT_EQ(CerveneRadky(s), (std::vector<int>{79}));
+  s.Poloz(3, 4, '9');
+  EXPECT_EQ(CerveneRadky(s), (std::vector<int>{63, 65, 67, 69, 71, 73, 75, 77, 79}));
+  s.Poloz(3, 4, Prazdne);
+  EXPECT_TRUE(CerveneRadky(s).empty());
+}
+
+TEST(KresleniMesta, WallIsWhiteSquareWithBlackTopAndLeft) {
+  MestoSvet s;
+  s.Poloz(3, 4, Zed);
+  for (int y = 60; y < 80; ++y)
+    for (int x = 40; x < 60; ++x)
+      ASSERT_EQ(s.Bod(x, y), x == 40 || y == 60 ? Cerna : Bila) << "x " << x << " y " << y;
+  // The neighbours are untouched.
+  EXPECT_EQ(s.Bod(60, 70), Cerna);
+  EXPECT_EQ(s.Bod(50, 80), Cerna);
+}
+
+TEST(KresleniMesta, RobotOnAWallIsDrawnOverTheWhiteSquare) {
+  MestoSvet s;
+  s.mesto.Kod(1, 10) = Zed;
+  s.kresleni.NakresliMesto();
+  OverVokina(s, 1, 10, Bila);
+  EXPECT_EQ(s.Bod(0, 185), Cerna);  // left line of the wall
+  EXPECT_EQ(s.hostitel.titulek, "Město - z");
+}
+
+TEST(KresleniMesta, CaptionFollowsTheCodeUnderTheRobot) {
+  const std::vector<std::pair<char, std::string>> pripady{
+      {Prazdne, "Město"}, {'1', "Město - 1"}, {'4', "Město - 4"}, {'9', "Město - 9"}, {Zed, "Město - z"}};
+  for (const auto& [kod, titulek] : pripady) {
+    MestoSvet s;
+    s.mesto.Kod(1, 10) = kod;
+    s.kresleni.ZobrazVokina();
+    EXPECT_EQ(s.hostitel.titulek, titulek);
+    EXPECT_EQ(DoUtf8(TitulekMesta(s.mesto)), titulek);
+  }
+}
+
+// Sets the caption through the host and counts how often.
+struct PocitaciHostitel : FalesnyHostitel {
+  void NastavTitulek(const Text& t) override {
+    FalesnyHostitel::NastavTitulek(t);
+    ++titulku;
+  }
+  int titulku = 0;
+};
+
+TEST(KresleniMesta, CaptionIsSentOnlyWhenItChanges) {
+  PocitaciHostitel hostitel;
+  Mesto mesto;
+  RidiciPrvky ridici;
+  KresleniMesta kresleni(mesto, ridici, hostitel);
+  kresleni.PripravMesto();
+  kresleni.NakresliMesto();
+  EXPECT_EQ(hostitel.titulku, 1);
+  for (int i = 0; i < 5; ++i) kresleni.ZobrazVokina();
+  EXPECT_EQ(hostitel.titulku, 1);
+  mesto.Kod(1, 10) = '2';
+  kresleni.ZobrazVokina();
+  kresleni.ZobrazVokina();
+  EXPECT_EQ(hostitel.titulku, 2);
+  EXPECT_EQ(hostitel.titulek, "Město - 2");
+  mesto.Kod(1, 10) = Prazdne;
+  kresleni.ZobrazVokina();
+  EXPECT_EQ(hostitel.titulku, 3);
+  EXPECT_EQ(hostitel.titulek, "Město");
+}
+
+TEST(KresleniMesta, FastestModeDrawsTheRobotOnEveryTenthCall) {
+  MestoSvet s;
+  s.ridici.RychlyRezim = 1;
+  s.kresleni.NakresliPole(1, 10);  // the robot gone from its field
+  std::vector<int> vykresleno;
+  for (int volani = 1; volani <= 20; ++volani) {
+    s.kresleni.ZobrazVokina();
+    if (s.Bod(5, 185) == Zluta) {
+      vykresleno.push_back(volani);
+      s.kresleni.NakresliPole(1, 10);
+    }
+  }
+  EXPECT_EQ(vykresleno, (std::vector<int>{10, 20}));
+  EXPECT_EQ(s.ridici.RychlyRezim, 1);
+}
+
+TEST(KresleniMesta, CounterOffDrawsEveryCall) {
+  MestoSvet s;
+  for (int i = 0; i < 3; ++i) {
+    s.kresleni.NakresliPole(1, 10);
+    s.kresleni.ZobrazVokina();
+    EXPECT_EQ(s.Bod(5, 185), Zluta);
+    EXPECT_EQ(s.ridici.RychlyRezim, 0);
+  }
+}
+
+TEST(KresleniMesta, RobotIsDrawnInEachHeadingOnItsField) {
+  MestoSvet s;
+  s.mesto.X = 4;
+  s.mesto.Y = 2;
+  for (int smer = 1; smer <= 4; ++smer) {
+    s.mesto.Smer = smer;
+    s.kresleni.NakresliMesto();
+    const int x0 = 60, y0 = 20;
+    for (int r = 1; r <= 20; ++r)
+      for (int c = 1; c <= 20; ++c) {
+        const char z = Obrazky[smer][r - 1][c - 1];
+        ASSERT_EQ(s.Bod(x0 + c, y0 + r), z == ' ' ? Cerna : BarvyObrazku(z)) << smer;
+      }
+  }
+}
+
+TEST(KresleniMesta, NakresliMestoResizesTheImageForAnotherCitySize) {
+  MestoSvet s;
+  s.mesto.SirkaMesta = 15;
+  s.mesto.VyskaMesta = 12;
+  s.mesto.X = 15;
+  s.mesto.Y = 12;
+  s.mesto.Kod(14, 12) = Zed;
+  s.kresleni.NakresliMesto();
+  EXPECT_EQ(s.kresleni.Obraz().Sirka(), 301);
+  EXPECT_EQ(s.kresleni.Obraz().Vyska(), 241);
+  EXPECT_EQ(s.Bod(270, 230), Bila);  // the wall at (14, 12)
+  EXPECT_EQ(s.Bod(285, 225), Zluta);  // the robot at (15, 12)
+  EXPECT_EQ(s.Bod(300, 240), Cerna);  // the last column and row stay black
+}
+
+TEST(KresleniMesta, NakresliMestoRefreshesTheFlags) {
+  MestoSvet s;
+  s.mesto.Kod(2, 10) = Zed;
+  s.mesto.Kod(1, 10) = '3';
+  EXPECT_FALSE(s.mesto.JeZed);
+  s.kresleni.NakresliMesto();
+  EXPECT_TRUE(s.mesto.JeZed);
+  EXPECT_TRUE(s.mesto.JeZnacka);
+}
+
+TEST(KresleniMesta, WithoutDrawingNoPixelsButCaptionAndCounterStillRun) {
+  FalesnyHostitel hostitel;
+  Mesto mesto;
+  RidiciPrvky ridici;
+  KresleniMesta kresleni(mesto, ridici, hostitel);
+  kresleni.NastavKresleni(false);
+  kresleni.PripravMesto();
+  kresleni.NakresliMesto();
+  EXPECT_EQ(kresleni.Obraz().Sirka(), 0);
+  EXPECT_EQ(hostitel.titulek, "Město");
+  ridici.RychlyRezim = 3;
+  kresleni.ZobrazVokina();
+  EXPECT_EQ(ridici.RychlyRezim, 4);
+  kresleni.Prekresli();
+  EXPECT_EQ(hostitel.prekresleni, 0);
+
+  kresleni.NastavKresleni(true);
+  kresleni.Prekresli();
+  EXPECT_EQ(hostitel.prekresleni, 1);
+}
+
+TEST(KresleniMesta, DamagedRobotPlaceOrHeadingDrawsSafely) {
+  struct Pripad {
+    int x, y, smer;
+  };
+  for (const auto& p : std::vector<Pripad>{{0, 0, 1}, {-5, 3, 2}, {25, 30, 3}, {11, 10, 4}, {3, 3, 0}, {3, 3, 8}}) {
+    MestoSvet s;
+    s.mesto.X = p.x;
+    s.mesto.Y = p.y;
+    s.mesto.Smer = p.smer;
+    s.kresleni.NakresliMesto();
+    s.kresleni.NakresliPole(p.x, p.y);
+    EXPECT_EQ(s.hostitel.titulek, "Město");
+  }
+}
+
+}  // namespace
+}  // namespace testy
+}  // namespace vokin

@@ -1,0 +1,131 @@
+#include "files/soubor.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "cp1250.h"
+
+namespace vokin {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SouborNaDisku : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string vzor = (fs::temp_directory_path() / "vokin-soubor-XXXXXX").string();
+    ASSERT_NE(mkdtemp(vzor.data()), nullptr);
+    slozka_ = vzor;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(slozka_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(slozka_, ec);
+  }
+
+  static std::string Obsah(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+  }
+  static void Zapis(const fs::path& p, const std::string& obsah) {
+    std::ofstream(p, std::ios::binary) << obsah;
+  }
+  int PocetSouboru() const {
+    return static_cast<int>(std::distance(fs::directory_iterator(slozka_), fs::directory_iterator{}));
+  }
+
+  fs::path slozka_;
+};
+
+const std::string Binarni("1\r\n\0\xFE\xFF\r\rX\n", 11);
+
+TEST_F(SouborNaDisku, WrittenBytesReadBackExactly) {
+  const fs::path cesta = slozka_ / "a.vok";
+  ASSERT_EQ(ZapisSoubor(cesta, Binarni), std::nullopt);
+  EXPECT_EQ(Obsah(cesta), Binarni);
+  const auto precteno = NactiSoubor(cesta);
+  EXPECT_EQ(precteno.stav, StavCteni::Precteno);
+  EXPECT_EQ(precteno.obsah, Binarni);
+  EXPECT_TRUE(SouborExistuje(cesta));
+  // No temporary file is left behind.
+  EXPECT_EQ(PocetSouboru(), 1);
+}
+
+TEST_F(SouborNaDisku, MissingFileOrFolderCountsAsMissing) {
+  EXPECT_EQ(NactiSoubor(slozka_ / "nic.mes").stav, StavCteni::Neexistuje);
+  EXPECT_EQ(NactiSoubor(slozka_).stav, StavCteni::Neexistuje);
+  EXPECT_FALSE(SouborExistuje(slozka_ / "nic.mes"));
+  EXPECT_FALSE(SouborExistuje(slozka_));
+}
+
+TEST_F(SouborNaDisku, SaveReplacesTheFileAsAWholeByRename) {
+  const fs::path cesta = slozka_ / "a.mes";
+  const fs::path odkaz = slozka_ / "odkaz.mes";
+  Zapis(cesta, "stary obsah, delsi nez novy");
+  fs::create_hard_link(cesta, odkaz);
+  ASSERT_EQ(ZapisSoubor(cesta, "novy"), std::nullopt);
+  EXPECT_EQ(Obsah(cesta), "novy");
+  // The old file was never opened for writing: a new one took its name.
+  EXPECT_EQ(Obsah(odkaz), "stary obsah, delsi nez novy");
+  EXPECT_EQ(PocetSouboru(), 2);
+}
+
+TEST_F(SouborNaDisku, FailedSaveLeavesTheTargetAndNoTemporaryFile) {
+  // A folder as the target.
+  const fs::path slozkaJakoCil = slozka_ / "cil.mes";
+  fs::create_directory(slozkaJakoCil);
+  Zapis(slozkaJakoCil / "uvnitr", "x");
+  auto zprava = ZapisSoubor(slozkaJakoCil, "novy");
+  ASSERT_TRUE(zprava);
+  EXPECT_TRUE(DoUtf8(*zprava).starts_with("Soubor nelze uložit: ")) << DoUtf8(*zprava);
+  EXPECT_TRUE(fs::is_directory(slozkaJakoCil));
+  EXPECT_EQ(Obsah(slozkaJakoCil / "uvnitr"), "x");
+
+  // A folder that does not exist.
+  EXPECT_TRUE(ZapisSoubor(slozka_ / "neni" / "a.mes", "novy"));
+  EXPECT_EQ(PocetSouboru(), 1);
+}
+
+TEST_F(SouborNaDisku, WriteFailingHalfwayKeepsTheOldFile) {
+  const fs::path cesta = slozka_ / "a.vok";
+  Zapis(cesta, "stary");
+  // A file size limit makes the write fail after a few bytes, even for root.
+  rlimit puvodni{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &puvodni), 0);
+  rlimit male = puvodni;
+  male.rlim_cur = 16;
+  const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &male), 0);
+  const auto zprava = ZapisSoubor(cesta, std::string(100000, 'x'));
+  setrlimit(RLIMIT_FSIZE, &puvodni);
+  std::signal(SIGXFSZ, signal);
+
+  ASSERT_TRUE(zprava);
+  EXPECT_TRUE(DoUtf8(*zprava).starts_with("Soubor nelze uložit: ")) << DoUtf8(*zprava);
+  EXPECT_EQ(Obsah(cesta), "stary");
+  EXPECT_EQ(PocetSouboru(), 1);
+}
+
+TEST_F(SouborNaDisku, FailedSaveInAReadOnlyFolderKeepsTheOldFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  const fs::path cesta = slozka_ / "a.vok";
+  Zapis(cesta, "stary");
+  fs::permissions(slozka_, fs::perms::owner_read | fs::perms::owner_exec);
+  const auto zprava = ZapisSoubor(cesta, "novy");
+  fs::permissions(slozka_, fs::perms::owner_all);
+  ASSERT_TRUE(zprava);
+  EXPECT_TRUE(DoUtf8(*zprava).starts_with("Soubor nelze uložit: ")) << DoUtf8(*zprava);
+  EXPECT_EQ(Obsah(cesta), "stary");
+  EXPECT_EQ(PocetSouboru(), 1);
+}
+
+}  // namespace
+}  // namespace vokin

@@ -1,0 +1,113 @@
+// The command line in immediate mode, and the switch into teaching.
+#include <gtest/gtest.h>
+
+#include "jazyk_svet.h"
+
+namespace vokin::testy {
+namespace {
+
+using Radky = std::vector<std::string>;
+
+using Dispecer = JazykSvet;
+
+TEST_F(Dispecer, RefusedLinesLeaveEverythingAsItWas) {
+  const struct {
+    const char* napsano;
+    const char* zprava;
+  } pripady[] = {
+      {"POCHOP", "Nevím, co mám pochopit!"},
+      {"POCHOP    ", "Nevím, co mám pochopit!"},
+      {"POC.", "Nevím, co mám pochopit!"},
+      {"POCHOP KROK", "Příkaz tohoto jména již existuje!"},
+      {"POCHOP KONEC", "Nemohu pochopit příkaz tohoto jména!"},
+      {"POCHOP KONEC JINAK", "Nemohu pochopit příkaz tohoto jména!"},
+      {"POCHOP DOKUD X", "Nemohu pochopit příkaz tohoto jména!"},
+      {"POCHOP A.B", "Nemohu pochopit příkaz tohoto jména!"},
+      {"POCHOP AB.", "Nemohu pochopit příkaz tohoto jména!"},
+      {"NEZNAMY", "Neznámý příkaz!"},
+      {"KONEC", "Neznámý příkaz!"},
+      {"OPAKUJ 3", "Neznámý příkaz!"},
+      {"krok", "Neznámý příkaz!"},
+  };
+  for (const auto& p : pripady) {
+    hostitel.zpravy.clear();
+    Napis(p.napsano);
+    ASSERT_EQ(hostitel.zpravy.size(), 1u) << p.napsano;
+    EXPECT_EQ(hostitel.zpravy[0].text, p.zprava) << p.napsano;
+    EXPECT_EQ(hostitel.zpravy[0].druh, DruhZpravy::Chyba);
+    EXPECT_EQ(hostitel.zpravy[0].tlacitka, Tlacitka::Ok);
+    EXPECT_TRUE(v.pamet.Radky().empty()) << p.napsano;
+    EXPECT_EQ(v.pamet.Seznam().size(), 4u) << p.napsano;
+    EXPECT_EQ(v.dispecer.Rezim(), 0) << p.napsano;
+  }
+}
+
+TEST_F(Dispecer, EmptyLineDoesNothing) {
+  Napis({"", "    "});
+  EXPECT_TRUE(Texty().empty());
+  EXPECT_EQ(v.mesto.X, 1);
+}
+
+TEST_F(Dispecer, PochopStartsTeaching) {
+  hostitel.zmenRezimu = 0;
+  Napis("POCHOP   2   KROKY ");
+  EXPECT_TRUE(Texty().empty());
+  EXPECT_EQ(v.dispecer.Rezim(), 2);
+  EXPECT_TRUE(v.dispecer.Uci());
+  EXPECT_FALSE(v.dispecer.UlozitPovoleno());
+  EXPECT_EQ(hostitel.zmenRezimu, 1);
+  EXPECT_EQ(PametUtf8(), (Radky{"", "2 KROKY"}));
+  EXPECT_EQ(SeznamUtf8().back(), "2 KROKY");
+
+  // While teaching a built-in is stored, not done.
+  Napis("KROK");
+  EXPECT_EQ(v.mesto.X, 1);
+  EXPECT_EQ(PametUtf8().back(), "  KROK");
+  Napis("KONEC");
+  EXPECT_TRUE(v.dispecer.UlozitPovoleno());
+  EXPECT_EQ(hostitel.zmenRezimu, 2);
+}
+
+TEST_F(Dispecer, BuiltInsActAtOnceWithoutARun) {
+  Napis("KROK");
+  EXPECT_EQ(v.mesto.X, 2);
+  Napis("V.");
+  EXPECT_EQ(v.mesto.Smer, Sever);
+  Napis({"POLOZ", "POLOZ", "ZVEDNI"});
+  EXPECT_EQ(v.mesto.KodVokina(), '1');
+  EXPECT_EQ(hostitel.prodlev, 0);
+  EXPECT_EQ(hostitel.pripravBehu, 0);
+  EXPECT_TRUE(Texty().empty());
+}
+
+TEST_F(Dispecer, ChybaFlagIsClearedBeforeEveryLine) {
+  PostavVokina(1, 10, Jih);
+  Napis("KROK");
+  EXPECT_TRUE(v.mesto.Chyba);
+  EXPECT_EQ(Texty(), Radky{"Kritická chyba: Narazil jsem do zdi!"});
+  Napis("VLEVO VBOK");
+  EXPECT_FALSE(v.mesto.Chyba);
+}
+
+TEST_F(Dispecer, LearnedCommandRunsThroughTheExecutor) {
+  Napis({"POCHOP 2 KROKY", "KROK", "KROK", "KONEC", "2 KROKY"});
+  EXPECT_EQ(v.mesto.X, 3);
+  EXPECT_EQ(hostitel.prodlev, 2);
+  EXPECT_EQ(hostitel.pripravBehu, 1);
+  EXPECT_EQ(hostitel.ukonceniBehu, 1);
+}
+
+TEST_F(Dispecer, NewProjectEndsTeaching) {
+  Napis({"POCHOP A", "KROK"});
+  hostitel.zmenRezimu = 0;
+  v.VytvorNovyProjekt(false);
+  EXPECT_EQ(v.dispecer.Rezim(), 0);
+  EXPECT_TRUE(v.dispecer.UlozitPovoleno());
+  EXPECT_EQ(hostitel.zmenRezimu, 1);
+  EXPECT_TRUE(v.pamet.Radky().empty());
+  Napis("KROK");
+  EXPECT_EQ(v.mesto.X, 2);
+}
+
+}  // namespace
+}  // namespace vokin::testy

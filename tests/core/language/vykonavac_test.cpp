@@ -1,0 +1,270 @@
+// Runs of learned commands: results in the city, the ways a run ends, pacing.
+#include <gtest/gtest.h>
+
+#include "jazyk_svet.h"
+#include "language/vykonavac.h"
+
+namespace vokin::testy {
+namespace {
+
+using Radky = std::vector<std::string>;
+
+const Radky Vestavene = {"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI"};
+
+class Vykonavac : public JazykSvet {
+ protected:
+  void Ocekavej(int x, int y, int smer) {
+    EXPECT_EQ(v.mesto.X, x);
+    EXPECT_EQ(v.mesto.Y, y);
+    EXPECT_EQ(v.mesto.Smer, smer);
+  }
+  // Memory as a loaded project could bring it: the built-ins and the names given.
+  void NahradPamet(const Radky& jmena, const Radky& radky) {
+    Radky seznam = Vestavene;
+    seznam.insert(seznam.end(), jmena.begin(), jmena.end());
+    Nahrad(seznam, radky);
+  }
+};
+
+class VykonavacPrikladu : public Vykonavac {
+ protected:
+  VykonavacPrikladu() {
+    NaucPriklad();
+    hostitel.zpravy.clear();
+  }
+};
+
+TEST_F(VykonavacPrikladu, DomuFromEveryFieldAndHeading) {
+  for (int x = 1; x <= 10; ++x) {
+    for (int y = 1; y <= 10; ++y) {
+      for (int smer = 1; smer <= 4; ++smer) {
+        PostavVokina(x, y, smer);
+        Napis("DOMU");
+        ASSERT_TRUE(Texty().empty()) << x << "," << y << "," << smer;
+        ASSERT_EQ(v.mesto.X, 1) << x << "," << y << "," << smer;
+        ASSERT_EQ(v.mesto.Y, 10) << x << "," << y << "," << smer;
+        ASSERT_EQ(v.mesto.Smer, Vychod) << x << "," << y << "," << smer;
+      }
+    }
+  }
+}
+
+TEST_F(VykonavacPrikladu, ObloziPutsNineMarksOnEveryBorderField) {
+  Napis("OBLOZIT");
+  EXPECT_TRUE(Texty().empty());
+  Ocekavej(1, 10, Vychod);
+  int okraju = 0;
+  for (int x = 1; x <= 10; ++x) {
+    for (int y = 1; y <= 10; ++y) {
+      const bool okraj = x == 1 || x == 10 || y == 1 || y == 10;
+      okraju += okraj;
+      EXPECT_EQ(v.mesto.Kod(x, y), okraj ? '9' : ' ') << x << "," << y;
+    }
+  }
+  EXPECT_EQ(okraju, 36);
+  // 324 marks, 36 steps, 4 turns, each paced.
+  EXPECT_EQ(hostitel.prodlev, 364);
+  EXPECT_EQ(hostitel.pripravBehu, 1);
+  EXPECT_EQ(hostitel.ukonceniBehu, 1);
+}
+
+TEST_F(VykonavacPrikladu, PrenesCarriesTheMarksHome) {
+  PostavVokina(6, 4, Zapad);
+  v.mesto.Kod(6, 4) = '3';
+  v.mesto.ZjistiOkoli();
+  Napis("PRENES");
+  EXPECT_TRUE(Texty().empty());
+  EXPECT_EQ(v.mesto.Kod(6, 4), ' ');
+  EXPECT_EQ(v.mesto.Kod(1, 10), '3');
+  Ocekavej(1, 10, Vychod);
+}
+
+TEST_F(VykonavacPrikladu, PiruetaOverflowsTheReturnStack) {
+  Napis("PIRUETA");
+  EXPECT_EQ(hostitel.prodlev, 2001);
+  EXPECT_EQ(Texty(), Radky{"Kritická chyba: Zásobník je přeplněn!"});
+  EXPECT_EQ(hostitel.zpravy[0].druh, DruhZpravy::Chyba);
+  EXPECT_TRUE(v.mesto.Chyba);
+  EXPECT_EQ(v.mesto.Smer, 2001 % 4 + 1);
+  EXPECT_EQ(hostitel.ukonceniBehu, 1);
+  EXPECT_FALSE(v.vykonavac.Bezi());
+
+  // The next run starts with empty stacks.
+  hostitel.zpravy.clear();
+  Napis("VPRAVO VBOK");
+  EXPECT_TRUE(Texty().empty());
+  EXPECT_FALSE(v.mesto.Chyba);
+  EXPECT_EQ(hostitel.prodlev, 2004);
+}
+
+TEST_F(VykonavacPrikladu, WallEndsTheRunAfterItsMessage) {
+  PostavVokina(9, 10, Vychod);
+  Napis("2 KROKY");
+  EXPECT_EQ(Texty(), Radky{"Kritická chyba: Narazil jsem do zdi!"});
+  EXPECT_EQ(hostitel.prodlev, 2);  // the failed step is paced as well
+  Ocekavej(10, 10, Vychod);
+}
+
+TEST_F(VykonavacPrikladu, KdyzTakesOneBranch) {
+  Napis("? KROK");
+  Ocekavej(2, 10, Vychod);
+  PostavVokina(10, 10, Vychod);
+  Napis("? KROK");
+  Ocekavej(10, 10, Zapad);
+  EXPECT_TRUE(Texty().empty());
+}
+
+TEST_F(Vykonavac, EmptyDefinitionEndsAtOnce) {
+  Napis({"POCHOP NIC", "KONEC", "NIC"});
+  EXPECT_EQ(v.vykonavac.PocetKroku(), 1);
+  EXPECT_EQ(hostitel.prodlev, 0);
+  EXPECT_EQ(hostitel.pripravBehu, 1);
+  EXPECT_EQ(hostitel.ukonceniBehu, 1);
+  EXPECT_TRUE(Texty().empty());
+  Ocekavej(1, 10, Vychod);
+}
+
+TEST_F(Vykonavac, RepeatCountsNestAndSurviveCalls) {
+  Napis({"POCHOP TRI", "OPAKUJ 3", "KROK", "KONEC", "KONEC", "TRI"});
+  EXPECT_EQ(v.mesto.X, 4);
+
+  hostitel.prodlev = 0;
+  Napis({"POCHOP 36", "OPAKUJ 4", "OPAKUJ 9", "VLEVO VBOK", "KONEC", "KONEC", "KONEC", "36"});
+  EXPECT_EQ(hostitel.prodlev, 36);
+
+  // The callee's own OPAKUJ leaves the caller's count alone: 3 x 2 turns.
+  hostitel.prodlev = 0;
+  Napis({"POCHOP DVA", "OPAKUJ 2", "VLEVO VBOK", "KONEC", "KONEC"});
+  Napis({"POCHOP SEST", "OPAKUJ 3", "DVA", "KONEC", "KONEC", "SEST"});
+  EXPECT_EQ(hostitel.prodlev, 6);
+  EXPECT_TRUE(Texty().empty());
+}
+
+TEST_F(Vykonavac, DokudTestsBeforeEveryPass) {
+  Napis({"POCHOP KE ZDI", "DOKUD NENI ZED", "KROK", "KONEC", "KONEC", "VLEVO VBOK"});
+  // Facing north from the bottom-left corner: nine steps, then the wall.
+  Napis("KE ZDI");
+  EXPECT_EQ(v.mesto.Y, 1);
+  EXPECT_EQ(hostitel.prodlev, 9);
+  Napis("KE ZDI");  // the wall is already ahead: the body never runs
+  EXPECT_EQ(hostitel.prodlev, 9);
+  EXPECT_TRUE(Texty().empty());
+}
+
+TEST_F(Vykonavac, KdyzWithEmptySecondBranchGoesOnAfterIt) {
+  Napis({"POCHOP K", "KDYZ NENI ZED", "KROK", "KONEC", "KONEC", "VLEVO VBOK", "KONEC", "K"});
+  Ocekavej(2, 10, Sever);
+  PostavVokina(10, 10, Vychod);
+  Napis("K");  // the wall is ahead: the empty second branch, then the turn
+  Ocekavej(10, 10, Sever);
+  EXPECT_TRUE(Texty().empty());
+}
+
+TEST_F(Vykonavac, KdyzClosedByKonecAlone) {
+  NahradPamet({"K"}, {"", "K", "  KDYZ JE ZED", "    KROK", "  KONEC", "  VLEVO VBOK", "KONEC"});
+  Napis("K");
+  Ocekavej(1, 10, Sever);
+}
+
+TEST_F(Vykonavac, RepeatStackOverflow) {
+  // Each level pushes a repeat entry and a call: the repeat stack fills first.
+  Napis({"POCHOP R", "OPAKUJ 2", "R", "KONEC", "KONEC", "R"});
+  EXPECT_EQ(Texty(), Radky{"Kritická chyba: Zásobník je přeplněn!"});
+  EXPECT_TRUE(v.mesto.Chyba);
+  EXPECT_EQ(hostitel.ukonceniBehu, 1);
+}
+
+TEST_F(Vykonavac, LoopWithoutActionsIsEndedAsFrozen) {
+  Napis({"POCHOP TOC", "DOKUD NENI ZED", "KONEC", "KONEC", "TOC"});
+  EXPECT_EQ(Texty(), Radky{"Zamrzl!"});
+  EXPECT_EQ(hostitel.zpravy[0].druh, DruhZpravy::Chyba);
+  EXPECT_EQ(v.vykonavac.PocetKroku(), LimitRadkuBezAkce);
+  EXPECT_EQ(hostitel.ukonceniBehu, 1);
+
+  // Actions in between reset the count: this loop ends at the wall instead.
+  hostitel.zpravy.clear();
+  NahradPamet({"KE ZDI"}, {"", "KE ZDI", "  DOKUD NENI ZED", "    KROK", "  KONEC", "KONEC"});
+  Napis("KE ZDI");
+  EXPECT_TRUE(Texty().empty());
+  EXPECT_EQ(v.mesto.X, 10);
+}
+
+TEST_F(Vykonavac, LoopWithoutActionsLetsTheWindowsAnswer) {
+  // Every call searches past many lines, so the loop runs long enough for a turn
+  // of the windows well before it would count as frozen; the stop pressed there
+  // ends it.
+  Radky radky;
+  for (int i = 0; i < 2000; ++i) radky.insert(radky.end(), {"", "X" + std::to_string(i), "KONEC"});
+  radky.insert(radky.end(), {"", "NIC", "KONEC", "", "TOC", "  DOKUD NENI ZED", "    NIC",
+                             "  KONEC", "KONEC"});
+  NahradPamet({"NIC", "TOC"}, radky);
+  hostitel.poUdrzbe = [this] { v.ridici.Zastav(); };
+  Napis("TOC");
+  EXPECT_EQ(hostitel.udrzovani, 1);
+  EXPECT_TRUE(Texty().empty());
+  EXPECT_LT(v.vykonavac.PocetKroku(), LimitRadkuBezAkce);
+}
+
+TEST_F(VykonavacPrikladu, StopDuringProdlevaEndsTheRunAfterThatAction) {
+  hostitel.poProdleve = [this] {
+    EXPECT_TRUE(v.vykonavac.Bezi());
+    if (hostitel.prodlev == 5) v.ridici.Zastav();
+  };
+  Napis("PIRUETA");
+  EXPECT_EQ(hostitel.prodlev, 5);
+  EXPECT_TRUE(Texty().empty());
+  EXPECT_EQ(v.mesto.Smer, 5 % 4 + 1);
+  // The next run is not stopped by the old request.
+  hostitel.poProdleve = nullptr;
+  Napis("CELEM VZAD");
+  EXPECT_EQ(hostitel.prodlev, 7);
+}
+
+TEST_F(VykonavacPrikladu, FastestModeIsReleasedAfterTheRun) {
+  v.ridici.Rychlost = 40;
+  hostitel.poProdleve = [this] {
+    if (!v.ridici.Nejrychlejsi) v.ridici.PrepniNejrychlejsi(true);
+  };
+  Napis("OBLOZIT");
+  EXPECT_FALSE(v.ridici.Nejrychlejsi);
+  EXPECT_EQ(v.ridici.Rychlost, 40);
+  EXPECT_EQ(v.ridici.RychlyRezim, 0);
+  Ocekavej(1, 10, Vychod);
+}
+
+TEST_F(Vykonavac, DamagedMemoryEndsRunsSilently) {
+  const struct {
+    const char* popis;
+    Radky radky;
+    int otoceni;
+  } pripady[] = {
+      {"skip runs off the end", {"", "A", "  KDYZ JE ZED", "    KROK"}, 0},
+      {"opener search runs off the start", {"A", "    VLEVO VBOK", "  KONEC", "  VLEVO VBOK"}, 1},
+      {"count is not a number",
+       {"", "A", "  VLEVO VBOK", "  OPAKUJ X", "    VLEVO VBOK", "  KONEC", "KONEC"}, 1},
+      {"count with a sign", {"", "A", "  OPAKUJ +2", "    VLEVO VBOK", "  KONEC", "KONEC"}, 0},
+      {"count too large to hold",
+       {"", "A", "  OPAKUJ 99999999999", "    VLEVO VBOK", "  KONEC", "KONEC"}, 0},
+      {"count 0 runs its body once",
+       {"", "A", "  OPAKUJ 0", "    VLEVO VBOK", "  KONEC", "KONEC"}, 1},
+      {"KONEC with an empty repeat stack goes on",
+       {"", "A", "  KDYZ JE ZED", "  OPAKUJ 2", "    VLEVO VBOK", "  KONEC", "  VLEVO VBOK",
+        "KONEC"}, 2},
+      {"memory ends before the closing line", {"", "A", "  VLEVO VBOK"}, 1},
+      {"unknown name", {"", "A", "  VLEVO VBOK", "  NIKDO", "  VLEVO VBOK", "KONEC"}, 1},
+      {"known name without a head line", {"", "A", "  B", "  VLEVO VBOK", "KONEC"}, 0},
+  };
+  for (const auto& p : pripady) {
+    NahradPamet({"A", "B"}, p.radky);
+    PostavVokina(1, 10, Vychod);
+    hostitel.prodlev = 0;
+    hostitel.zpravy.clear();
+    Napis("A");
+    EXPECT_EQ(hostitel.prodlev, p.otoceni) << p.popis;
+    EXPECT_TRUE(Texty().empty()) << p.popis;
+    EXPECT_EQ(hostitel.ukonceniBehu, hostitel.pripravBehu) << p.popis;
+  }
+}
+
+}  // namespace
+}  // namespace vokin::testy
