@@ -1,0 +1,119 @@
+#include "volby.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "cp1250.h"
+#include "language/radek.h"
+
+namespace vokin::cli {
+
+const char* const Pouziti =
+    "Použití / usage: vokin-run [VOLBY]\n"
+    "  -p, --project FILE    nejdřív načte projekt / load this project first\n"
+    "  -c, --city FILE       potom načte město / then load this city\n"
+    "  -e, --line TEXT       napíše řádek a Enter (opakovatelné); bez -e řádky ze vstupu\n"
+    "                        type TEXT and Enter (repeatable); without -e, standard input\n"
+    "  --answer yes|no       odpověď na každou otázku / answer to every question (yes)\n"
+    "  --count N             dialog počtu opakování / repeat-count dialog, 1..99 (1)\n"
+    "  --condition TEXT      dialog podmínky / condition dialog (JE ZED)\n"
+    "  --save-project FILE   na konci uloží projekt / save the project at the end\n"
+    "  --save-city FILE      na konci uloží město / save the city at the end\n"
+    "  --expect-city FILE    na konci porovná město / compare the city at the end\n"
+    "  --show                na konci vypíše město / print the city at the end\n"
+    "  -h, --help            tato nápověda / this help\n"
+    "Návratový kód / exit: 0 hotovo/done, 1 soubor/file, 2 použití/usage, 3 rozdíl/difference\n";
+
+namespace {
+
+bool BereHodnotu(std::string_view volba) {
+  for (const char* v : {"-p", "--project", "-c", "--city", "-e", "--line", "--answer", "--count",
+                        "--condition", "--save-project", "--save-city", "--expect-city"}) {
+    if (volba == v) return true;
+  }
+  return false;
+}
+
+std::optional<int> CeleCislo(std::string_view text) {
+  int hodnota = 0;
+  const auto [kde, chyba] = std::from_chars(text.data(), text.data() + text.size(), hodnota);
+  if (text.empty() || chyba != std::errc{} || kde != text.data() + text.size()) return std::nullopt;
+  return hodnota;
+}
+
+// Applies one option that takes a value; a message when the value is wrong.
+std::optional<std::string> NastavHodnotu(Volby& v, std::string_view volba, const std::string& hodnota) {
+  if (volba == "-p" || volba == "--project") {
+    v.projekt = hodnota;
+  } else if (volba == "-c" || volba == "--city") {
+    v.mesto = hodnota;
+  } else if (volba == "-e" || volba == "--line") {
+    v.radky.push_back(hodnota);
+    v.radkyZVoleb = true;
+  } else if (volba == "--answer") {
+    if (hodnota != "yes" && hodnota != "no") return "--answer takes yes or no";
+    v.odpovedAno = hodnota == "yes";
+  } else if (volba == "--count") {
+    const auto n = CeleCislo(hodnota);
+    if (!n || *n < 1 || *n > 99) return "--count takes a number from 1 to 99";
+    v.pocet = *n;
+  } else if (volba == "--condition") {
+    // Typed like the command line: capitals, Windows-1250.
+    v.podminka = VelkymiPismeny(ZUtf8(hodnota));
+    if (!ZnamaPodminka(v.podminka)) return "--condition takes one of the twelve conditions, e.g. \"JE ZED\"";
+  } else if (volba == "--save-project") {
+    v.ulozitProjekt = hodnota;
+  } else if (volba == "--save-city") {
+    v.ulozitMesto = hodnota;
+  } else if (volba == "--expect-city") {
+    v.ocekavaneMesto = hodnota;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+VysledekVoleb RozeberVolby(int argc, const char* const* argv) {
+  VysledekVoleb r;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view volba = argv[i];
+    if (volba == "-h" || volba == "--help") {
+      r.volby.napoveda = true;
+      continue;
+    }
+    if (volba == "--show") {
+      r.volby.zobrazit = true;
+      continue;
+    }
+    if (volba.empty() || volba.front() != '-') {
+      r.chyba = "unexpected argument " + std::string(volba);
+      return r;
+    }
+    // "--option=value" or the value as the next argument.
+    std::string hodnota;
+    const auto rovnitko = volba.find('=');
+    const bool sRovnitkem = volba.starts_with("--") && rovnitko != std::string_view::npos;
+    if (sRovnitkem) {
+      hodnota = std::string(volba.substr(rovnitko + 1));
+      volba = volba.substr(0, rovnitko);
+    }
+    if (!BereHodnotu(volba)) {
+      r.chyba = "unknown option " + std::string(volba);
+      return r;
+    }
+    if (!sRovnitkem) {
+      if (i + 1 >= argc) {
+        r.chyba = std::string(volba) + " needs a value";
+        return r;
+      }
+      hodnota = argv[++i];
+    }
+    if (auto chyba = NastavHodnotu(r.volby, volba, hodnota)) {
+      r.chyba = std::move(chyba);
+      return r;
+    }
+  }
+  return r;
+}
+
+}  // namespace vokin::cli

@@ -1,0 +1,34 @@
+#pragma once
+// The command line of vokin-run.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vokin::cli {
+
+struct Volby {
+  std::optional<std::string> projekt;
+  std::optional<std::string> mesto;
+  // Lines to type (UTF-8); without any -e they come from standard input.
+  std::vector<std::string> radky;
+  bool radkyZVoleb = false;
+  bool odpovedAno = true;
+  int pocet = 1;
+  std::string podminka = "JE ZED";  // Windows-1250, one of the twelve
+  std::optional<std::string> ulozitProjekt;
+  std::optional<std::string> ulozitMesto;
+  std::optional<std::string> ocekavaneMesto;
+  bool zobrazit = false;
+  bool napoveda = false;
+};
+
+struct VysledekVoleb {
+  Volby volby;
+  std::optional<std::string> chyba;  // wrong usage, UTF-8
+};
+
+VysledekVoleb RozeberVolby(int argc, const char* const* argv);
+
+extern const char* const Pouziti;
+
+}  // namespace vokin::cli
