@@ -2,6 +2,9 @@
 // prints lines per second and actions per second.
 //
 //   build/bench/vokin_bench_beh [opakovani]
+//
+// Measured twice: undrawn (as the terminal tool runs) and drawn onto the canvas
+// (as the application runs at speed 100, without the window's own repaint).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -24,14 +27,11 @@ class TichyHostitel : public vokin::Hostitel {
   long akce = 0;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const int kolik = argc > 1 ? std::atoi(argv[1]) : 5;
+void Zmer(int kolik, bool kreslit) {
   TichyHostitel hostitel;
   vokin::Vokin vokin(hostitel);
   vokin.Start();
-  vokin.kresleni.NastavKresleni(false);
+  vokin.kresleni.NastavKresleni(kreslit);
 
   // 99 x 99 x 99 = 970,299 turns.
   for (const char* radek : {"POCHOP TOCENI", "OPAKUJ 99", "OPAKUJ 99", "OPAKUJ 99", "VLEVO VBOK",
@@ -51,9 +51,18 @@ int main(int argc, char** argv) {
     akce = hostitel.akce;
     radky = vokin.vykonavac.PocetKroku();
   }
-  std::printf("command: TOCENI (OPAKUJ 99 x3 around VLEVO VBOK), best of %d runs\n", kolik);
+  std::printf("command: TOCENI (OPAKUJ 99 x3 around VLEVO VBOK), %s, best of %d runs\n",
+              kreslit ? "drawn" : "undrawn", kolik);
   std::printf("actions: %ld, lines: %lld, time: %.3f s\n", akce, radky, nejlepsi);
   std::printf("actions per second: %.0f\n", akce / nejlepsi);
   std::printf("lines per second: %.0f\n", radky / nejlepsi);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int kolik = argc > 1 ? std::atoi(argv[1]) : 5;
+  Zmer(kolik, false);
+  Zmer(kolik, true);
   return 0;
 }
