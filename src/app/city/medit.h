@@ -1,0 +1,50 @@
+#pragma once
+// The palette "Úprava města": city editing buttons, and in their place during
+// a run the stop, fastest-mode and pause buttons.
+#include <QWidget>
+
+#include "vokin.h"
+
+class QToolButton;
+
+namespace vokin {
+
+class TUpravaMestaForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TUpravaMestaForm(Vokin& vokin);
+
+  // Run state: editing buttons hidden, run buttons shown, keyboard mode off.
+  void NastavBeh(bool beh);
+  // The run buttons show the core's run controls again.
+  void ObnovRidici();
+
+  QToolButton* Sb1 = nullptr;
+  QToolButton* Sb2 = nullptr;
+  QToolButton* Sb3 = nullptr;
+  QToolButton* Sb4 = nullptr;
+  QToolButton* Sb5 = nullptr;
+  QToolButton* Sb6 = nullptr;
+  QToolButton* Sb7 = nullptr;
+  QToolButton* Sb8 = nullptr;
+  QToolButton* RSb1 = nullptr;
+  QToolButton* RSb2 = nullptr;
+  QToolButton* RSb3 = nullptr;
+  QToolButton* SBKlavesnice = nullptr;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void StopniCinnostVokina();
+  void RSb2Click(bool dole);
+  void RSb3Click(bool dole);
+  void SBKlavesniceClick(bool dole);
+
+  Vokin& vokin_;
+};
+
+extern TUpravaMestaForm* UpravaMestaForm;
+
+}  // namespace vokin

@@ -1,0 +1,44 @@
+#pragma once
+// The city window "Město": the city image in a fuchsia frame, and the pacing
+// of a running command.
+#include <QWidget>
+
+#include "vokin.h"
+
+class QTimer;
+class QEventLoop;
+
+namespace vokin {
+
+class ObrazMesta;
+
+class TMestoForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TMestoForm(Vokin& vokin);
+
+  // Client area: the canvas plus a 5-pixel frame each way.
+  void PrizpusobVelikost();
+  // The canvas changed: show it at once (a resized canvas resizes the window).
+  void Prekresli();
+  // Between two steps of a run: events, the pause, then the speed's wait.
+  void Prodleva();
+
+  ObrazMesta* Image_Mesto = nullptr;
+  QTimer* Timer1 = nullptr;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void Cekej(int ms);
+  void Timer1Timer();
+
+  Vokin& vokin_;
+  QEventLoop* smycka_ = nullptr;
+};
+
+extern TMestoForm* MestoForm;
+
+}  // namespace vokin

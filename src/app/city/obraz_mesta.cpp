@@ -1,0 +1,26 @@
+#include "app/city/obraz_mesta.h"
+
+#include <QPainter>
+
+namespace vokin {
+
+QImage ObrazPlatna(const Platno& platno) {
+  return QImage(reinterpret_cast<const uchar*>(platno.Data()), platno.Sirka(), platno.Vyska(),
+                platno.Sirka() * static_cast<int>(sizeof(Barva)), QImage::Format_RGB32);
+}
+
+ObrazMesta::ObrazMesta(const Platno& platno, QWidget* rodic) : QWidget(rodic), platno_(platno) {
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ObrazMesta::paintEvent(QPaintEvent*) {
+  if (platno_.Sirka() == 0 || platno_.Vyska() == 0) return;
+  QPainter p(this);
+  // One canvas pixel per logical pixel; on a high-density screen each is
+  // repeated, not blurred.
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  p.drawImage(QPoint(0, 0), ObrazPlatna(platno_));
+}
+
+}  // namespace vokin

@@ -1,0 +1,27 @@
+#pragma once
+// Image_Mesto: the core's canvas shown pixel for pixel, never smoothed.
+#include <QImage>
+#include <QWidget>
+
+#include "city/platno.h"
+
+namespace vokin {
+
+// A view of the canvas's pixels (0xFFRRGGBB is what Format_RGB32 holds);
+// valid until the canvas changes its size.
+QImage ObrazPlatna(const Platno& platno);
+
+class ObrazMesta : public QWidget {
+  Q_OBJECT
+
+ public:
+  ObrazMesta(const Platno& platno, QWidget* rodic);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const Platno& platno_;
+};
+
+}  // namespace vokin

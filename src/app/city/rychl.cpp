@@ -1,0 +1,48 @@
+#include "app/city/rychl.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "app/shell/dialogy.h"
+
+namespace vokin {
+
+TRychlostVokinaForm* RychlostVokinaForm = nullptr;
+
+TRychlostVokinaForm::TRychlostVokinaForm(Vokin& vokin) : QDialog(nullptr, DialogoveOkno()), vokin_(vokin) {
+  setObjectName(QStringLiteral("RychlostVokinaForm"));
+  setWindowTitle(QStringLiteral("Vokinova rychlost"));
+
+  Label1 = new QLabel(QStringLiteral("100%"), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setGeometry(216, 16, 35, 16);
+  Label1->setAlignment(Qt::AlignCenter);
+
+  ScrollBar1 = new QScrollBar(Qt::Horizontal, this);
+  ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
+  ScrollBar1->setGeometry(16, 16, 193, 17);
+  ScrollBar1->setRange(1, 100);
+  ScrollBar1->setPageStep(5);
+  ScrollBar1->setSingleStep(1);
+  ScrollBar1->setValue(vokin_.ridici.Rychlost);
+  connect(ScrollBar1, &QScrollBar::valueChanged, this, &TRychlostVokinaForm::ScrollBar1Change);
+
+  BitBtn1 = TlacitkoOk(this, QRect(88, 48, 89, 33));
+  setFixedSize(264, 96);
+  ScrollBar1Change(ScrollBar1->value());
+}
+
+void TRychlostVokinaForm::ScrollBar1Change(int pozice) {
+  vokin_.ridici.Rychlost = pozice;
+  Label1->setText(QStringLiteral("%1%").arg(pozice));
+}
+
+void TRychlostVokinaForm::ObnovRychlost() {
+  ScrollBar1->setValue(vokin_.ridici.Rychlost);
+  Label1->setText(QStringLiteral("%1%").arg(vokin_.ridici.Rychlost));
+}
+
+void TRychlostVokinaForm::Ukaz() { UkazModalne(this); }
+
+}  // namespace vokin

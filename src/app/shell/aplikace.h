@@ -1,0 +1,33 @@
+#pragma once
+// The application: the host, the core and the nine windows created at start,
+// all living as long as this object.
+#include "app/shell/hostitel_qt.h"
+#include "vokin.h"
+
+namespace vokin {
+
+class Aplikace {
+ public:
+  Aplikace();
+  ~Aplikace();
+  Aplikace(const Aplikace&) = delete;
+  Aplikace& operator=(const Aplikace&) = delete;
+
+  // Shows the main window over the whole screen; its first showing builds
+  // the start-up state and the window layout.
+  void Spust();
+
+  HostitelQt& Hostitel() { return hostitel_; }
+  Vokin& Jadro() { return vokin_; }
+
+ private:
+  HostitelQt hostitel_;
+  Vokin vokin_;
+};
+
+// The Qt platform to ask for before the application object exists: on a
+// Wayland desktop with XWayland, X11, so the window layout holds; nullptr to
+// leave Qt's own choice (also whenever the user has chosen one).
+const char* VolbaPlatformy(const char* waylandDisplay, const char* display, const char* qtQpaPlatform);
+
+}  // namespace vokin

@@ -1,0 +1,19 @@
+#pragma once
+// What the small modal dialogs share: the frame, the "OK" button and the
+// centred modal showing.
+#include <QRect>
+#include <QWidget>
+
+class QDialog;
+class QPushButton;
+
+namespace vokin {
+
+// Dialog frame without border icons, in front of the tool windows.
+Qt::WindowFlags DialogoveOkno();
+// The "&OK" button that closes its dialog.
+QPushButton* TlacitkoOk(QDialog* dialog, const QRect& misto);
+// Centred on the screen, modal; returns when the dialog closes.
+void UkazModalne(QDialog* dialog);
+
+}  // namespace vokin

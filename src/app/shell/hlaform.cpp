@@ -1,0 +1,229 @@
+#include "app/shell/hlaform.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QScreen>
+#include <QTimer>
+
+#include "app/city/medit.h"
+#include "app/city/mestoform.h"
+#include "app/city/rychl.h"
+#include "app/language/podminky.h"
+#include "app/shell/ovladani.h"
+#include "app/shell/pozadi.h"
+#include "app/shell/rozvrzeni.h"
+#include "app/shell/seznam.h"
+#include "app/shell/zprava.h"
+
+namespace vokin {
+
+TForm1* Form1 = nullptr;
+bool Dotazovat = true;
+std::filesystem::path PocatecniAdresar;
+
+namespace {
+
+QAction* Polozka(QMenu* menu, const char* jmeno, const char* popis, const QKeySequence& zkratka = {}) {
+  QAction* a = menu->addAction(QString::fromUtf8(popis));
+  a->setObjectName(QString::fromLatin1(jmeno));
+  if (!zkratka.isEmpty()) {
+    a->setShortcut(zkratka);
+    // The menu's shortcuts work from every window of the program, also from
+    // the tool windows in front of the main window.
+    a->setShortcutContext(Qt::ApplicationShortcut);
+  }
+  return a;
+}
+
+void Oddelovac(QMenu* menu, const char* jmeno) {
+  menu->addSeparator()->setObjectName(QString::fromLatin1(jmeno));
+}
+
+QAction* Nabidka(QMenuBar* lista, const char* jmeno, const char* popis) {
+  QMenu* m = lista->addMenu(QString::fromUtf8(popis));
+  m->setObjectName(QString::fromLatin1(jmeno));
+  m->menuAction()->setObjectName(QString::fromLatin1(jmeno));
+  return m->menuAction();
+}
+
+// Puts a window's outer rectangle (frame included) where the layout says.
+void UmistiOkno(QWidget* okno, const QRect& vnejsi) {
+  const QRect g = okno->geometry();
+  const QRect f = okno->frameGeometry();
+  const QMargins ramecek(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
+                         f.bottom() - g.bottom());
+  okno->setGeometry(vnejsi.marginsRemoved(ramecek));
+}
+
+}  // namespace
+
+TForm1::TForm1(Vokin& vokin) : vokin_(vokin) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QString::fromUtf8(NazevAplikace));
+  Image1 = new Pozadi(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  setCentralWidget(Image1);
+  VytvorMenu();
+  FormCreate();
+}
+
+void TForm1::FormCreate() {
+  std::error_code chyba;
+  PocatecniAdresar = std::filesystem::current_path(chyba);
+}
+
+void TForm1::VytvorMenu() {
+  MainMenu1 = menuBar();
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+
+  Projekt1 = Nabidka(MainMenu1, "Projekt1", "Projekt");
+  QMenu* projekt = Projekt1->menu();
+  Novy = Polozka(projekt, "Novy", "Nový");
+  Uloit1 = Polozka(projekt, "Uloit1", "Uložit", QKeySequence(Qt::SHIFT | Qt::Key_F2));
+  Otevrit1 = Polozka(projekt, "Otevrit1", "Načíst", QKeySequence(Qt::SHIFT | Qt::Key_F3));
+  Oddelovac(projekt, "N5");
+  Konec1 = Polozka(projekt, "Konec1", "Konec");
+
+  Mesto1 = Nabidka(MainMenu1, "Mesto1", "Město");
+  QMenu* mesto = Mesto1->menu();
+  Zniitzdi1 = Polozka(mesto, "Zniitzdi1", "Zničit zdi", QKeySequence(Qt::CTRL | Qt::Key_F7));
+  Zniitznaky2 = Polozka(mesto, "Zniitznaky2", "Zničit značky", QKeySequence(Qt::CTRL | Qt::Key_F8));
+  Oddelovac(mesto, "N6");
+  Fixovat2 = Polozka(mesto, "Fixovat2", "Fixovat", QKeySequence(Qt::CTRL | Qt::Key_F11));
+  Obnovit2 = Polozka(mesto, "Obnovit2", "Obnovit", QKeySequence(Qt::CTRL | Qt::Key_F12));
+  Oddelovac(mesto, "N1");
+  Ulozit1 = Polozka(mesto, "Ulozit1", "Uložit", QKeySequence(Qt::CTRL | Qt::Key_F2));
+  Nacist1 = Polozka(mesto, "Nacist1", "Načíst", QKeySequence(Qt::CTRL | Qt::Key_F3));
+  Oddelovac(mesto, "N4");
+  Nov2 = Polozka(mesto, "Nov2", "Nové");
+  Oddelovac(mesto, "N8");
+  Rychlost1 = Polozka(mesto, "Rychlost1", "Rychlost");
+
+  Napoveda1 = Nabidka(MainMenu1, "Napoveda1", "Nápověda");
+  QMenu* napoveda = Napoveda1->menu();
+  Uebnicejazyka1 = Polozka(napoveda, "Uebnicejazyka1", "Učebnice jazyka");
+  Sbrkapklad1 = Polozka(napoveda, "Sbrkapklad1", "Sbírka úloh");
+
+  // A command on the menu bar itself, without a submenu.
+  Oprogramu1 = MainMenu1->addAction(QStringLiteral("O programu"));
+  Oprogramu1->setObjectName(QStringLiteral("Oprogramu1"));
+
+  // Saving, loading, fixing, editing, the textbook, the task collection and
+  // the About box get their handlers with the file dialog, the palette and
+  // the help windows; until then the items are there and do nothing.
+  connect(Novy, &QAction::triggered, this, &TForm1::VytvorNovyProjekt);
+  connect(Konec1, &QAction::triggered, this, &TForm1::Konec1Click);
+  connect(Nov2, &QAction::triggered, this, [this] { vokin_.VytvorNoveMesto(); });
+  connect(Rychlost1, &QAction::triggered, this, &TForm1::Rychlost1Click);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!zobrazeno_) {
+    zobrazeno_ = true;
+    FormShow();
+  }
+}
+
+void TForm1::FormShow() {
+  JmenoProjektu = QStringLiteral("Prog1");
+  JmenoMesta = QStringLiteral("Mesto1");
+  UrceniPodminkyForm->ListBox1->setCurrentRow(0);
+
+  // The core's start-up: a 10 x 10 empty city drawn, immediate mode, and a
+  // new project without a question.
+  Dotazovat = false;
+  vokin_.Start();
+  Dotazovat = true;
+
+  MestoForm->PrizpusobVelikost();
+  MestoForm->show();
+  UpravaMestaForm->show();
+  OvladaniForm->show();
+  SeznamForm->show();
+  RozmistiOkna();
+  ObnovMenu();
+  // Under a window manager the frames are known only once the windows are
+  // mapped; place them once more with the real frame sizes. The pupil then
+  // starts typing on the command line.
+  QTimer::singleShot(0, this, [this] {
+    RozmistiOkna();
+    OvladaniForm->activateWindow();
+  });
+}
+
+void TForm1::RozmistiOkna() {
+  const QScreen* s = screen();
+  VstupRozvrzeni vstup;
+  vstup.obrazovka = s->geometry();
+  vstup.presahHlavnihoOkna = frameGeometry().height() - centralWidget()->height();
+  vstup.mesto = MestoForm->frameGeometry().size();
+  vstup.paleta = UpravaMestaForm->frameGeometry().size();
+  const Rozvrzeni r = SpoctiRozvrzeni(vstup);
+  UmistiOkno(MestoForm, r.mesto);
+  UmistiOkno(UpravaMestaForm, r.paleta);
+  UmistiOkno(OvladaniForm, r.ovladani);
+  UmistiOkno(SeznamForm, r.seznam);
+}
+
+void TForm1::NastavBeh(bool beh) {
+  beh_ = beh;
+  ObnovMenu();
+  if (!beh && zavritPoBehu_) QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void TForm1::ObnovMenu() {
+  const bool volno = !beh_;
+  for (QAction* hlavni : {Projekt1, Mesto1, Napoveda1, Oprogramu1}) {
+    hlavni->setEnabled(volno);
+    // The items themselves too, so their shortcuts are off during a run.
+    if (QMenu* m = hlavni->menu()) {
+      for (QAction* a : m->actions()) a->setEnabled(volno);
+    }
+  }
+  Uloit1->setEnabled(volno && vokin_.dispecer.UlozitPovoleno());
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+  // The backdrop takes no text: a typed character sends the pupil to the
+  // command line and is dropped.
+  if (!event->text().isEmpty()) {
+    OvladaniForm->UpozorniNaRadek(ClenUpozorneni::Okno);
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (vokin_.vykonavac.Bezi()) {
+    // A run lives inside the event loop; stop it and close once it has ended.
+    zavritPoBehu_ = true;
+    vokin_.ridici.Zastav();
+    UpravaMestaForm->ObnovRidici();
+    event->ignore();
+    return;
+  }
+  event->accept();
+  QCoreApplication::quit();
+}
+
+void TForm1::VytvorNovyProjekt() {
+  if (vokin_.VytvorNovyProjekt(Dotazovat)) JmenoProjektu = QStringLiteral("Prog1");
+}
+
+void TForm1::Rychlost1Click() { RychlostVokinaForm->Ukaz(); }
+
+void TForm1::Konec1Click() { close(); }
+
+bool TForm1::SpustProgram(const QString& program, const QStringList& argumenty) {
+  // No shell: the program and its arguments go to the system as they are.
+  return QProcess::startDetached(program, argumenty);
+}
+
+}  // namespace vokin

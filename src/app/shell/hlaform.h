@@ -1,0 +1,83 @@
+#pragma once
+// The main window: an olive backdrop over the whole screen that carries the
+// main menu. Everything the pupil works with lives in the tool windows.
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <filesystem>
+
+#include "vokin.h"
+
+class QAction;
+class QMenuBar;
+
+namespace vokin {
+
+class Pozadi;
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(Vokin& vokin);
+
+  // Start-up state and layout; runs when the main window is first shown.
+  void FormShow();
+  // Places the city window, palette, console and known-commands window.
+  void RozmistiOkna();
+  // Run state: the four top-level menus (and so their shortcuts) off.
+  void NastavBeh(bool beh);
+  // Enabled state of every item from the run state and teaching mode.
+  void ObnovMenu();
+  // Starts an external program without a shell; the caller's directory stays.
+  static bool SpustProgram(const QString& program, const QStringList& argumenty = {});
+
+  QString JmenoProjektu = QStringLiteral("Prog1");
+  QString JmenoMesta = QStringLiteral("Mesto1");
+
+  Pozadi* Image1 = nullptr;
+  QMenuBar* MainMenu1 = nullptr;
+  QAction* Projekt1 = nullptr;
+  QAction* Novy = nullptr;
+  QAction* Uloit1 = nullptr;
+  QAction* Otevrit1 = nullptr;
+  QAction* Konec1 = nullptr;
+  QAction* Mesto1 = nullptr;
+  QAction* Zniitzdi1 = nullptr;
+  QAction* Zniitznaky2 = nullptr;
+  QAction* Fixovat2 = nullptr;
+  QAction* Obnovit2 = nullptr;
+  QAction* Ulozit1 = nullptr;
+  QAction* Nacist1 = nullptr;
+  QAction* Nov2 = nullptr;
+  QAction* Rychlost1 = nullptr;
+  QAction* Napoveda1 = nullptr;
+  QAction* Uebnicejazyka1 = nullptr;
+  QAction* Sbrkapklad1 = nullptr;
+  QAction* Oprogramu1 = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void FormCreate();
+  void VytvorMenu();
+  void VytvorNovyProjekt();
+  void Rychlost1Click();
+  void Konec1Click();
+
+  Vokin& vokin_;
+  bool beh_ = false;
+  bool zobrazeno_ = false;
+  bool zavritPoBehu_ = false;
+};
+
+extern TForm1* Form1;
+// A new project asks before discarding work while this is true.
+extern bool Dotazovat;
+// The current directory when the main window was created.
+extern std::filesystem::path PocatecniAdresar;
+
+}  // namespace vokin

@@ -1,0 +1,34 @@
+#pragma once
+// The core's host in the application: message boxes, the two dialogs, pacing,
+// the run state and "show it now" all end up in the windows.
+#include <functional>
+
+#include "hostitel.h"
+
+namespace vokin {
+
+class HostitelQt : public Hostitel {
+ public:
+  // Tests answer boxes and dialogs here instead of a modal window.
+  std::function<Odpoved(DruhZpravy, Tlacitka, const Text&)> odpovedZpravy;
+  std::function<int()> odpovedPoctu;
+  std::function<Text(const Text&)> odpovedPodminky;
+  // Called at the start of every pacing step of a run (tests look at the
+  // windows in the run state here).
+  std::function<void()> priProdleve;
+
+  Odpoved Zprava(DruhZpravy druh, Tlacitka tlacitka, const Text& text) override;
+  int PocetOpakovani() override;
+  Text UrceniPodminky(const Text& popisek) override;
+  void Prodleva() override;
+  void Udrzuj() override;
+  void PripravBeh() override;
+  void UkonciBeh() override;
+  void NastavTitulek(const Text& titulek) override;
+  void PrekresliPlatno() override;
+  void PametZmenena() override;
+  void SeznamZmenen() override;
+  void RezimZmenen() override;
+};
+
+}  // namespace vokin

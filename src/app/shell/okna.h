@@ -1,0 +1,16 @@
+#pragma once
+// What the tool windows have in common: always on top, no close button.
+#include <QWidget>
+
+namespace vokin {
+
+// Sizeable tool window with minimize and maximize buttons only.
+Qt::WindowFlags NastrojoveOkno();
+// Fixed tool window without any border icons.
+Qt::WindowFlags PevneNastrojoveOkno();
+// Factor from a layout made for 120 pixels per inch to this screen.
+double MeritkoZ120Dpi(const QWidget* okno);
+// Colour of a widget's background role.
+void NastavBarvuPozadi(QWidget* okno, QColor barva);
+
+}  // namespace vokin

@@ -1,0 +1,145 @@
+#include "app/shell/ovladani.h"
+
+#include <QEvent>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QTimer>
+
+#include "app/shell/okna.h"
+#include "app/shell/validator_radku.h"
+#include "cp1250.h"
+
+namespace vokin {
+
+TOvladaniForm* OvladaniForm = nullptr;
+
+namespace {
+constexpr int DobaZvyrazneni = 300;  // ms of red on the command line
+}
+
+TOvladaniForm::TOvladaniForm(Vokin& vokin) : QWidget(nullptr, NastrojoveOkno()), vokin_(vokin) {
+  setObjectName(QStringLiteral("OvladaniForm"));
+  setWindowTitle(QStringLiteral("Nové příkazy"));
+  QFont pismo = font();
+  pismo.setPixelSize(14);
+  pismo.setBold(true);
+  setFont(pismo);
+  resize(540, 381);
+
+  Memo_Monitor = new QPlainTextEdit(this);
+  Memo_Monitor->setObjectName(QStringLiteral("Memo_Monitor"));
+  QFont pevne = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  pevne.setPixelSize(13);
+  pevne.setFixedPitch(true);
+  Memo_Monitor->setFont(pevne);
+  Memo_Monitor->setReadOnly(true);
+  Memo_Monitor->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo_Monitor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo_Monitor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Memo_Monitor->installEventFilter(this);
+
+  Radek = new QLineEdit(this);
+  Radek->setObjectName(QStringLiteral("Radek"));
+  Radek->setValidator(new ValidatorRadku(Radek));
+  normalniPaleta_ = Radek->palette();
+  connect(Radek, &QLineEdit::returnPressed, this, &TOvladaniForm::RadekKeyPress);
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(DobaZvyrazneni);
+  Timer1->setSingleShot(true);
+  connect(Timer1, &QTimer::timeout, this, &TOvladaniForm::Timer1Timer);
+
+  FormResize();
+}
+
+void TOvladaniForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FormResize();
+}
+
+void TOvladaniForm::FormResize() {
+  const int w = width();
+  const int h = height();
+  Radek->setGeometry(5, h - 25, w - 10, 20);
+  Memo_Monitor->setGeometry(5, 5, w - 10, h - 35);
+}
+
+void TOvladaniForm::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+void TOvladaniForm::FormActivate() {
+  if (Radek->isEnabled()) Radek->setFocus();
+}
+
+bool TOvladaniForm::eventFilter(QObject* objekt, QEvent* event) {
+  if (objekt == Memo_Monitor && event->type() == QEvent::KeyPress) {
+    auto* klavesa = static_cast<QKeyEvent*>(event);
+    // Typed characters never reach the memo; moving and copying still work.
+    const bool ovladani = klavesa->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (!klavesa->text().isEmpty() && !ovladani) {
+      UpozorniNaRadek(ClenUpozorneni::Memo);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(objekt, event);
+}
+
+void TOvladaniForm::RadekKeyPress() {
+  const QByteArray utf8 = Radek->text().toUtf8();
+  // The line is emptied however the dispatcher returns (after a run, after
+  // an error box, or by an exception).
+  struct Vyprazdni {
+    QLineEdit* radek;
+    ~Vyprazdni() { radek->clear(); }
+  } vyprazdni{Radek};
+  vokin_.ZpracujRadek(ZUtf8(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size()))));
+}
+
+void TOvladaniForm::UpozorniNaRadek(ClenUpozorneni clen) {
+  if (clen == ClenUpozorneni::Okno) {
+    raise();
+    activateWindow();
+  }
+  if (Radek->isEnabled()) Radek->setFocus();
+
+  QPalette cervena = normalniPaleta_;
+  cervena.setColor(QPalette::Base, Qt::red);
+  Radek->setPalette(cervena);
+  // Show it now, also in the middle of a run.
+  repaint();
+  // Quick repeated keys do not prolong the red.
+  if (!Timer1->isActive()) Timer1->start();
+}
+
+void TOvladaniForm::Timer1Timer() {
+  Radek->setPalette(normalniPaleta_);
+  Timer1->stop();
+}
+
+bool TOvladaniForm::RadekZvyraznen() const { return Radek->palette().color(QPalette::Base) == Qt::red; }
+
+void TOvladaniForm::ObnovPamet() {
+  QStringList radky;
+  radky.reserve(static_cast<qsizetype>(vokin_.pamet.Radky().size()));
+  for (const Text& r : vokin_.pamet.Radky()) radky << QString::fromStdString(DoUtf8(r));
+  Memo_Monitor->setPlainText(radky.join(QLatin1Char('\n')));
+  // The newest line in view, as the pupil has just typed it.
+  Memo_Monitor->moveCursor(QTextCursor::End);
+  Memo_Monitor->ensureCursorVisible();
+}
+
+void TOvladaniForm::NastavBeh(bool beh) {
+  Radek->setEnabled(!beh);
+  if (!beh) {
+    activateWindow();
+    Radek->setFocus();
+  }
+}
+
+}  // namespace vokin

@@ -1,0 +1,27 @@
+#pragma once
+// Where the four tool windows go at start-up. Pure arithmetic on outer
+// (frame-including) rectangles, so the tests can compute the same layout.
+#include <QRect>
+#include <QSize>
+
+namespace vokin {
+
+struct VstupRozvrzeni {
+  QRect obrazovka;      // the whole screen
+  int presahHlavnihoOkna = 0;  // main window's outer height minus its client height
+  QSize mesto;          // outer size of the city window
+  QSize paleta;         // outer size of the editing palette
+};
+
+struct Rozvrzeni {
+  QRect mesto;
+  QRect paleta;
+  QRect ovladani;
+  QRect seznam;
+};
+
+constexpr int MinimalniVyskaSeznamu = 160;
+
+Rozvrzeni SpoctiRozvrzeni(const VstupRozvrzeni& vstup);
+
+}  // namespace vokin

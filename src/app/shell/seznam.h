@@ -1,0 +1,34 @@
+#pragma once
+// The known-commands window "Známé příkazy": every name the robot knows.
+#include <QWidget>
+
+#include "vokin.h"
+
+class QListWidget;
+
+namespace vokin {
+
+class TSeznamForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TSeznamForm(Vokin& vokin);
+
+  // The list shows the core's known-command list again.
+  void ObnovSeznam();
+
+  QListWidget* ListBox_Seznam = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void FormResize();
+
+  Vokin& vokin_;
+};
+
+extern TSeznamForm* SeznamForm;
+
+}  // namespace vokin

@@ -1,0 +1,153 @@
+// The real modal windows, answered by a timer: the message box's Czech
+// buttons and icons, and the two dialogs that complete a bare keyword.
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "app/language/opakov.h"
+#include "app/language/podminky.h"
+#include "app/shell/zprava.h"
+#include "prostredi.h"
+
+using namespace vokin;
+
+namespace {
+
+// Runs odpovez on the modal window as soon as it is open.
+void AzBudeOtevreno(std::function<void(QWidget*)> odpovez) {
+  auto* hodiny = new QTimer;
+  QObject::connect(hodiny, &QTimer::timeout, [hodiny, odpovez] {
+    if (QWidget* okno = QApplication::activeModalWidget()) {
+      hodiny->stop();
+      hodiny->deleteLater();
+      odpovez(okno);
+    }
+  });
+  hodiny->start(10);
+}
+
+}  // namespace
+
+class DialogyTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    prostredi_ = std::make_unique<testy::Prostredi>();
+    QVERIFY(prostredi_->Spust());
+  }
+  void cleanup() { prostredi_.reset(); }
+
+  void zpravaSeCeskymiTlacitky_data() {
+    QTest::addColumn<int>("druh");
+    QTest::addColumn<int>("tlacitka");
+    QTest::addColumn<int>("ikona");
+    QTest::addColumn<QStringList>("popisky");
+    QTest::addColumn<QString>("stisknout");
+    QTest::addColumn<int>("odpoved");
+    QTest::newRow("error") << int(DruhZpravy::Chyba) << int(Tlacitka::Ok) << int(QMessageBox::Critical)
+                           << QStringList{"OK"} << "OK" << int(Odpoved::Ok);
+    QTest::newRow("warning, no") << int(DruhZpravy::Varovani) << int(Tlacitka::AnoNe)
+                                 << int(QMessageBox::Warning) << QStringList{"Ano", "Ne"} << "Ne"
+                                 << int(Odpoved::Ne);
+    QTest::newRow("confirmation, yes") << int(DruhZpravy::Potvrzeni) << int(Tlacitka::AnoNe)
+                                       << int(QMessageBox::Question) << QStringList{"Ano", "Ne"} << "Ano"
+                                       << int(Odpoved::Ano);
+    QTest::newRow("information") << int(DruhZpravy::Informace) << int(Tlacitka::Ok)
+                                 << int(QMessageBox::Information) << QStringList{"OK"} << "OK"
+                                 << int(Odpoved::Ok);
+  }
+
+  void zpravaSeCeskymiTlacitky() {
+    QFETCH(int, druh);
+    QFETCH(int, tlacitka);
+    QFETCH(QString, stisknout);
+    QFETCH(int, odpoved);
+    int ikona = -1;
+    QStringList popisky;
+    QString titulek, text;
+    AzBudeOtevreno([&](QWidget* okno) {
+      auto* box = qobject_cast<QMessageBox*>(okno);
+      if (!box) return;
+      ikona = box->icon();
+      titulek = box->windowTitle();
+      text = box->text();
+      for (QAbstractButton* b : box->buttons()) {
+        popisky << b->text();
+        if (b->text() == stisknout) b->click();
+      }
+    });
+    const Odpoved dana = UkazZpravu(nullptr, DruhZpravy(druh), Tlacitka(tlacitka),
+                                    QStringLiteral("Neznámý příkaz!"));
+    QTEST(ikona, "ikona");
+    popisky.sort();
+    QTEST(popisky, "popisky");
+    QCOMPARE(titulek, QStringLiteral("Vokin 98"));
+    QCOMPARE(text, QStringLiteral("Neznámý příkaz!"));
+    QCOMPARE(int(dana), odpoved);
+  }
+
+  void pocetOpakovaniZPosuvniku() {
+    prostredi_->Hostitel().odpovedPoctu = nullptr;
+    QCOMPARE(PocetOpakovaniForm->Label1->text(), QStringLiteral(" OPAKUJ 1x"));
+    QString popisek;
+    AzBudeOtevreno([&](QWidget*) {
+      PocetOpakovaniForm->ScrollBar1->setValue(9);
+      popisek = PocetOpakovaniForm->Label1->text();
+      QTest::keyClick(PocetOpakovaniForm->ScrollBar1, Qt::Key_Return);
+    });
+    QCOMPARE(prostredi_->Hostitel().PocetOpakovani(), 9);
+    QCOMPARE(popisek, QStringLiteral("OPAKUJ 9x"));
+    // Esc keeps the choice, as Enter does.
+    AzBudeOtevreno([&](QWidget*) { QTest::keyClick(PocetOpakovaniForm->ScrollBar1, Qt::Key_Escape); });
+    QCOMPARE(prostredi_->Hostitel().PocetOpakovani(), 9);
+  }
+
+  void podminkaZeSeznamu() {
+    prostredi_->Hostitel().odpovedPodminky = nullptr;
+    QString popisek;
+    AzBudeOtevreno([&](QWidget*) {
+      popisek = UrceniPodminkyForm->Label_PrvniSlovo->text();
+      QTest::keyClick(UrceniPodminkyForm->ListBox1, Qt::Key_Return);
+    });
+    QCOMPARE(prostredi_->Hostitel().UrceniPodminky("DOKUD:"), Text("JE ZED"));
+    QCOMPARE(popisek, QStringLiteral("DOKUD:"));
+
+    AzBudeOtevreno([&](QWidget*) {
+      popisek = UrceniPodminkyForm->Label_PrvniSlovo->text();
+      QListWidget* seznam = UrceniPodminkyForm->ListBox1;
+      QListWidgetItem* polozka = seznam->findItems("NENI ZNACKA", Qt::MatchExactly).value(0);
+      seznam->setCurrentItem(polozka);
+      emit seznam->itemDoubleClicked(polozka);
+    });
+    QCOMPARE(prostredi_->Hostitel().UrceniPodminky("KDYZ:"), Text("NENI ZNACKA"));
+    QCOMPARE(popisek, QStringLiteral("KDYZ:"));
+    QCOMPARE(UrceniPodminkyForm->ListBox1->currentItem()->text(), QStringLiteral("NENI ZNACKA"));
+  }
+
+  void ucenimSDialogem() {
+    // A bare OPAKUJ while teaching asks the real dialog for the count.
+    prostredi_->Hostitel().odpovedPoctu = nullptr;
+    prostredi_->Napis("POCHOP TRIKRAT");
+    AzBudeOtevreno([&](QWidget*) {
+      PocetOpakovaniForm->ScrollBar1->setValue(3);
+      PocetOpakovaniForm->BitBtn1->click();
+    });
+    prostredi_->Napis("OPAKUJ");
+    bool nalezeno = false;
+    for (const Text& r : prostredi_->Jadro().pamet.Radky()) nalezeno |= r.find("OPAKUJ 3") != Text::npos;
+    QVERIFY(nalezeno);
+  }
+
+ private:
+  std::unique_ptr<testy::Prostredi> prostredi_;
+};
+
+QTEST_MAIN(DialogyTest)
+#include "dialogy_test.moc"

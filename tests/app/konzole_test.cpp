@@ -1,0 +1,266 @@
+// The console and the run state: typing, teaching, running, the red flash.
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/city/medit.h"
+#include "app/city/mestoform.h"
+#include "app/city/obraz_mesta.h"
+#include "app/city/rychl.h"
+#include "app/shell/seznam.h"
+#include "prostredi.h"
+
+using namespace vokin;
+
+namespace {
+
+constexpr QRgb Cerna = 0xFF000000u;
+constexpr QRgb Zluta = 0xFFFFFF00u;
+
+QImage ObrazMestaNaObrazovce() {
+  return MestoForm->Image_Mesto->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// What the run state switches, read at one moment.
+struct StavOvladani {
+  bool radek, projekt, mesto, napoveda, oprogramu, uloit, editace, behova, klavesnice;
+  static StavOvladani Ted() {
+    return {OvladaniForm->Radek->isEnabled(), Form1->Projekt1->isEnabled(), Form1->Mesto1->isEnabled(),
+            Form1->Napoveda1->isEnabled(),   Form1->Oprogramu1->isEnabled(), Form1->Uloit1->isEnabled(),
+            UpravaMestaForm->Sb1->isVisible() && UpravaMestaForm->Sb8->isVisible(),
+            UpravaMestaForm->RSb1->isVisible() && UpravaMestaForm->RSb3->isVisible(),
+            UpravaMestaForm->SBKlavesnice->isEnabled()};
+  }
+  bool VsePovoleno() const {
+    return radek && projekt && mesto && napoveda && oprogramu && uloit && editace && !behova && klavesnice;
+  }
+  bool StavBehu() const {
+    return !radek && !projekt && !mesto && !napoveda && !oprogramu && !uloit && !editace && behova &&
+           !klavesnice;
+  }
+};
+
+QStringList Radky(const QPlainTextEdit* memo) {
+  const QString text = memo->toPlainText();
+  return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+class KonzoleTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    prostredi_ = std::make_unique<testy::Prostredi>();
+    QVERIFY(prostredi_->Spust());
+  }
+  void cleanup() { prostredi_.reset(); }
+
+  void psaniVelkymiAJenZnakyCp1250_data() {
+    QTest::addColumn<QString>("psano");
+    QTest::addColumn<QString>("radek");
+    QTest::newRow("letters become capitals") << "krok" << "KROK";
+    QTest::newRow("Czech letters") << "kůň žluťoučký" << "KŮŇ ŽLUŤOUČKÝ";
+    QTest::newRow("outside Windows-1250 dropped") << "a\u0436b\u4e2dc" << "ABC";
+    QTest::newRow("punctuation and digits stay") << "opakuj 5." << "OPAKUJ 5.";
+  }
+
+  void psaniVelkymiAJenZnakyCp1250() {
+    QFETCH(QString, psano);
+    testy::Pis(OvladaniForm->Radek, psano);
+    QTEST(OvladaniForm->Radek->text(), "radek");
+  }
+
+  void krokPohneRobotemAPrekresliObraz() {
+    QCOMPARE(ObrazMestaNaObrazovce().pixel(10, 183), Zluta);
+    prostredi_->Napis("krok");
+    QVERIFY(OvladaniForm->Radek->text().isEmpty());
+    QCOMPARE(prostredi_->Jadro().mesto.X, int16_t{2});
+    const QImage obraz = ObrazMestaNaObrazovce();
+    QCOMPARE(obraz, ObrazPlatna(prostredi_->Jadro().kresleni.Obraz()));
+    QCOMPARE(obraz.pixel(10, 183), Cerna);
+    QCOMPARE(obraz.pixel(30, 183), Zluta);
+  }
+
+  void titulekMestaZJadra() {
+    prostredi_->Napis("POLOZ");
+    prostredi_->Napis("POLOZ");
+    QCOMPARE(MestoForm->windowTitle(), QStringLiteral("Město - 2"));
+  }
+
+  void chybovaZpravaAPrazdnyRadek() {
+    prostredi_->Napis("NECO");
+    QCOMPARE(prostredi_->zpravy.size(), size_t{1});
+    QCOMPARE(prostredi_->zpravy[0].druh, DruhZpravy::Chyba);
+    QCOMPARE(prostredi_->zpravy[0].text, std::string("Neznámý příkaz!"));
+    QVERIFY(OvladaniForm->Radek->text().isEmpty());
+  }
+
+  void uceniUkazePrikazVPametiISeznamu() {
+    prostredi_->Napis("pochop tam");
+    QVERIFY(!Form1->Uloit1->isEnabled());  // no saving in the middle of a definition
+    prostredi_->Napis("krok");
+    prostredi_->Napis("konec");
+    QVERIFY(Form1->Uloit1->isEnabled());
+
+    QStringList ocekavane;
+    for (const Text& r : prostredi_->Jadro().pamet.Radky()) ocekavane << QString::fromStdString(DoUtf8(r));
+    QVERIFY(ocekavane.contains("TAM"));
+    QCOMPARE(ocekavane.filter("KROK").size(), 1);
+    QCOMPARE(Radky(OvladaniForm->Memo_Monitor), ocekavane);
+    QCOMPARE(SeznamForm->ListBox_Seznam->count(), 5);
+    QCOMPARE(SeznamForm->ListBox_Seznam->item(4)->text(), QStringLiteral("TAM"));
+  }
+
+  void behVypneOvladaniAPotomZapne() {
+    Naucit("TAM", {"KROK", "KROK"});
+    RychlostVokinaForm->ScrollBar1->setValue(90);
+    QCOMPARE(prostredi_->Jadro().ridici.Rychlost, 90);
+
+    std::vector<StavOvladani> behem;
+    prostredi_->Hostitel().priProdleve = [&] { behem.push_back(StavOvladani::Ted()); };
+    prostredi_->Napis("TAM");
+
+    QCOMPARE(behem.size(), size_t{2});
+    for (const StavOvladani& s : behem) QVERIFY(s.StavBehu());
+    QVERIFY(StavOvladani::Ted().VsePovoleno());
+    QCOMPARE(prostredi_->Jadro().mesto.X, int16_t{3});
+    QVERIFY(OvladaniForm->Radek->text().isEmpty());
+    QTRY_COMPARE(QApplication::focusWidget(), OvladaniForm->Radek);
+  }
+
+  void chybaBehemBehuVyprazdniRadekAVratiOvladani() {
+    Naucit("DALEKO", {"OPAKUJ 12", "KROK", "KONEC"});
+    bool radekVypnutyPriZprave = false;
+    prostredi_->priZprave = [&] { radekVypnutyPriZprave = !OvladaniForm->Radek->isEnabled(); };
+    prostredi_->Napis("DALEKO");
+    QCOMPARE(prostredi_->zpravy.size(), size_t{1});
+    QVERIFY(prostredi_->zpravy[0].text.find("Narazil jsem do zdi") != std::string::npos);
+    QVERIFY(radekVypnutyPriZprave);
+    QVERIFY(OvladaniForm->Radek->text().isEmpty());
+    QVERIFY(StavOvladani::Ted().VsePovoleno());
+  }
+
+  void tlacitkoStopUkonciBeh() {
+    Naucit("DALEKO", {"OPAKUJ 8", "KROK", "KONEC"});
+    RychlostVokinaForm->ScrollBar1->setValue(99);
+    int prodlev = 0;
+    prostredi_->Hostitel().priProdleve = [&] {
+      if (++prodlev == 2) UpravaMestaForm->RSb1->click();
+    };
+    prostredi_->Napis("DALEKO");
+    QCOMPARE(prodlev, 2);
+    QCOMPARE(prostredi_->Jadro().mesto.X, int16_t{3});
+    QVERIFY(prostredi_->zpravy.empty());
+  }
+
+  void zavreniBehemBehuNejdrivZastavi() {
+    // The run lives inside the event loop: closing the main window stops it
+    // after the current step, and the window closes once the run has ended.
+    Naucit("DALEKO", {"OPAKUJ 8", "KROK", "KONEC"});
+    RychlostVokinaForm->ScrollBar1->setValue(99);
+    int prodlev = 0;
+    prostredi_->Hostitel().priProdleve = [&] {
+      if (++prodlev == 2) Form1->close();
+    };
+    prostredi_->Napis("DALEKO");
+    QCOMPARE(prodlev, 2);
+    QCOMPARE(prostredi_->Jadro().mesto.X, int16_t{3});
+    QTRY_VERIFY(!Form1->isVisible());
+  }
+
+  void nejrychlejsiRezimVraciRychlost() {
+    Naucit("TAM", {"KROK", "KROK"});
+    RychlostVokinaForm->ScrollBar1->setValue(40);
+    int rychlostBehem = 0;
+    prostredi_->Hostitel().priProdleve = [&] {
+      if (!UpravaMestaForm->RSb2->isChecked()) UpravaMestaForm->RSb2->click();
+      rychlostBehem = RychlostVokinaForm->ScrollBar1->value();
+    };
+    prostredi_->Napis("TAM");
+    QCOMPARE(rychlostBehem, 100);
+    QVERIFY(!UpravaMestaForm->RSb2->isChecked());
+    QCOMPARE(RychlostVokinaForm->ScrollBar1->value(), 40);
+    QCOMPARE(RychlostVokinaForm->Label1->text(), QStringLiteral("40%"));
+    QCOMPARE(prostredi_->Jadro().ridici.Rychlost, 40);
+  }
+
+  void klavesaVPametiZcervenaRadek() {
+    prostredi_->Napis("pochop tam");
+    prostredi_->Napis("krok");
+    const QString program = OvladaniForm->Memo_Monitor->toPlainText();
+    QVERIFY(QTest::qWaitForWindowActive(OvladaniForm));
+    OvladaniForm->Memo_Monitor->setFocus();
+
+    QElapsedTimer hodiny;
+    hodiny.start();
+    QTest::keyClick(OvladaniForm->Memo_Monitor, Qt::Key_A);
+    QVERIFY(OvladaniForm->RadekZvyraznen());
+    QCOMPARE(OvladaniForm->Memo_Monitor->toPlainText(), program);
+    QVERIFY(OvladaniForm->Radek->text().isEmpty());
+    QVERIFY(OvladaniForm->Radek->hasFocus());
+
+    // A second key while red does not prolong the red.
+    QTest::qWait(150);
+    QTest::keyClick(OvladaniForm->Memo_Monitor, Qt::Key_B);
+    if (OvladaniForm->Timer1->isActive()) QVERIFY(OvladaniForm->Timer1->remainingTime() <= 300 - 100);
+    QVERIFY(OvladaniForm->Radek->text().isEmpty());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!OvladaniForm->RadekZvyraznen(), 5000);
+    QVERIFY(hodiny.elapsed() >= 290);
+    QVERIFY(!OvladaniForm->Timer1->isActive());
+  }
+
+  void klavesaVPametiBehemBehuNechaFokus() {
+    Naucit("TAM", {"KROK"});
+    QWidget* fokusPred = nullptr;
+    QWidget* fokusPo = nullptr;
+    prostredi_->Hostitel().priProdleve = [&] {
+      fokusPred = QApplication::focusWidget();
+      QTest::keyClick(OvladaniForm->Memo_Monitor, Qt::Key_A);
+      fokusPo = QApplication::focusWidget();
+    };
+    prostredi_->Napis("TAM");
+    QVERIFY(OvladaniForm->RadekZvyraznen());
+    QCOMPARE(fokusPo, fokusPred);
+  }
+
+  void rozlozeniKonzoleASeznamu() {
+    OvladaniForm->resize(300, 200);
+    QCOMPARE(OvladaniForm->Radek->geometry(), QRect(5, 175, 290, 20));
+    QCOMPARE(OvladaniForm->Memo_Monitor->geometry(), QRect(5, 5, 290, 165));
+    SeznamForm->resize(180, 240);
+    QCOMPARE(SeznamForm->ListBox_Seznam->geometry(), QRect(8, 8, 164, 224));
+  }
+
+  void pametJeJenKeCteni() {
+    const auto* memo = OvladaniForm->Memo_Monitor;
+    QVERIFY(memo->isReadOnly());
+    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    const QFontMetrics pismo(memo->font());
+    QCOMPARE(pismo.horizontalAdvance(QLatin1Char('i')), pismo.horizontalAdvance(QLatin1Char('W')));
+  }
+
+ private:
+  void Naucit(const QString& jmeno, const QStringList& telo) {
+    prostredi_->Napis("POCHOP " + jmeno);
+    for (const QString& r : telo) prostredi_->Napis(r);
+    prostredi_->Napis("KONEC");
+    QVERIFY(!prostredi_->Jadro().dispecer.Uci());
+  }
+
+  std::unique_ptr<testy::Prostredi> prostredi_;
+};
+
+QTEST_MAIN(KonzoleTest)
+#include "konzole_test.moc"

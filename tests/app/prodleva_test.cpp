@@ -1,0 +1,100 @@
+// Pacing between two steps of a run: the speed's wait and the pause.
+#include <QElapsedTimer>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/city/medit.h"
+#include "app/city/mestoform.h"
+#include "app/city/rychl.h"
+#include "prostredi.h"
+
+using namespace vokin;
+
+namespace {
+
+qint64 TrvaniProdlevy() {
+  QElapsedTimer hodiny;
+  hodiny.start();
+  MestoForm->Prodleva();
+  return hodiny.elapsed();
+}
+
+// A loaded machine may wait longer, never shorter.
+constexpr qint64 Rezerva = 400;
+
+}  // namespace
+
+class ProdlevaTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    prostredi_ = std::make_unique<testy::Prostredi>();
+    QVERIFY(prostredi_->Spust());
+  }
+  void cleanup() { prostredi_.reset(); }
+
+  void cekaPodleRychlosti_data() {
+    QTest::addColumn<int>("rychlost");
+    QTest::addColumn<qint64>("ms");
+    QTest::newRow("100: no wait") << 100 << qint64{0};
+    QTest::newRow("99") << 99 << qint64{4};
+    QTest::newRow("50") << 50 << qint64{151};
+    QTest::newRow("1") << 1 << qint64{298};
+  }
+
+  void cekaPodleRychlosti() {
+    QFETCH(int, rychlost);
+    QFETCH(qint64, ms);
+    RychlostVokinaForm->ScrollBar1->setValue(rychlost);
+    const qint64 trvani = TrvaniProdlevy();
+    QVERIFY2(trvani >= ms && trvani <= ms + Rezerva, qPrintable(QString::number(trvani)));
+    QCOMPARE(MestoForm->Timer1->timerType(), Qt::PreciseTimer);
+    QVERIFY(!MestoForm->Timer1->isActive());
+  }
+
+  void pauzaDrziAzDoUvolneni() {
+    UpravaMestaForm->RSb3->setChecked(true);
+    QVERIFY(prostredi_->Jadro().ridici.Pauza);
+    QTimer::singleShot(250, UpravaMestaForm->RSb3, [] { UpravaMestaForm->RSb3->setChecked(false); });
+    const qint64 trvani = TrvaniProdlevy();
+    QVERIFY2(trvani >= 250 && trvani <= 250 + Rezerva, qPrintable(QString::number(trvani)));
+    QVERIFY(!MestoForm->Timer1->isActive());
+  }
+
+  void pauzaBehemCekaniNaRychlostDrziTaky() {
+    RychlostVokinaForm->ScrollBar1->setValue(50);
+    QTimer::singleShot(50, UpravaMestaForm->RSb3, [] { UpravaMestaForm->RSb3->setChecked(true); });
+    QTimer::singleShot(500, UpravaMestaForm->RSb3, [] { UpravaMestaForm->RSb3->setChecked(false); });
+    const qint64 trvani = TrvaniProdlevy();
+    QVERIFY2(trvani >= 500 && trvani <= 500 + Rezerva, qPrintable(QString::number(trvani)));
+  }
+
+  void stopUvolniPauzu() {
+    UpravaMestaForm->RSb3->setChecked(true);
+    QTimer::singleShot(100, UpravaMestaForm->RSb1, [] { UpravaMestaForm->RSb1->click(); });
+    const qint64 trvani = TrvaniProdlevy();
+    QVERIFY2(trvani >= 100 && trvani <= 100 + Rezerva, qPrintable(QString::number(trvani)));
+    QVERIFY(!UpravaMestaForm->RSb3->isChecked());
+    QVERIFY(prostredi_->Jadro().ridici.Stop);
+  }
+
+  void pauzaAKlavesniceJsouJednaSkupina() {
+    UpravaMestaForm->SBKlavesnice->setChecked(true);
+    UpravaMestaForm->RSb3->setChecked(true);
+    QVERIFY(!UpravaMestaForm->SBKlavesnice->isChecked());
+    UpravaMestaForm->SBKlavesnice->setChecked(true);
+    QVERIFY(!UpravaMestaForm->RSb3->isChecked());
+    QVERIFY(!prostredi_->Jadro().ridici.Pauza);
+    UpravaMestaForm->SBKlavesnice->setChecked(false);
+    QVERIFY(!UpravaMestaForm->RSb3->isChecked());  // both may be up
+  }
+
+ private:
+  std::unique_ptr<testy::Prostredi> prostredi_;
+};
+
+QTEST_MAIN(ProdlevaTest)
+#include "prodleva_test.moc"
