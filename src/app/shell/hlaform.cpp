@@ -1,5 +1,7 @@
 #include "app/shell/hlaform.h"
 
+#include <memory>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -149,23 +151,36 @@ void TForm1::FormShow() {
   SeznamForm->show();
   RozmistiOkna();
   ObnovMenu();
-  // Under a window manager the frames are known only once the windows are
-  // mapped; place them once more with the real frame sizes. The pupil then
-  // starts typing on the command line.
+  // Under a window manager the frames are known only some time after the
+  // windows are mapped; watch them for a moment and place the windows again
+  // whenever a frame turns out different. The pupil then types on the
+  // command line.
+  auto* hlidac = new QTimer(this);
+  hlidac->setInterval(100);
+  auto zbyva = std::make_shared<int>(20);
+  connect(hlidac, &QTimer::timeout, this, [this, hlidac, zbyva] {
+    if (VstupProRozvrzeni() != pouzityVstup_) RozmistiOkna();
+    if (--*zbyva <= 0) hlidac->deleteLater();
+  });
+  hlidac->start();
   QTimer::singleShot(0, this, [this] {
     RozmistiOkna();
     OvladaniForm->activateWindow();
   });
 }
 
-void TForm1::RozmistiOkna() {
-  const QScreen* s = screen();
+VstupRozvrzeni TForm1::VstupProRozvrzeni() const {
   VstupRozvrzeni vstup;
-  vstup.obrazovka = s->geometry();
+  vstup.obrazovka = screen()->geometry();
   vstup.presahHlavnihoOkna = frameGeometry().height() - centralWidget()->height();
   vstup.mesto = MestoForm->frameGeometry().size();
   vstup.paleta = UpravaMestaForm->frameGeometry().size();
-  const Rozvrzeni r = SpoctiRozvrzeni(vstup);
+  return vstup;
+}
+
+void TForm1::RozmistiOkna() {
+  pouzityVstup_ = VstupProRozvrzeni();
+  const Rozvrzeni r = SpoctiRozvrzeni(pouzityVstup_);
   UmistiOkno(MestoForm, r.mesto);
   UmistiOkno(UpravaMestaForm, r.paleta);
   UmistiOkno(OvladaniForm, r.ovladani);

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <filesystem>
 
+#include "app/shell/rozvrzeni.h"
 #include "vokin.h"
 
 class QAction;
@@ -25,6 +26,7 @@ class TForm1 : public QMainWindow {
   void FormShow();
   // Places the city window, palette, console and known-commands window.
   void RozmistiOkna();
+  VstupRozvrzeni VstupProRozvrzeni() const;
   // Run state: the four top-level menus (and so their shortcuts) off.
   void NastavBeh(bool beh);
   // Enabled state of every item from the run state and teaching mode.
@@ -72,6 +74,8 @@ class TForm1 : public QMainWindow {
   bool beh_ = false;
   bool zobrazeno_ = false;
   bool zavritPoBehu_ = false;
+  // The sizes the windows were last placed by.
+  VstupRozvrzeni pouzityVstup_;
 };
 
 extern TForm1* Form1;

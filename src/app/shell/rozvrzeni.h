@@ -11,6 +11,8 @@ struct VstupRozvrzeni {
   int presahHlavnihoOkna = 0;  // main window's outer height minus its client height
   QSize mesto;          // outer size of the city window
   QSize paleta;         // outer size of the editing palette
+
+  bool operator==(const VstupRozvrzeni&) const = default;
 };
 
 struct Rozvrzeni {
