@@ -1,5 +1,7 @@
 #include "soubor.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -19,8 +21,27 @@ struct Zavri {
 };
 using Soubor = std::unique_ptr<std::FILE, Zavri>;
 
+// The pupil reads Czech: the usual causes in Czech, anything rarer in the
+// system's own words.
+std::string PopisChyby(int cislo) {
+  switch (cislo) {
+    case ENOENT: return "složka neexistuje";
+    case EACCES:
+    case EPERM: return "přístup odepřen";
+    case ENOSPC: return "na disku není místo";
+    case EDQUOT: return "je vyčerpána kvóta disku";
+    case EROFS: return "disk je jen pro čtení";
+    case EISDIR: return "pod tímto jménem je složka";
+    case ENOTDIR: return "část cesty není složka";
+    case ENAMETOOLONG: return "jméno je příliš dlouhé";
+    case EFBIG: return "soubor je příliš velký";
+    case EIO: return "chyba vstupu nebo výstupu";
+    default: return std::generic_category().message(cislo);
+  }
+}
+
 Text ZpravaSystemu(const char* uvodUtf8, int cislo) {
-  return ZUtf8(std::string(uvodUtf8) + std::generic_category().message(cislo));
+  return ZUtf8(std::string(uvodUtf8) + PopisChyby(cislo));
 }
 
 Text NelzeUlozit(int cislo) { return ZpravaSystemu("Soubor nelze uložit: ", cislo); }
@@ -77,9 +98,14 @@ std::optional<Text> ZapisSoubor(const fs::path& cesta, const std::string& obsah)
   Soubor f = VytvorDocasny(cesta, docasny, chyba);
   if (!f) return NelzeUlozit(chyba != 0 ? chyba : EIO);
 
+  // A file that is replaced keeps the permissions it had.
+  const fs::file_status puvodni = fs::status(cesta, ec);
+  if (!ec && fs::is_regular_file(puvodni)) fs::permissions(docasny, puvodni.permissions(), ec);
+
   errno = 0;
+  // On the disk before the rename, so a crash leaves the old file or the new one.
   const bool zapsano = std::fwrite(obsah.data(), 1, obsah.size(), f.get()) == obsah.size() &&
-                       std::fflush(f.get()) == 0;
+                       std::fflush(f.get()) == 0 && fsync(fileno(f.get())) == 0;
   chyba = zapsano ? 0 : (errno != 0 ? errno : EIO);
   // fclose can still report a delayed write error.
   if (std::fclose(f.release()) != 0 && chyba == 0) chyba = errno != 0 ? errno : EIO;
@@ -90,7 +116,7 @@ std::optional<Text> ZapisSoubor(const fs::path& cesta, const std::string& obsah)
 
   fs::rename(docasny, cesta, ec);
   if (ec) {
-    const Text zprava = ZUtf8("Soubor nelze uložit: " + ec.message());
+    const Text zprava = NelzeUlozit(ec.value());
     fs::remove(docasny, ec);
     return zprava;
   }

@@ -85,13 +85,26 @@ TEST_F(SouborNaDisku, FailedSaveLeavesTheTargetAndNoTemporaryFile) {
   Zapis(slozkaJakoCil / "uvnitr", "x");
   auto zprava = ZapisSoubor(slozkaJakoCil, "novy");
   ASSERT_TRUE(zprava);
-  EXPECT_TRUE(DoUtf8(*zprava).starts_with("Soubor nelze uložit: ")) << DoUtf8(*zprava);
+  EXPECT_EQ(DoUtf8(*zprava), "Soubor nelze uložit: pod tímto jménem je složka");
   EXPECT_TRUE(fs::is_directory(slozkaJakoCil));
   EXPECT_EQ(Obsah(slozkaJakoCil / "uvnitr"), "x");
 
   // A folder that does not exist.
-  EXPECT_TRUE(ZapisSoubor(slozka_ / "neni" / "a.mes", "novy"));
+  zprava = ZapisSoubor(slozka_ / "neni" / "a.mes", "novy");
+  ASSERT_TRUE(zprava);
+  EXPECT_EQ(DoUtf8(*zprava), "Soubor nelze uložit: složka neexistuje");
   EXPECT_EQ(PocetSouboru(), 1);
+}
+
+TEST_F(SouborNaDisku, ReplacedFileKeepsItsPermissions) {
+  const fs::path cesta = slozka_ / "sdileny.vok";
+  Zapis(cesta, "stary");
+  const auto prava = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                     fs::perms::group_write | fs::perms::others_read;
+  fs::permissions(cesta, prava);
+  ASSERT_EQ(ZapisSoubor(cesta, "novy"), std::nullopt);
+  EXPECT_EQ(Obsah(cesta), "novy");
+  EXPECT_EQ(fs::status(cesta).permissions(), prava);
 }
 
 TEST_F(SouborNaDisku, WriteFailingHalfwayKeepsTheOldFile) {
