@@ -1,6 +1,5 @@
 #include "app/language/opakov.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -46,12 +45,9 @@ int TPocetOpakovaniForm::Vyber() {
 }
 
 bool TPocetOpakovaniForm::eventFilter(QObject* objekt, QEvent* event) {
-  if (objekt == ScrollBar1 && event->type() == QEvent::KeyPress) {
-    const int klavesa = static_cast<QKeyEvent*>(event)->key();
-    if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter || klavesa == Qt::Key_Escape) {
-      BitBtn1->click();
-      return true;
-    }
+  if (objekt == ScrollBar1 && JeZavreniKlavesou(event)) {
+    BitBtn1->click();
+    return true;
   }
   return QDialog::eventFilter(objekt, event);
 }

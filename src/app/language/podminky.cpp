@@ -1,6 +1,5 @@
 #include "app/language/podminky.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -48,12 +47,9 @@ void TUrceniPodminkyForm::showEvent(QShowEvent* event) {
 }
 
 bool TUrceniPodminkyForm::eventFilter(QObject* objekt, QEvent* event) {
-  if (objekt == ListBox1 && event->type() == QEvent::KeyPress) {
-    const int klavesa = static_cast<QKeyEvent*>(event)->key();
-    if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter || klavesa == Qt::Key_Escape) {
-      BitBtn1->click();
-      return true;
-    }
+  if (objekt == ListBox1 && JeZavreniKlavesou(event)) {
+    BitBtn1->click();
+    return true;
   }
   return QDialog::eventFilter(objekt, event);
 }

@@ -1,5 +1,7 @@
 #include "app/shell/dialogy.h"
 
+#include <QKeyEvent>
+
 #include <QDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -28,6 +30,12 @@ void UkazModalne(QDialog* dialog) {
   okno.moveCenter(obrazovka.center());
   dialog->move(okno.topLeft());
   dialog->exec();
+}
+
+bool JeZavreniKlavesou(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int klavesa = static_cast<const QKeyEvent*>(event)->key();
+  return klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter || klavesa == Qt::Key_Escape;
 }
 
 }  // namespace vokin

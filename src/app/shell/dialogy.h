@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QDialog;
+class QEvent;
 class QPushButton;
 
 namespace vokin {
@@ -15,5 +16,8 @@ Qt::WindowFlags DialogoveOkno();
 QPushButton* TlacitkoOk(QDialog* dialog, const QRect& misto);
 // Centred on the screen, modal; returns when the dialog closes.
 void UkazModalne(QDialog* dialog);
+// Enter or Esc pressed in the dialog's chooser: both close it with the
+// current choice.
+bool JeZavreniKlavesou(const QEvent* event);
 
 }  // namespace vokin
