@@ -90,6 +90,34 @@ class KonzoleTest : public QObject {
     QCOMPARE(obraz.pixel(30, 183), Zluta);
   }
 
+  // At speed 100 steps come faster than frames: not every step is painted,
+  // but the final state is painted within a frame after the run.
+  void rychlyBehKresliPosledniStav() {
+    // What each paint showed: the canvas at that moment.
+    struct Pozorovatel : QObject {
+      const Platno& platno;
+      explicit Pozorovatel(const Platno& p) : platno(p) {}
+      int kresleni = 0;
+      QImage posledni;
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+          ++kresleni;
+          posledni = ObrazPlatna(platno).copy();
+        }
+        return false;
+      }
+    } pozorovatel(prostredi_->Jadro().kresleni.Obraz());
+    MestoForm->Image_Mesto->installEventFilter(&pozorovatel);
+    for (const char* radek : {"POCHOP TAM A ZPET", "OPAKUJ 50", "KROK", "KROK", "VLEVO VBOK", "VLEVO VBOK",
+                              "KONEC", "VLEVO VBOK", "KONEC"}) {
+      prostredi_->Napis(radek);
+    }
+    prostredi_->Napis("TAM A ZPET");
+    QCOMPARE(prostredi_->Jadro().mesto.Smer, int16_t{2});
+    QVERIFY2(pozorovatel.kresleni < 200, qPrintable(QString::number(pozorovatel.kresleni)));
+    QTRY_COMPARE(pozorovatel.posledni, ObrazPlatna(prostredi_->Jadro().kresleni.Obraz()));
+  }
+
   void titulekMestaZJadra() {
     prostredi_->Napis("POLOZ");
     prostredi_->Napis("POLOZ");

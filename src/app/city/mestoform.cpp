@@ -17,6 +17,7 @@ namespace {
 constexpr int Okraj = 5;
 constexpr int Fuchsiova = 13;
 constexpr int TikPauzy = 10;  // ms
+constexpr qint64 Snimek = 10;  // ms: faster than a screen shows frames
 }  // namespace
 
 TMestoForm::TMestoForm(Vokin& vokin) : QWidget(nullptr, PevneNastrojoveOkno()), vokin_(vokin) {
@@ -32,6 +33,10 @@ TMestoForm::TMestoForm(Vokin& vokin) : QWidget(nullptr, PevneNastrojoveOkno()), 
   // A coarse timer may fire several milliseconds early and shorten the pace.
   Timer1->setTimerType(Qt::PreciseTimer);
   connect(Timer1, &QTimer::timeout, this, &TMestoForm::Timer1Timer);
+  odlozeneKresleni_ = new QTimer(this);
+  odlozeneKresleni_->setSingleShot(true);
+  odlozeneKresleni_->setTimerType(Qt::PreciseTimer);
+  connect(odlozeneKresleni_, &QTimer::timeout, this, &TMestoForm::NakresliHned);
   PrizpusobVelikost();
 }
 
@@ -46,7 +51,20 @@ void TMestoForm::Prekresli() {
   if (Image_Mesto->width() != obraz.Sirka() || Image_Mesto->height() != obraz.Vyska()) {
     PrizpusobVelikost();
   }
+  // A step shorter than a screen frame cannot be seen anyway, and painting
+  // every one would slow the fastest runs many times over; the newest state
+  // is always painted within one frame.
+  if (!posledniKresleni_.isValid() || posledniKresleni_.elapsed() >= Snimek) {
+    odlozeneKresleni_->stop();
+    NakresliHned();
+  } else if (!odlozeneKresleni_->isActive()) {
+    odlozeneKresleni_->start(static_cast<int>(Snimek - posledniKresleni_.elapsed()));
+  }
+}
+
+void TMestoForm::NakresliHned() {
   Image_Mesto->repaint();
+  posledniKresleni_.start();
 }
 
 void TMestoForm::Prodleva() {

@@ -1,6 +1,7 @@
 #pragma once
 // The city window "Město": the city image in a fuchsia frame, and the pacing
 // of a running command.
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include "vokin.h"
@@ -34,9 +35,12 @@ class TMestoForm : public QWidget {
  private:
   void Cekej(int ms);
   void Timer1Timer();
+  void NakresliHned();
 
   Vokin& vokin_;
   QEventLoop* smycka_ = nullptr;
+  QTimer* odlozeneKresleni_ = nullptr;
+  QElapsedTimer posledniKresleni_;
 };
 
 extern TMestoForm* MestoForm;
