@@ -93,6 +93,22 @@ class DialogyTest : public QObject {
     QCOMPARE(int(dana), odpoved);
   }
 
+  // After a message box the pupil types on in the command line.
+  void poZpraveSePiseDalNaRadek() {
+    prostredi_->Hostitel().odpovedZpravy = nullptr;
+    OvladaniForm->activateWindow();
+    OvladaniForm->Radek->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(OvladaniForm->Radek));
+    AzBudeOtevreno([](QWidget* okno) {
+      // As a window manager may do: the main window becomes active meanwhile.
+      Form1->activateWindow();
+      if (auto* box = qobject_cast<QMessageBox*>(okno)) box->buttons().first()->click();
+    });
+    prostredi_->Napis("NECO");
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(OvladaniForm->Radek));
+    QVERIFY(OvladaniForm->Radek->text().isEmpty());
+  }
+
   void pocetOpakovaniZPosuvniku() {
     prostredi_->Hostitel().odpovedPoctu = nullptr;
     QCOMPARE(PocetOpakovaniForm->Label1->text(), QStringLiteral(" OPAKUJ 1x"));

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include <QApplication>
 #include <QDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -24,7 +25,17 @@ QPushButton* TlacitkoOk(QDialog* dialog, const QRect& misto) {
   return ok;
 }
 
+VratKlavesnici::VratKlavesnici()
+    : okno_(QApplication::activeWindow()), prvek_(QApplication::focusWidget()) {}
+
+VratKlavesnici::~VratKlavesnici() {
+  if (!okno_ || !okno_->isVisible()) return;
+  okno_->activateWindow();
+  if (prvek_ && prvek_->isEnabled()) prvek_->setFocus();
+}
+
 void UkazModalne(QDialog* dialog) {
+  const VratKlavesnici vrat;
   const QRect obrazovka = dialog->screen()->geometry();
   QRect okno = dialog->frameGeometry();
   okno.moveCenter(obrazovka.center());

@@ -1,6 +1,7 @@
 #pragma once
 // What the small modal dialogs share: the frame, the "OK" button and the
 // centred modal showing.
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -16,6 +17,21 @@ Qt::WindowFlags DialogoveOkno();
 QPushButton* TlacitkoOk(QDialog* dialog, const QRect& misto);
 // Centred on the screen, modal; returns when the dialog closes.
 void UkazModalne(QDialog* dialog);
+
+// Gives the keyboard back to the window and control that had it before a
+// modal box, so the pupil types on where he was (a window manager may
+// otherwise activate the main window when the box closes).
+class VratKlavesnici {
+ public:
+  VratKlavesnici();
+  ~VratKlavesnici();
+  VratKlavesnici(const VratKlavesnici&) = delete;
+  VratKlavesnici& operator=(const VratKlavesnici&) = delete;
+
+ private:
+  QPointer<QWidget> okno_;
+  QPointer<QWidget> prvek_;
+};
 // Enter or Esc pressed in the dialog's chooser: both close it with the
 // current choice.
 bool JeZavreniKlavesou(const QEvent* event);

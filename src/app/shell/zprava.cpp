@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "app/shell/dialogy.h"
+
 namespace vokin {
 
 namespace {
@@ -20,6 +22,7 @@ QMessageBox::Icon Ikona(DruhZpravy druh) {
 }  // namespace
 
 Odpoved UkazZpravu(QWidget* rodic, DruhZpravy druh, Tlacitka tlacitka, const QString& text) {
+  const VratKlavesnici vrat;
   QMessageBox box(Ikona(druh), QString::fromUtf8(NazevAplikace), text, QMessageBox::NoButton, rodic);
   // The tool windows stay on top; a box behind them could not be answered.
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
