@@ -89,8 +89,14 @@ VysledekCteni NactiSoubor(const fs::path& cesta) {
   return vysledek;
 }
 
-std::optional<Text> ZapisSoubor(const fs::path& cesta, const std::string& obsah) {
+std::optional<Text> ZapisSoubor(const fs::path& zadana, const std::string& obsah) {
   std::error_code ec;
+  // Through a link the file it points to is saved; the link stays a link.
+  fs::path cesta = zadana;
+  if (fs::is_symlink(zadana, ec)) {
+    cesta = fs::weakly_canonical(zadana, ec);
+    if (ec) return NelzeUlozit(ec.value());
+  }
   if (fs::is_directory(cesta, ec)) return NelzeUlozit(EISDIR);
 
   fs::path docasny;

@@ -57,11 +57,13 @@ void Dispecer::ZpracujOkamzite(Text radek) {
     provedeno = true;
     vykonavac_.ProvedPrikaz(radek);
   }
-  if (!provedeno && radek == Pochop) {
+  // These two follow even a run: a project file may list a command whose
+  // name begins with POCHOP, and it is run and then taught as typed.
+  if (radek == Pochop) {
     provedeno = true;
     OhlasChybu(hostitel_, "Nevím, co mám pochopit!");
   }
-  if (!provedeno && ZacinaNa(radek, PochopMezera)) {
+  if (ZacinaNa(radek, PochopMezera)) {
     provedeno = true;
     const Text jmeno = radek.substr(PochopMezera.size());
     if (pamet_.JeZnamy(jmeno)) {

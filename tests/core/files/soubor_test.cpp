@@ -96,6 +96,17 @@ TEST_F(SouborNaDisku, FailedSaveLeavesTheTargetAndNoTemporaryFile) {
   EXPECT_EQ(PocetSouboru(), 1);
 }
 
+TEST_F(SouborNaDisku, SavingThroughALinkWritesTheLinkedFile) {
+  fs::create_directory(slozka_ / "sdilene");
+  const fs::path cil = slozka_ / "sdilene" / "mesto.mes";
+  Zapis(cil, "stary");
+  const fs::path odkaz = slozka_ / "odkaz.mes";
+  fs::create_symlink(cil, odkaz);
+  ASSERT_EQ(ZapisSoubor(odkaz, "novy"), std::nullopt);
+  EXPECT_TRUE(fs::is_symlink(odkaz));
+  EXPECT_EQ(Obsah(cil), "novy");
+}
+
 TEST_F(SouborNaDisku, ReplacedFileKeepsItsPermissions) {
   const fs::path cesta = slozka_ / "sdileny.vok";
   Zapis(cesta, "stary");

@@ -97,6 +97,18 @@ TEST_F(Dispecer, LearnedCommandRunsThroughTheExecutor) {
   EXPECT_EQ(hostitel.ukonceniBehu, 1);
 }
 
+// Only a project file can list such a name; the line both runs it and
+// starts teaching.
+TEST_F(Dispecer, KnownCommandNamedPochopRunsAndThenTeaches) {
+  v.pamet.Nahrad({"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI", "POCHOP X"},
+                 {"", "POCHOP X", "  KROK", "KONEC"});
+  Napis("POCHOP X");
+  EXPECT_EQ(v.mesto.X, 2);
+  EXPECT_EQ(v.dispecer.Rezim(), 2);
+  EXPECT_EQ(v.pamet.Seznam().back(), "X");
+  EXPECT_TRUE(hostitel.zpravy.empty());
+}
+
 TEST_F(Dispecer, NewProjectEndsTeaching) {
   Napis({"POCHOP A", "KROK"});
   hostitel.zmenRezimu = 0;
