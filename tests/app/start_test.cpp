@@ -213,6 +213,24 @@ class StartTest : public QObject {
     }
   }
 
+  // The tool windows live as long as the program: a close button that a
+  // window manager draws anyway, or Alt+F4, must not lose them.
+  void nastrojovaOknaNelzeZavrit() {
+    for (QWidget* okno : {static_cast<QWidget*>(MestoForm), static_cast<QWidget*>(OvladaniForm),
+                          static_cast<QWidget*>(SeznamForm), static_cast<QWidget*>(UpravaMestaForm)}) {
+      QVERIFY2(!okno->close(), qPrintable(okno->objectName()));
+      QVERIFY2(okno->isVisible(), qPrintable(okno->objectName()));
+    }
+  }
+
+  void klavesaObnoviMinimalizovanouKonzoli() {
+    OvladaniForm->showMinimized();
+    QTRY_VERIFY(OvladaniForm->isMinimized());
+    QTest::keyClick(Form1, Qt::Key_K);
+    QTRY_VERIFY(!OvladaniForm->isMinimized());
+    QVERIFY(OvladaniForm->isVisible());
+  }
+
   void volbaPlatformy() {
     QCOMPARE(QByteArray(VolbaPlatformy("wayland-0", ":0", nullptr)), QByteArray("xcb"));
     QCOMPARE(QByteArray(VolbaPlatformy("wayland-0", ":0", "")), QByteArray("xcb"));

@@ -47,6 +47,7 @@ const Navrh NavrhTlacitek[] = {
 
 TUpravaMestaForm::TUpravaMestaForm(Vokin& vokin) : QWidget(nullptr, PevneNastrojoveOkno()), vokin_(vokin) {
   setObjectName(QStringLiteral("UpravaMestaForm"));
+  ZakazZavreni(this);
   setWindowTitle(QStringLiteral("Úprava města"));
   NastavBarvuPozadi(this, QColor::fromRgb(Paleta[Fuchsiova]));
   const double m = MeritkoZ120Dpi(this);

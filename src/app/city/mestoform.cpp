@@ -22,6 +22,7 @@ constexpr qint64 Snimek = 10;  // ms: faster than a screen shows frames
 
 TMestoForm::TMestoForm(Vokin& vokin) : QWidget(nullptr, PevneNastrojoveOkno()), vokin_(vokin) {
   setObjectName(QStringLiteral("MestoForm"));
+  ZakazZavreni(this);
   setWindowTitle(QStringLiteral("Město"));
   NastavBarvuPozadi(this, QColor::fromRgb(Paleta[Fuchsiova]));
 

@@ -1,12 +1,12 @@
 #include "app/shell/dialogy.h"
 
-#include <QKeyEvent>
-
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 namespace vokin {
 
@@ -34,12 +34,39 @@ VratKlavesnici::~VratKlavesnici() {
   if (prvek_ && prvek_->isEnabled()) prvek_->setFocus();
 }
 
+namespace {
+
+QMargins Ramecek(const QWidget* okno) {
+  const QRect g = okno->geometry();
+  const QRect f = okno->frameGeometry();
+  return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+
+// Before its first showing a window's frame is not known yet; the frame of a
+// window already on screen is the best guess, so the dialog does not open
+// half a caption too low.
+QMargins OdhadRamecku(const QWidget* okno) {
+  if (const QMargins vlastni = Ramecek(okno); !vlastni.isNull()) return vlastni;
+  for (const QWidget* jine : QApplication::topLevelWidgets()) {
+    if (jine == okno || !jine->isVisible() || jine->isMaximized()) continue;
+    if (const QMargins cizi = Ramecek(jine); !cizi.isNull()) return cizi;
+  }
+  return {};
+}
+
+void Vystred(QDialog* dialog) {
+  QRect okno = dialog->geometry().marginsAdded(OdhadRamecku(dialog));
+  okno.moveCenter(dialog->screen()->geometry().center());
+  dialog->move(okno.topLeft());
+}
+
+}  // namespace
+
 void UkazModalne(QDialog* dialog) {
   const VratKlavesnici vrat;
-  const QRect obrazovka = dialog->screen()->geometry();
-  QRect okno = dialog->frameGeometry();
-  okno.moveCenter(obrazovka.center());
-  dialog->move(okno.topLeft());
+  Vystred(dialog);
+  // Once shown its real frame is known: centre it once more if the guess was off.
+  QTimer::singleShot(0, dialog, [dialog] { Vystred(dialog); });
   dialog->exec();
 }
 

@@ -1,5 +1,8 @@
 #include "app/shell/okna.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 namespace vokin {
 
 Qt::WindowFlags NastrojoveOkno() {
@@ -10,6 +13,27 @@ Qt::WindowFlags NastrojoveOkno() {
 Qt::WindowFlags PevneNastrojoveOkno() {
   return Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
          Qt::MSWindowsFixedSizeDialogHint;
+}
+
+namespace {
+
+class StrazZavreni : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* objekt, QEvent* event) override {
+    if (event->type() == QEvent::Close) {
+      event->ignore();
+      return true;
+    }
+    return QObject::eventFilter(objekt, event);
+  }
+};
+
+}  // namespace
+
+void ZakazZavreni(QWidget* okno) {
+  static StrazZavreni* straz = new StrazZavreni(QCoreApplication::instance());
+  okno->installEventFilter(straz);
 }
 
 double MeritkoZ120Dpi(const QWidget* okno) { return okno->logicalDpiX() / 120.0; }

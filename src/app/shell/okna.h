@@ -8,6 +8,9 @@ namespace vokin {
 Qt::WindowFlags NastrojoveOkno();
 // Fixed tool window without any border icons.
 Qt::WindowFlags PevneNastrojoveOkno();
+// The tool windows live as long as the program: a close request from the
+// window manager (a close button it draws anyway, Alt+F4) is refused.
+void ZakazZavreni(QWidget* okno);
 // Factor from a layout made for 120 pixels per inch to this screen.
 double MeritkoZ120Dpi(const QWidget* okno);
 // Colour of a widget's background role.

@@ -22,6 +22,7 @@ constexpr int DobaZvyrazneni = 300;  // ms of red on the command line
 
 TOvladaniForm::TOvladaniForm(Vokin& vokin) : QWidget(nullptr, NastrojoveOkno()), vokin_(vokin) {
   setObjectName(QStringLiteral("OvladaniForm"));
+  ZakazZavreni(this);
   setWindowTitle(QStringLiteral("Nové příkazy"));
   QFont pismo = font();
   pismo.setPixelSize(14);
@@ -103,6 +104,8 @@ void TOvladaniForm::RadekKeyPress() {
 
 void TOvladaniForm::UpozorniNaRadek(ClenUpozorneni clen) {
   if (clen == ClenUpozorneni::Okno) {
+    // The console may be minimized; the pupil is sent to it all the same.
+    if (isMinimized()) showNormal();
     raise();
     activateWindow();
   }

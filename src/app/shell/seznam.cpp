@@ -13,6 +13,7 @@ TSeznamForm* SeznamForm = nullptr;
 
 TSeznamForm::TSeznamForm(Vokin& vokin) : QWidget(nullptr, NastrojoveOkno()), vokin_(vokin) {
   setObjectName(QStringLiteral("SeznamForm"));
+  ZakazZavreni(this);
   setWindowTitle(QStringLiteral("Známé příkazy"));
   // Laid out for 120 pixels per inch; scaled to this screen.
   QFont pismo = font();
