@@ -7,6 +7,21 @@ namespace vokin {
 Robot::Robot(Mesto& mesto, KresleniMesta& kresleni, RidiciPrvky& ridici, Hostitel& hostitel)
     : mesto_(mesto), kresleni_(kresleni), ridici_(ridici), hostitel_(hostitel) {}
 
+bool Robot::ProvedVestaveny(std::string_view radek) {
+  if (radek == "KROK") {
+    Krok();
+  } else if (radek == "VLEVO VBOK") {
+    VlevoVbok();
+  } else if (radek == "POLOZ") {
+    Poloz();
+  } else if (radek == "ZVEDNI") {
+    Zvedni();
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void Robot::Krok() {
   // The flag as the last refresh left it decides, not the field itself.
   if (mesto_.JeZed) {

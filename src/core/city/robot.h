@@ -1,5 +1,7 @@
 #pragma once
 // The four built-in actions: KROK, VLEVO VBOK, POLOZ, ZVEDNI.
+#include <string_view>
+
 #include "../hostitel.h"
 #include "kresleni.h"
 #include "mesto.h"
@@ -9,6 +11,10 @@ namespace vokin {
 class Robot {
  public:
   Robot(Mesto& mesto, KresleniMesta& kresleni, RidiciPrvky& ridici, Hostitel& hostitel);
+
+  // The built-in a line names ("KROK", "VLEVO VBOK", "POLOZ", "ZVEDNI"),
+  // compared exactly; false, and nothing done, for any other line.
+  bool ProvedVestaveny(std::string_view radek);
 
   void Krok();
   void VlevoVbok();

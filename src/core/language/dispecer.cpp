@@ -7,13 +7,6 @@
 
 namespace vokin {
 
-namespace {
-
-constexpr std::string_view Pochop = "POCHOP";
-constexpr std::string_view PochopMezera = "POCHOP ";
-
-}  // namespace
-
 Dispecer::Dispecer(Mesto& mesto, Robot& robot, Pamet& pamet, Vykonavac& vykonavac,
                    Hostitel& hostitel)
     : mesto_(mesto),
@@ -39,19 +32,8 @@ void Dispecer::ZpracujRadek(const Text& radek) {
 void Dispecer::UkonciUceni() { NastavRezim(Rezim_, 0, hostitel_); }
 
 void Dispecer::ZpracujOkamzite(Text radek) {
-  bool provedeno = true;
   mesto_.Chyba = false;
-  if (radek == "KROK") {
-    robot_.Krok();
-  } else if (radek == "VLEVO VBOK") {
-    robot_.VlevoVbok();
-  } else if (radek == "POLOZ") {
-    robot_.Poloz();
-  } else if (radek == "ZVEDNI") {
-    robot_.Zvedni();
-  } else {
-    provedeno = false;
-  }
+  bool provedeno = robot_.ProvedVestaveny(radek);
   if (!provedeno) provedeno = uceni_.ZrusPrikaz(radek);
   if (!provedeno && pamet_.JeZnamy(radek)) {
     provedeno = true;
@@ -59,13 +41,13 @@ void Dispecer::ZpracujOkamzite(Text radek) {
   }
   // These two follow even a run: a project file may list a command whose
   // name begins with POCHOP, and it is run and then taught as typed.
-  if (radek == Pochop) {
+  if (radek == slova::Pochop) {
     provedeno = true;
     OhlasChybu(hostitel_, "Nevím, co mám pochopit!");
   }
-  if (ZacinaNa(radek, PochopMezera)) {
+  if (ZacinaNa(radek, slova::PochopMezera)) {
     provedeno = true;
-    const Text jmeno = radek.substr(PochopMezera.size());
+    const Text jmeno = radek.substr(slova::PochopMezera.size());
     if (pamet_.JeZnamy(jmeno)) {
       OhlasChybu(hostitel_, "Příkaz tohoto jména již existuje!");
     } else if (NevhodneJmeno(jmeno)) {

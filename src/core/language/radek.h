@@ -3,10 +3,24 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <string_view>
 
 #include "../text.h"
 
 namespace vokin {
+
+// The words of the line forms, as program memory and the command line hold them.
+namespace slova {
+inline constexpr std::string_view Pochop = "POCHOP";
+inline constexpr std::string_view PochopMezera = "POCHOP ";
+inline constexpr std::string_view Chyba = "CHYBA";
+inline constexpr std::string_view Opakuj = "OPAKUJ";
+inline constexpr std::string_view OpakujMezera = "OPAKUJ ";
+inline constexpr std::string_view DokudMezera = "DOKUD ";
+inline constexpr std::string_view KdyzMezera = "KDYZ ";
+inline constexpr std::string_view Konec = "KONEC";
+inline constexpr std::string_view KonecJinak = "KONEC JINAK";
+}  // namespace slova
 
 // The keyword table; its order decides which keyword an abbreviation becomes.
 extern const std::array<const char*, 6> KlicovaSlova;

@@ -10,14 +10,6 @@ namespace vokin {
 
 namespace {
 
-constexpr std::string_view Opakuj = "OPAKUJ";
-constexpr std::string_view OpakujMezera = "OPAKUJ ";
-constexpr std::string_view DokudMezera = "DOKUD ";
-constexpr std::string_view KdyzMezera = "KDYZ ";
-constexpr std::string_view Konec = "KONEC";
-constexpr std::string_view KonecJinak = "KONEC JINAK";
-constexpr std::string_view Chyba = "CHYBA";
-
 bool JeCislice(char c) { return c >= '0' && c <= '9'; }
 
 // At most the first two characters count; both digits, the first not 0.
@@ -47,7 +39,7 @@ void Uceni::PridejOdsazeny(const Text& text) { pamet_.PridejRadek(Mezery(rezim_)
 
 bool Uceni::ZpracujUceni(Text radek) {
   bool pochopeno = false;
-  if (radek.empty() || radek == Konec || radek == KonecJinak) UzavriBlok(pochopeno);
+  if (radek.empty() || radek == slova::Konec || radek == slova::KonecJinak) UzavriBlok(pochopeno);
   PridejOpakuj(radek, pochopeno);
   PridejDokud(radek, pochopeno);
   PridejKdyz(radek, pochopeno);
@@ -59,7 +51,7 @@ bool Uceni::ZpracujUceni(Text radek) {
 void Uceni::UzavriBlok(bool& pochopeno) {
   pochopeno = true;
   if (rezim_ <= 2) {
-    pamet_.PridejRadek(Text(Konec));
+    pamet_.PridejRadek(Text(slova::Konec));
     NastavRezim(0);
     return;
   }
@@ -67,30 +59,30 @@ void Uceni::UzavriBlok(bool& pochopeno) {
   const int16_t hledane = static_cast<int16_t>(rezim_ - 2);
   int32_t i = pamet_.PocetRadku() - 1;
   while (i >= 0 && pamet_.Odsazeni(i) != hledane) --i;
-  if (i >= 0 && ZacinaNa(OcistiRadek(pamet_.Radek(i)), KdyzMezera)) {
-    pamet_.PridejRadek(Mezery(hledane) + Text(KonecJinak));
+  if (i >= 0 && ZacinaNa(OcistiRadek(pamet_.Radek(i)), slova::KdyzMezera)) {
+    pamet_.PridejRadek(Mezery(hledane) + Text(slova::KonecJinak));
     return;
   }
   // OPAKUJ, DOKUD and the second branch of KDYZ close alike; so does a part
   // whose opener cannot be found in memory that did not come from teaching.
   NastavRezim(hledane);
-  PridejOdsazeny(Text(Konec));
+  PridejOdsazeny(Text(slova::Konec));
 }
 
 void Uceni::PridejOpakuj(Text& radek, bool& pochopeno) {
   if (pochopeno) return;
-  if (radek == Opakuj) {
+  if (radek == slova::Opakuj) {
     pochopeno = true;
-    radek = Text(OpakujMezera) + std::to_string(hostitel_.PocetOpakovani());
+    radek = Text(slova::OpakujMezera) + std::to_string(hostitel_.PocetOpakovani());
   }
-  if (!ZacinaNa(radek, OpakujMezera)) return;
+  if (!ZacinaNa(radek, slova::OpakujMezera)) return;
   pochopeno = true;
-  const std::string_view pocet = PlatnyPocet(std::string_view(radek).substr(OpakujMezera.size()));
+  const std::string_view pocet = PlatnyPocet(std::string_view(radek).substr(slova::OpakujMezera.size()));
   if (pocet.empty()) {
     OhlasChybu(hostitel_, "Opakuj, ale kolikrát?");
     return;
   }
-  PridejOdsazeny(Text(OpakujMezera) + Text(pocet));
+  PridejOdsazeny(Text(slova::OpakujMezera) + Text(pocet));
   NastavRezim(static_cast<int16_t>(rezim_ + 2));
 }
 
@@ -124,7 +116,7 @@ void Uceni::PridejVolani(const Text& radek, bool& pochopeno) {
 }
 
 void Uceni::VratRadek(const Text& radek, bool& pochopeno) {
-  if (pochopeno || radek != Chyba) return;
+  if (pochopeno || radek != slova::Chyba) return;
   pochopeno = true;
   if (pamet_.PocetRadku() == 0) {
     NastavRezim(0);
@@ -153,15 +145,15 @@ void Uceni::VratRadek(const Text& radek, bool& pochopeno) {
   }
   const Text ocisteny = OcistiRadek(predchozi);
   int16_t novy = OdsazeniTextu(predchozi);
-  if (ZacinaNa(ocisteny, OpakujMezera) || ZacinaNa(ocisteny, DokudMezera) ||
-      ZacinaNa(ocisteny, KdyzMezera) || ZacinaNa(ocisteny, KonecJinak)) {
+  if (ZacinaNa(ocisteny, slova::OpakujMezera) || ZacinaNa(ocisteny, slova::DokudMezera) ||
+      ZacinaNa(ocisteny, slova::KdyzMezera) || ZacinaNa(ocisteny, slova::KonecJinak)) {
     novy = static_cast<int16_t>(novy + 2);
   }
   NastavRezim(novy);
 }
 
 bool Uceni::ZrusPrikaz(const Text& radek) {
-  if (radek != Chyba) return false;
+  if (radek != slova::Chyba) return false;
   if (pamet_.Seznam().empty()) return true;
   const Text jmeno = pamet_.Seznam().back();
   if (JeVestavenyPrikaz(jmeno)) {
@@ -181,7 +173,7 @@ bool Uceni::ZrusPrikaz(const Text& radek) {
   }
   // Memory from a file need not hold the closing line or the separator in
   // their places; only those two lines are ever taken away here.
-  if (hlavicka < pamet_.PocetRadku() && OcistiRadek(pamet_.Radek(hlavicka)) == Konec) {
+  if (hlavicka < pamet_.PocetRadku() && OcistiRadek(pamet_.Radek(hlavicka)) == slova::Konec) {
     pamet_.SmazRadek(hlavicka);
   }
   if (hlavicka > 0 && pamet_.Radek(hlavicka - 1).empty()) pamet_.SmazRadek(hlavicka - 1);

@@ -10,16 +10,6 @@ namespace vokin {
 
 namespace {
 
-constexpr std::string_view Krok = "KROK";
-constexpr std::string_view VlevoVbok = "VLEVO VBOK";
-constexpr std::string_view Poloz = "POLOZ";
-constexpr std::string_view Zvedni = "ZVEDNI";
-constexpr std::string_view Konec = "KONEC";
-constexpr std::string_view KonecJinak = "KONEC JINAK";
-constexpr std::string_view DokudMezera = "DOKUD ";
-constexpr std::string_view OpakujMezera = "OPAKUJ ";
-constexpr std::string_view KdyzMezera = "KDYZ ";
-
 constexpr std::string_view Preplneno = "Kritická chyba: Zásobník je přeplněn!";
 
 // The clock is read only this often, so lines without actions stay cheap.
@@ -55,7 +45,6 @@ class Vykonavac::Beh {
 
   // Returns false when the run must end (ran off memory, a stack is full).
   bool ZpracujRadek(bool& provedeno, bool& akce);
-  bool ProvedVestaveny();
   bool PreskocVpred();
   bool ProvedKonec();
   bool ProvedOpakuj(bool& provedeno);
@@ -95,7 +84,7 @@ void Vykonavac::Beh::Spust() {
 
 bool Vykonavac::Beh::ZpracujRadek(bool& provedeno, bool& akce) {
   const Text& ulozeny = radky_[static_cast<size_t>(aktualni_)];
-  if (ulozeny == Konec) {
+  if (ulozeny == slova::Konec) {
     // The closing line of a definition: back to the caller, or the run's end.
     provedeno = true;
     if (v_.VrcholZasobniku == 0) {
@@ -108,51 +97,35 @@ bool Vykonavac::Beh::ZpracujRadek(bool& provedeno, bool& akce) {
   }
   odsazeni_ = OdsazeniTextu(ulozeny);
   OcistiRadek(ulozeny, radek_);
-  if (ProvedVestaveny()) {
+  if (v_.robot_.ProvedVestaveny(radek_)) {
     provedeno = akce = true;
     v_.hostitel_.Prodleva();
     return true;
   }
   if (v_.mesto_.Chyba) return true;
   const std::string_view r = radek_;
-  if (ZacinaNa(r, DokudMezera)) {
+  if (ZacinaNa(r, slova::DokudMezera)) {
     provedeno = true;
-    pomocny_.assign(r.substr(DokudMezera.size()));
+    pomocny_.assign(r.substr(slova::DokudMezera.size()));
     return v_.mesto_.PlatiPodminka(pomocny_) || PreskocVpred();
   }
-  if (ZacinaNa(r, OpakujMezera)) return ProvedOpakuj(provedeno);
-  if (ZacinaNa(r, KdyzMezera)) {
+  if (ZacinaNa(r, slova::OpakujMezera)) return ProvedOpakuj(provedeno);
+  if (ZacinaNa(r, slova::KdyzMezera)) {
     provedeno = true;
-    pomocny_.assign(r.substr(KdyzMezera.size()));
+    pomocny_.assign(r.substr(slova::KdyzMezera.size()));
     return v_.mesto_.PlatiPodminka(pomocny_) || PreskocVpred();
   }
-  if (r == KonecJinak) {
+  if (r == slova::KonecJinak) {
     provedeno = true;
     return PreskocVpred();
   }
-  if (r == Konec) {
+  if (r == slova::Konec) {
     provedeno = true;
     return ProvedKonec();
   }
   if (v_.pamet_.JeZnamy(radek_)) {
     provedeno = true;
     return VolejPrikaz();
-  }
-  return true;
-}
-
-bool Vykonavac::Beh::ProvedVestaveny() {
-  const std::string_view r = radek_;
-  if (r == Krok) {
-    v_.robot_.Krok();
-  } else if (r == VlevoVbok) {
-    v_.robot_.VlevoVbok();
-  } else if (r == Poloz) {
-    v_.robot_.Poloz();
-  } else if (r == Zvedni) {
-    v_.robot_.Zvedni();
-  } else {
-    return false;
   }
   return true;
 }
@@ -168,7 +141,7 @@ bool Vykonavac::Beh::PreskocVpred() {
 
 bool Vykonavac::Beh::ProvedOpakuj(bool& provedeno) {
   int32_t pocet = 0;
-  if (!CtiPocet(std::string_view(radek_).substr(OpakujMezera.size()), pocet)) return true;
+  if (!CtiPocet(std::string_view(radek_).substr(slova::OpakujMezera.size()), pocet)) return true;
   provedeno = true;
   if (v_.VrcholOpakovani >= VelikostZasobnikuOpakovani) {
     Preplneni();
@@ -187,9 +160,9 @@ bool Vykonavac::Beh::ProvedKonec() {
     if (!Existuje(otviraci)) return false;
   } while (OdsazeniNa(otviraci) != odsazeni_);
   OcistiRadek(radky_[static_cast<size_t>(otviraci)], pomocny_);
-  if (ZacinaNa(pomocny_, DokudMezera)) {
+  if (ZacinaNa(pomocny_, slova::DokudMezera)) {
     aktualni_ = otviraci - 1;
-  } else if (ZacinaNa(pomocny_, OpakujMezera) && v_.VrcholOpakovani > 0) {
+  } else if (ZacinaNa(pomocny_, slova::OpakujMezera) && v_.VrcholOpakovani > 0) {
     Opakovani& vrchol = v_.ZasobnikOpakovani[static_cast<size_t>(v_.VrcholOpakovani)];
     // Zbyva below 0 only comes from a count of 0 in a damaged file: one pass.
     if (vrchol.Zbyva <= 0) {
