@@ -34,16 +34,10 @@ void AzBudeOtevreno(std::function<void(QWidget*)> odpovez) {
 
 }  // namespace
 
-class DialogyTest : public QObject {
+class DialogyTest : public testy::OknaTest {
   Q_OBJECT
 
  private slots:
-  void init() {
-    prostredi_ = std::make_unique<testy::Prostredi>();
-    QVERIFY(prostredi_->Spust());
-  }
-  void cleanup() { prostredi_.reset(); }
-
   void zpravaSeCeskymiTlacitky_data() {
     QTest::addColumn<int>("druh");
     QTest::addColumn<int>("tlacitka");
@@ -160,9 +154,6 @@ class DialogyTest : public QObject {
     for (const Text& r : prostredi_->Jadro().pamet.Radky()) nalezeno |= r.find("OPAKUJ 3") != Text::npos;
     QVERIFY(nalezeno);
   }
-
- private:
-  std::unique_ptr<testy::Prostredi> prostredi_;
 };
 
 QTEST_MAIN(DialogyTest)

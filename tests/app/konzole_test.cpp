@@ -54,16 +54,10 @@ QStringList Radky(const QPlainTextEdit* memo) {
 
 }  // namespace
 
-class KonzoleTest : public QObject {
+class KonzoleTest : public testy::OknaTest {
   Q_OBJECT
 
  private slots:
-  void init() {
-    prostredi_ = std::make_unique<testy::Prostredi>();
-    QVERIFY(prostredi_->Spust());
-  }
-  void cleanup() { prostredi_.reset(); }
-
   void psaniVelkymiAJenZnakyCp1250_data() {
     QTest::addColumn<QString>("psano");
     QTest::addColumn<QString>("radek");
@@ -286,8 +280,6 @@ class KonzoleTest : public QObject {
     prostredi_->Napis("KONEC");
     QVERIFY(!prostredi_->Jadro().dispecer.Uci());
   }
-
-  std::unique_ptr<testy::Prostredi> prostredi_;
 };
 
 QTEST_MAIN(KonzoleTest)

@@ -26,16 +26,10 @@ constexpr qint64 Rezerva = 400;
 
 }  // namespace
 
-class ProdlevaTest : public QObject {
+class ProdlevaTest : public testy::OknaTest {
   Q_OBJECT
 
  private slots:
-  void init() {
-    prostredi_ = std::make_unique<testy::Prostredi>();
-    QVERIFY(prostredi_->Spust());
-  }
-  void cleanup() { prostredi_.reset(); }
-
   void cekaPodleRychlosti_data() {
     QTest::addColumn<int>("rychlost");
     QTest::addColumn<qint64>("ms");
@@ -91,9 +85,6 @@ class ProdlevaTest : public QObject {
     UpravaMestaForm->SBKlavesnice->setChecked(false);
     QVERIFY(!UpravaMestaForm->RSb3->isChecked());  // both may be up
   }
-
- private:
-  std::unique_ptr<testy::Prostredi> prostredi_;
 };
 
 QTEST_MAIN(ProdlevaTest)

@@ -2,6 +2,7 @@
 // The started application for a window test: message boxes and dialogs are
 // answered here and recorded, so no test waits on a modal window.
 #include <QLineEdit>
+#include <QObject>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -64,6 +65,21 @@ class Prostredi {
 
  private:
   std::unique_ptr<Aplikace> aplikace_;
+};
+
+// A window test whose every test function starts the application afresh.
+class OknaTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    prostredi_ = std::make_unique<Prostredi>();
+    QVERIFY(prostredi_->Spust());
+  }
+  void cleanup() { prostredi_.reset(); }
+
+ protected:
+  std::unique_ptr<Prostredi> prostredi_;
 };
 
 }  // namespace vokin::testy

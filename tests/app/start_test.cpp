@@ -36,16 +36,10 @@ constexpr QRgb Zluta = 0xFFFFFF00u;
 
 }  // namespace
 
-class StartTest : public QObject {
+class StartTest : public testy::OknaTest {
   Q_OBJECT
 
  private slots:
-  void init() {
-    prostredi_ = std::make_unique<testy::Prostredi>();
-    QVERIFY(prostredi_->Spust());
-  }
-  void cleanup() { prostredi_.reset(); }
-
   void startovniStav() {
     QCOMPARE(Polozky(SeznamForm->ListBox_Seznam),
              QStringList({"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI"}));
@@ -238,9 +232,6 @@ class StartTest : public QObject {
     QVERIFY(!VolbaPlatformy("wayland-0", nullptr, nullptr));  // no XWayland
     QVERIFY(!VolbaPlatformy(nullptr, ":0", nullptr));
   }
-
- private:
-  std::unique_ptr<testy::Prostredi> prostredi_;
 };
 
 QTEST_MAIN(StartTest)

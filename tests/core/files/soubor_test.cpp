@@ -7,42 +7,21 @@
 #include <csignal>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "cp1250.h"
+#include "docasna_slozka.h"
 
 namespace vokin {
 namespace {
 
 namespace fs = std::filesystem;
 
-class SouborNaDisku : public ::testing::Test {
+class SouborNaDisku : public testy::DocasnaSlozka {
  protected:
-  void SetUp() override {
-    std::string vzor = (fs::temp_directory_path() / "vokin-soubor-XXXXXX").string();
-    ASSERT_NE(mkdtemp(vzor.data()), nullptr);
-    slozka_ = vzor;
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::permissions(slozka_, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(slozka_, ec);
-  }
-
-  static std::string Obsah(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-  }
-  static void Zapis(const fs::path& p, const std::string& obsah) {
-    std::ofstream(p, std::ios::binary) << obsah;
-  }
   int PocetSouboru() const {
     return static_cast<int>(std::distance(fs::directory_iterator(slozka_), fs::directory_iterator{}));
   }
-
-  fs::path slozka_;
 };
 
 const std::string Binarni("1\r\n\0\xFE\xFF\r\rX\n", 11);

@@ -2,12 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "core/falesny_hostitel.h"
 #include "cp1250.h"
+#include "docasna_slozka.h"
 #include "files/projekt_soubor.h"
 #include "vokin.h"
 
@@ -16,23 +15,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class VokinSoubory : public ::testing::Test {
+class VokinSoubory : public testy::DocasnaSlozka {
  protected:
   void SetUp() override {
-    std::string vzor = (fs::temp_directory_path() / "vokin-ops-XXXXXX").string();
-    ASSERT_NE(mkdtemp(vzor.data()), nullptr);
-    slozka_ = vzor;
+    DocasnaSlozka::SetUp();
     v_.kresleni.NastavKresleni(false);
     v_.Start();
-  }
-  void TearDown() override { fs::remove_all(slozka_); }
-
-  static std::string Obsah(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-  }
-  static void Zapis(const fs::path& p, const std::string& obsah) {
-    std::ofstream(p, std::ios::binary) << obsah;
   }
   // Some work of the pupil: a learned command, marks, a moved robot.
   void NecoNauc() {
@@ -44,7 +32,6 @@ class VokinSoubory : public ::testing::Test {
     EXPECT_TRUE(v_.mesto.StejneJako(mesto));
   }
 
-  fs::path slozka_;
   testy::FalesnyHostitel hostitel_;
   Vokin v_{hostitel_};
 };
