@@ -1,11 +1,13 @@
 // vokin-run: Vokin without windows, driven from the terminal. Teachers check
 // pupils' projects with it; the project's scenario tests drive it.
+#include <cstdint>
 #include <iostream>
 #include <string>
 
 #include "cp1250.h"
 #include "files/mesto_soubor.h"
 #include "files/nacitani.h"
+#include "obrazek.h"
 #include "terminalovy_hostitel.h"
 #include "vokin.h"
 #include "volby.h"
@@ -13,11 +15,27 @@
 
 namespace {
 
-enum Navrat { Hotovo = 0, ChybaSouboru = 1, SpatnePouziti = 2, Rozdil = 3 };
+enum Navrat { Hotovo = 0, ChybaSouboru = 1, SpatnePouziti = 2, Rozdil = 3, Preruseno = 4 };
 
-// Typed as the command line types it: capitals, then Windows-1250.
-void Napis(vokin::Vokin& v, const std::string& utf8) {
+// Typed as the command line types it: capitals, then Windows-1250. False
+// when a run was cut off: no further line is typed then.
+bool Napis(vokin::Vokin& v, vokin::cli::TerminalovyHostitel& hostitel, const std::string& utf8,
+           int64_t limitAkci) {
   v.ZpracujRadek(vokin::VelkymiPismeny(vokin::ZUtf8(utf8)));
+  if (!hostitel.Preruseno()) return true;
+  std::cout << "warning: Běh byl přerušen, protože robot provedl víc než " << limitAkci
+            << " akcí; další řádky se už nezadávají." << std::endl;
+  return false;
+}
+
+bool UlozObrazek(const vokin::Vokin& v, vokin::Hostitel& hostitel, const std::string& cesta, int meritko) {
+  const std::string png = vokin::cli::PngObrazu(vokin::cli::NakresliObraz(v.mesto, hostitel), meritko);
+  if (png.empty()) {
+    hostitel.Zprava(vokin::DruhZpravy::Chyba, vokin::Tlacitka::Ok,
+                    vokin::ZUtf8("Obrázek města nelze vytvořit."));
+    return false;
+  }
+  return vokin::UlozSHlasenim(cesta, hostitel, png);
 }
 
 int Spust(const vokin::cli::Volby& volby) {
@@ -25,21 +43,26 @@ int Spust(const vokin::cli::Volby& volby) {
   vokin::Vokin v(hostitel);
   v.kresleni.NastavKresleni(false);
   v.Start();
+  hostitel.HlidejAkce(v.ridici, volby.limitAkci);
   if (volby.projekt && !v.NactiProjekt(*volby.projekt)) return ChybaSouboru;
   if (volby.mesto && !v.NactiMesto(*volby.mesto)) return ChybaSouboru;
 
+  bool dal = true;
   if (volby.radkyZVoleb) {
-    for (const auto& radek : volby.radky) Napis(v, radek);
+    for (size_t i = 0; dal && i < volby.radky.size(); ++i) dal = Napis(v, hostitel, volby.radky[i], volby.limitAkci);
   } else {
     std::string radek;
-    while (std::getline(std::cin, radek)) {
+    while (dal && std::getline(std::cin, radek)) {
       if (!radek.empty() && radek.back() == '\r') radek.pop_back();
-      Napis(v, radek);
+      dal = Napis(v, hostitel, radek, volby.limitAkci);
     }
   }
+  // A run cut off still leaves its state to be saved, drawn and compared.
+  const Navrat konec = dal ? Hotovo : Preruseno;
 
   if (volby.ulozitProjekt && !v.UlozProjekt(*volby.ulozitProjekt)) return ChybaSouboru;
   if (volby.ulozitMesto && !v.UlozMesto(*volby.ulozitMesto)) return ChybaSouboru;
+  if (volby.png && !UlozObrazek(v, hostitel, *volby.png, volby.meritko)) return ChybaSouboru;
   if (volby.zobrazit) std::cout << vokin::cli::ZobrazMesto(v.mesto) << std::flush;
 
   if (volby.ocekavaneMesto) {
@@ -50,11 +73,11 @@ int Spust(const vokin::cli::Volby& volby) {
     if (!nacteno) return ChybaSouboru;
     if (!v.mesto.StejneJako(ocekavane)) {
       std::cout << vokin::cli::PrvniRozdil(v.mesto, ocekavane).value_or("rozdíl: města se liší") << std::endl;
-      return Rozdil;
+      return konec == Preruseno ? Preruseno : Rozdil;
     }
     std::cout << "shoda: město je stejné jako očekávané" << std::endl;
   }
-  return Hotovo;
+  return konec;
 }
 
 }  // namespace

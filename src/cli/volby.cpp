@@ -5,6 +5,7 @@
 
 #include "cp1250.h"
 #include "language/radek.h"
+#include "obrazek.h"
 
 namespace vokin::cli {
 
@@ -21,21 +22,28 @@ const char* const Pouziti =
     "  --save-city FILE      na konci uloží město / save the city at the end\n"
     "  --expect-city FILE    na konci porovná město / compare the city at the end\n"
     "  --show                na konci vypíše město / print the city at the end\n"
+    "  --png FILE            na konci uloží obrázek města / write the city's image as PNG\n"
+    "  --scale N             zvětšení obrázku / the PNG's scale, 1..8 (1)\n"
+    "  --max-actions N       nejvýš N akcí robota v jednom běhu, pak konec\n"
+    "                        end a run after N built-in actions (100000000)\n"
     "  -h, --help            tato nápověda / this help\n"
-    "Návratový kód / exit: 0 hotovo/done, 1 soubor/file, 2 použití/usage, 3 rozdíl/difference\n";
+    "Návratový kód / exit: 0 hotovo/done, 1 soubor/file, 2 použití/usage, 3 rozdíl/difference,\n"
+    "                      4 běh přerušen / run cut off by --max-actions\n";
 
 namespace {
 
 bool BereHodnotu(std::string_view volba) {
   for (const char* v : {"-p", "--project", "-c", "--city", "-e", "--line", "--answer", "--count",
-                        "--condition", "--save-project", "--save-city", "--expect-city"}) {
+                        "--condition", "--save-project", "--save-city", "--expect-city", "--png",
+                        "--scale", "--max-actions"}) {
     if (volba == v) return true;
   }
   return false;
 }
 
-std::optional<int> CeleCislo(std::string_view text) {
-  int hodnota = 0;
+template <typename Cislo = int>
+std::optional<Cislo> CeleCislo(std::string_view text) {
+  Cislo hodnota = 0;
   const auto [kde, chyba] = std::from_chars(text.data(), text.data() + text.size(), hodnota);
   if (text.empty() || chyba != std::errc{} || kde != text.data() + text.size()) return std::nullopt;
   return hodnota;
@@ -67,6 +75,16 @@ std::optional<std::string> NastavHodnotu(Volby& v, std::string_view volba, const
     v.ulozitMesto = hodnota;
   } else if (volba == "--expect-city") {
     v.ocekavaneMesto = hodnota;
+  } else if (volba == "--png") {
+    v.png = hodnota;
+  } else if (volba == "--scale") {
+    const auto n = CeleCislo(hodnota);
+    if (!n || *n < 1 || *n > NejvetsiMeritko) return "--scale takes a number from 1 to 8";
+    v.meritko = *n;
+  } else if (volba == "--max-actions") {
+    const auto n = CeleCislo<int64_t>(hodnota);
+    if (!n || *n < 1) return "--max-actions takes a whole number of at least 1";
+    v.limitAkci = *n;
   }
   return std::nullopt;
 }

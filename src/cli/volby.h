@@ -1,5 +1,6 @@
 #pragma once
 // The command line of vokin-run.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ struct Volby {
   std::optional<std::string> ulozitProjekt;
   std::optional<std::string> ulozitMesto;
   std::optional<std::string> ocekavaneMesto;
+  std::optional<std::string> png;
+  int meritko = 1;
+  // Built-in actions one run may perform before it is cut off.
+  int64_t limitAkci = 100'000'000;
   bool zobrazit = false;
   bool napoveda = false;
 };

@@ -137,7 +137,8 @@ case "$SCENAR" in
 
   spatne_pouziti)
     for volby in "--count 0" "--count 100" "--count x" "--answer maybe" "--condition JE_ZED" \
-      "--bogus" "navic" "-e" "--save-city"; do
+      "--bogus" "navic" "-e" "--save-city" "--scale 0" "--scale 9" "--png" "--max-actions 0" \
+      "--max-actions -5" "--max-actions 1e9"; do
       # shellcheck disable=SC2086
       spust $volby
       ocekavej_kod 2
@@ -147,6 +148,48 @@ case "$SCENAR" in
     spust --help
     ocekavej_kod 0
     grep -q -- "--expect-city" out || fail "help lists no options"
+    ;;
+
+  max_akci)
+    # An endless loop is cut off; the next lines are not typed, the end options still act.
+    NEKONECNO=(-e "pochop tocit" -e "dokud neni znacka" -e "vlevo vbok" -e "konec" -e "konec")
+    spust "${NEKONECNO[@]}" -e "tocit" -e "krok" -e "poloz" --max-actions 6 --show --save-city m.mes
+    ocekavej_kod 4
+    # Seven left turns from east: the run stops right after its first action over the limit.
+    ocekavej_vystup \
+      "warning: Běh byl přerušen, protože robot provedl víc než 6 akcí; další řádky se už nezadávají." \
+      .......... .......... .......... .......... .......... .......... .......... .......... \
+      .......... "v........." "X=1 Y=10 Smer=4 pole=."
+    [ -s m.mes ] || fail "the city was not saved"
+    # 4 wins over 3: the difference is still described.
+    crlf 10 10 "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" \
+      "$PRAZDNA" "$PRAZDNA" 1 10 1 >domov.mes
+    spust "${NEKONECNO[@]}" -e "tocit" --max-actions 6 --expect-city domov.mes
+    ocekavej_kod 4
+    grep -q "^rozdíl: robot se dívá na jih (4), má se dívat na východ (1)$" out || fail "no difference line"
+    # The limit counts per run: two runs of 4 turns each stay under 6; lines from standard input stop too.
+    spust -e "pochop ctyri" -e "opakuj 4" -e "vlevo vbok" -e "konec" -e "konec" -e "ctyri" -e "ctyri" \
+      --max-actions 6
+    ocekavej_kod 0
+    printf '%s\n' "pochop tocit" "dokud neni znacka" "vlevo vbok" konec konec tocit poloz |
+      "$RUN" --max-actions 3 --show >out 2>err
+    rc=$?
+    ocekavej_kod 4
+    [ "$(tail -n 1 out)" = "X=1 Y=10 Smer=1 pole=." ] || fail "a line after the cut-off run was typed"
+    ;;
+
+  obrazek)
+    # A PNG of the city, at the scale asked; a file that cannot be written gives 1 and the box.
+    spust -e "krok" --png m.png --scale 2
+    ocekavej_kod 0
+    [ ! -s out ] || fail "unexpected output"
+    [ "$(head -c 8 m.png | od -An -tx1 | tr -d ' ')" = "89504e470d0a1a0a" ] || fail "not a PNG"
+    # Width and height in the IHDR chunk: 201 x 201 pixels at scale 2 is 402 x 402.
+    [ "$(od -An -tu1 -j16 -N8 m.png | tr -s ' ')" = " 0 0 1 146 0 0 1 146" ] || fail "wrong size"
+    mkdir slozka.png
+    spust --png slozka.png
+    ocekavej_kod 1
+    grep -q '^error: Soubor nelze uložit: ' out || fail "no error box"
     ;;
 
   *)
