@@ -1,0 +1,21 @@
+#pragma once
+// Where the task collection, its files and the textbook are found: the start
+// directory first, then the folder of the installed data.
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "../text.h"
+
+namespace vokin {
+
+// The first of the folders in which relativni names a regular file, letter
+// case taken as DohledejVelikostPismen takes it; nullopt when none has it.
+std::optional<std::filesystem::path> NajdiVeSlozkach(const std::filesystem::path& relativni,
+                                                     const std::vector<std::filesystem::path>& slozky);
+
+// A file name as a collection writes it (Windows-1250, "\" or "/", relative
+// to the collection's folder or absolute) as a native path of the file.
+std::filesystem::path CestaZeSbirky(const Text& nazev, const std::filesystem::path& slozkaSbirky);
+
+}  // namespace vokin

@@ -1,0 +1,81 @@
+#include "priprava.h"
+
+#include <system_error>
+
+#include "../cp1250.h"
+#include "../files/soubor.h"
+#include "hledani.h"
+
+namespace vokin {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A missing file has been reported by the load and the preparation goes on;
+// a file that is there but could not be taken ends it.
+bool PokracovatPoNacteni(bool nacteno, const fs::path& cesta) {
+  std::error_code chyba;
+  return nacteno || !fs::exists(cesta, chyba);
+}
+
+void Chyba(Hostitel& hostitel, const std::string& textUtf8) {
+  hostitel.Zprava(DruhZpravy::Chyba, Tlacitka::Ok, ZUtf8(textUtf8));
+}
+
+std::string Nenalezena(const std::vector<fs::path>& slozky) {
+  std::string text = std::string("Sbírka úloh nebyla nalezena: soubor ") + JmenoSbirky + " není";
+  const char* spojka = " ve složce ";
+  for (const fs::path& slozka : slozky) {
+    if (slozka.empty()) continue;
+    text += spojka + slozka.string();
+    spojka = " ani ve složce ";
+  }
+  return text + ".";
+}
+
+}  // namespace
+
+std::optional<NalezenaSbirka> OtevriSbirku(const std::vector<fs::path>& slozky, Hostitel& hostitel) {
+  const auto cesta = NajdiVeSlozkach(JmenoSbirky, slozky);
+  if (!cesta) {
+    Chyba(hostitel, Nenalezena(slozky));
+    return std::nullopt;
+  }
+  const std::string uvod = "Sbírka úloh " + cesta->string() + ":\n";
+  const VysledekCteni soubor = NactiSoubor(*cesta);
+  if (soubor.stav != StavCteni::Precteno) {
+    // Gone since it was found, or unreadable.
+    Chyba(hostitel, uvod + (soubor.stav == StavCteni::Neexistuje ? "soubor neexistuje."
+                                                                   : DoUtf8(soubor.zprava)));
+    return std::nullopt;
+  }
+  NalezenaSbirka sbirka{cesta->parent_path(), {}};
+  if (const auto poskozeni = CtiSbirku(soubor.obsah, sbirka.ulohy)) {
+    Chyba(hostitel, uvod + DoUtf8(*poskozeni));
+    return std::nullopt;
+  }
+  return sbirka;
+}
+
+VysledekPripravy PripravUlohu(Vokin& vokin, const Uloha& uloha, const fs::path& slozkaSbirky,
+                              VolbaPripravy volba) {
+  if (vokin.hostitel.Zprava(DruhZpravy::Varovani, Tlacitka::AnoNe,
+                            ZUtf8("POZOR! Všechny neuložené změny budou ztraceny. Pokračovat?")) !=
+      Odpoved::Ano) {
+    return VysledekPripravy::Zrusena;
+  }
+  vokin.VytvorNovyProjekt(false);
+
+  if (volba.mesto && !uloha.souborMesta.empty()) {
+    const fs::path cesta = CestaZeSbirky(uloha.souborMesta, slozkaSbirky);
+    if (!PokracovatPoNacteni(vokin.NactiMesto(cesta), cesta)) return VysledekPripravy::Prerusena;
+  }
+  if (volba.reseni && !uloha.souborReseni.empty()) {
+    const fs::path cesta = CestaZeSbirky(uloha.souborReseni, slozkaSbirky);
+    if (!PokracovatPoNacteni(vokin.NactiProjekt(cesta), cesta)) return VysledekPripravy::Prerusena;
+  }
+  return VysledekPripravy::Hotova;
+}
+
+}  // namespace vokin

@@ -1,0 +1,26 @@
+#pragma once
+// The task collection SBIRKA.TXT: a title, a description and the names of a
+// city file and a sample solution for every task.
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "../text.h"
+
+namespace vokin {
+
+struct Uloha {
+  Text nazev;
+  std::vector<Text> zadani;  // the description, line by line (empty lines kept)
+  Text souborMesta;          // as written in the collection; empty for none
+  Text souborReseni;
+};
+
+// Reads the whole collection: tasks start with a line "+++", the list ends
+// with "+++" followed by "***". A damaged collection (the end marker missing,
+// a task without its "~" line or without the line after it) gives the message
+// saying what is wrong and on which line, and leaves ulohy as it was. Every
+// line is read once, so no collection can make the reader loop.
+std::optional<Text> CtiSbirku(std::string_view data, std::vector<Uloha>& ulohy);
+
+}  // namespace vokin

@@ -1,0 +1,176 @@
+// Opening the collection where it is found and preparing a task: what the
+// pupil is told and what the new project holds.
+#include "tasks/priprava.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/falesny_hostitel.h"
+#include "core/files/docasna_slozka.h"
+#include "cp1250.h"
+#include "files/mesto_soubor.h"
+#include "files/projekt_soubor.h"
+
+namespace vokin {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string SbirkaDvou = ZUtf8(
+    "+++\r\nJedna\r\nPopis\r\n~Úlohy\\Město.mes\r\n~Úlohy\\Řešení.vok\r\n"
+    "+++\r\nDruha\r\n~\r\n~\r\n+++\r\n***\r\n");
+
+class Sbirky : public testy::DocasnaSlozka {
+ protected:
+  void SetUp() override {
+    DocasnaSlozka::SetUp();
+    prvni_ = slozka_ / "start";
+    druha_ = slozka_ / "data";
+    fs::create_directories(prvni_);
+    fs::create_directories(druha_);
+  }
+  fs::path prvni_, druha_;
+  testy::FalesnyHostitel hostitel_;
+};
+
+TEST_F(Sbirky, TheFirstFolderThatHoldsItWins) {
+  Zapis(druha_ / "SBIRKA.TXT", SbirkaDvou);
+  auto sbirka = OtevriSbirku({prvni_, druha_}, hostitel_);
+  ASSERT_TRUE(sbirka.has_value());
+  EXPECT_EQ(sbirka->slozka, druha_);
+  EXPECT_EQ(sbirka->ulohy.size(), 2u);
+
+  // A copy from a school computer, in lower case, in the start directory.
+  Zapis(prvni_ / "sbirka.txt", ZUtf8("+++\r\nVlastní\r\n~\r\n~\r\n+++\r\n***\r\n"));
+  sbirka = OtevriSbirku({prvni_, druha_}, hostitel_);
+  ASSERT_TRUE(sbirka.has_value());
+  EXPECT_EQ(sbirka->slozka, prvni_);
+  ASSERT_EQ(sbirka->ulohy.size(), 1u);
+  EXPECT_EQ(DoUtf8(sbirka->ulohy[0].nazev), "Vlastní");
+  EXPECT_TRUE(hostitel_.zpravy.empty());
+}
+
+TEST_F(Sbirky, MissingOrDamagedCollectionIsAnErrorBoxThatNamesIt) {
+  EXPECT_EQ(OtevriSbirku({prvni_, druha_}, hostitel_), std::nullopt);
+  // A folder named like the collection is no collection.
+  fs::create_directories(prvni_ / "SBIRKA.TXT");
+  Zapis(druha_ / "SBIRKA.TXT", "+++\r\nA\r\n~m\r\n");
+  EXPECT_EQ(OtevriSbirku({prvni_, druha_}, hostitel_), std::nullopt);
+  ASSERT_EQ(hostitel_.zpravy.size(), 2u);
+  EXPECT_EQ(hostitel_.zpravy[0].druh, DruhZpravy::Chyba);
+  EXPECT_EQ(hostitel_.zpravy[0].text, "Sbírka úloh nebyla nalezena: soubor SBIRKA.TXT není ve složce " +
+                                          prvni_.string() + " ani ve složce " + druha_.string() + ".");
+  EXPECT_EQ(hostitel_.zpravy[1].druh, DruhZpravy::Chyba);
+  EXPECT_EQ(hostitel_.zpravy[1].text,
+            "Sbírka úloh " + (druha_ / "SBIRKA.TXT").string() +
+                ":\nSoubor je poškozen: řádek 4: úloze „A“ chybí za řádkem „~“ řádek se jménem "
+                "vzorového řešení.");
+}
+
+class Priprava : public Sbirky {
+ protected:
+  void SetUp() override {
+    Sbirky::SetUp();
+    v_.kresleni.NastavKresleni(false);
+    v_.Start();
+    // The task's city: 5 x 4, a wall and marks, the robot in the middle.
+    mestoUlohy_.SirkaMesta = 5;
+    mestoUlohy_.VyskaMesta = 4;
+    mestoUlohy_.Vyprazdni();
+    mestoUlohy_.Kod(5, 1) = Zed;
+    mestoUlohy_.Kod(2, 3) = '3';
+    mestoUlohy_.X = 3;
+    mestoUlohy_.Y = 2;
+    mestoUlohy_.Smer = Sever;
+    // The solution: a learned command with its own city.
+    mestoReseni_ = mestoUlohy_;
+    mestoReseni_.Kod(1, 1) = '9';
+    fs::create_directories(druha_ / "Úlohy");
+    Zapis(druha_ / "Úlohy" / "Město.mes", TextMesta(mestoUlohy_));
+    Zapis(druha_ / "Úlohy" / "Řešení.vok",
+          TextProjektu({"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI", "TAM"}, {"", "TAM", "  KROK", "KONEC"},
+                       mestoReseni_));
+    Zapis(druha_ / "SBIRKA.TXT", SbirkaDvou);
+    auto sbirka = OtevriSbirku({prvni_, druha_}, hostitel_);
+    ASSERT_TRUE(sbirka.has_value());
+    sbirka_ = *sbirka;
+    // Some work of the pupil that a prepared task replaces.
+    for (const char* r : {"POCHOP MOJE", "KROK", "KONEC", "POLOZ"}) v_.ZpracujRadek(r);
+  }
+
+  VysledekPripravy Priprav(int uloha, bool mesto, bool reseni) {
+    return PripravUlohu(v_, sbirka_.ulohy.at(uloha), sbirka_.slozka, {mesto, reseni});
+  }
+  bool PrazdnyProjekt() const {
+    return v_.pamet.Radky().empty() && v_.pamet.Seznam() == std::vector<Text>{"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI"};
+  }
+
+  Vokin v_{hostitel_};
+  Mesto mestoUlohy_, mestoReseni_;
+  NalezenaSbirka sbirka_;
+};
+
+TEST_F(Priprava, NoKeepsThePupilsWork) {
+  hostitel_.odpovedAno = false;
+  const Mesto pred = v_.mesto;
+  EXPECT_EQ(Priprav(0, true, true), VysledekPripravy::Zrusena);
+  ASSERT_EQ(hostitel_.zpravy.size(), 1u);
+  EXPECT_EQ(hostitel_.zpravy[0].druh, DruhZpravy::Varovani);
+  EXPECT_EQ(hostitel_.zpravy[0].tlacitka, Tlacitka::AnoNe);
+  EXPECT_EQ(hostitel_.zpravy[0].text, "POZOR! Všechny neuložené změny budou ztraceny. Pokračovat?");
+  EXPECT_EQ(v_.pamet.Seznam().size(), 5u);
+  EXPECT_TRUE(v_.mesto.StejneJako(pred));
+}
+
+TEST_F(Priprava, CityOnlyGivesANewProjectInTheTasksCity) {
+  EXPECT_EQ(Priprav(0, true, false), VysledekPripravy::Hotova);
+  EXPECT_TRUE(PrazdnyProjekt());
+  EXPECT_TRUE(v_.mesto.StejneJako(mestoUlohy_));
+  EXPECT_EQ(hostitel_.zpravy.size(), 1u);  // the question only
+}
+
+TEST_F(Priprava, BothBoxesEndWithTheSolutionsProjectAndCity) {
+  EXPECT_EQ(Priprav(0, true, true), VysledekPripravy::Hotova);
+  EXPECT_EQ(v_.pamet.Seznam().back(), "TAM");
+  EXPECT_EQ(v_.pamet.Radky(), (std::vector<Text>{"", "TAM", "  KROK", "KONEC"}));
+  EXPECT_TRUE(v_.mesto.StejneJako(mestoReseni_));
+}
+
+TEST_F(Priprava, ATaskWithoutFilesLoadsNothing) {
+  // Also with both boxes asked for: an empty name is never loaded.
+  EXPECT_EQ(Priprav(1, true, true), VysledekPripravy::Hotova);
+  EXPECT_TRUE(PrazdnyProjekt());
+  EXPECT_EQ(v_.mesto.SirkaMesta, 10);
+  EXPECT_EQ(hostitel_.zpravy.size(), 1u);
+}
+
+TEST_F(Priprava, NamesFromASchoolComputerAreFoundInAnotherCase) {
+  fs::rename(druha_ / "Úlohy", druha_ / "ÚLOHY");
+  fs::rename(druha_ / "ÚLOHY" / "Město.mes", druha_ / "ÚLOHY" / "MĚSTO.MES");
+  EXPECT_EQ(Priprav(0, true, false), VysledekPripravy::Hotova);
+  EXPECT_TRUE(v_.mesto.StejneJako(mestoUlohy_));
+}
+
+TEST_F(Priprava, MissingFileIsReportedAndTheRestGoesOn) {
+  fs::remove(druha_ / "Úlohy" / "Město.mes");
+  EXPECT_EQ(Priprav(0, true, true), VysledekPripravy::Hotova);
+  ASSERT_EQ(hostitel_.zpravy.size(), 2u);
+  EXPECT_EQ(hostitel_.zpravy[1].druh, DruhZpravy::Informace);
+  EXPECT_EQ(hostitel_.zpravy[1].text, "Soubor tohoto jména neexistuje.");
+  EXPECT_TRUE(v_.mesto.StejneJako(mestoReseni_));
+}
+
+TEST_F(Priprava, DamagedFileEndsThePreparationAtThatStep) {
+  Zapis(druha_ / "Úlohy" / "Město.mes", "5\r\n");
+  EXPECT_EQ(Priprav(0, true, true), VysledekPripravy::Prerusena);
+  ASSERT_EQ(hostitel_.zpravy.size(), 2u);
+  EXPECT_EQ(hostitel_.zpravy[1].druh, DruhZpravy::Chyba);
+  // The new project was made; the solution was not loaded after the error.
+  EXPECT_TRUE(PrazdnyProjekt());
+}
+
+}  // namespace
+}  // namespace vokin
