@@ -1,0 +1,125 @@
+// The textbook: one page without scripts, its example programs doing what the
+// text shows, and its city pictures equal to what vokin-run --png makes today.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <map>
+#include <regex>
+
+#include "cp1250.h"
+#include "files/mesto_soubor.h"
+#include "png_cteni.h"
+#include "soubory_dat.h"
+
+namespace vokin::testy {
+namespace {
+
+const std::filesystem::path SlozkaUcebnice = SlozkaDat / "doc";
+
+struct Priklad {
+  std::map<std::string, std::string> data;  // the data-* attributes
+  std::vector<std::string> radky;           // the lines as the pupil types them
+};
+
+std::string BezEntit(std::string text) {
+  for (const auto& [entita, znak] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}}) {
+    for (size_t i; (i = text.find(entita)) != std::string::npos;) text.replace(i, std::string(entita).size(), znak);
+  }
+  return text;
+}
+
+std::vector<Priklad> PrikladyUcebnice(const std::string& html) {
+  std::vector<Priklad> priklady;
+  const std::regex pre(R"(<pre class="program"([^>]*)>([\s\S]*?)</pre>)");
+  const std::regex atribut(R"re(data-(\w+)="([^"]*)")re");
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), pre); it != std::sregex_iterator(); ++it) {
+    Priklad p;
+    const std::string atributy = (*it)[1];
+    for (auto a = std::sregex_iterator(atributy.begin(), atributy.end(), atribut); a != std::sregex_iterator(); ++a)
+      p.data[(*a)[1]] = BezEntit((*a)[2]);
+    std::istringstream telo(BezEntit((*it)[2]));
+    for (std::string radek; std::getline(telo, radek);)
+      if (radek.find_first_not_of(' ') != std::string::npos) p.radky.push_back(radek);
+    priklady.push_back(p);
+  }
+  return priklady;
+}
+
+class Ucebnice : public ::testing::Test {
+ protected:
+  void SetUp() override { html_ = CelySoubor(SlozkaUcebnice / "vok98kni.htm"); }
+  std::string html_;
+};
+
+TEST_F(Ucebnice, JednaStrankaBezSkriptuSObrazkyNaMiste) {
+  ASSERT_FALSE(html_.empty());
+  EXPECT_NE(html_.find(R"(<meta charset="utf-8">)"), std::string::npos);
+  for (const char* zakazane : {"<script", "javascript:", "<iframe", "<link", "@import", "http:", "https:"})
+    EXPECT_EQ(html_.find(zakazane), std::string::npos) << zakazane;
+  EXPECT_FALSE(std::regex_search(html_, std::regex(R"(\son\w+\s*=)"))) << "no event handlers";
+  const std::regex obrazek(R"re(<img src="([^"]+)")re");
+  int obrazku = 0;
+  for (auto it = std::sregex_iterator(html_.begin(), html_.end(), obrazek); it != std::sregex_iterator(); ++it) {
+    ++obrazku;
+    EXPECT_TRUE(std::filesystem::is_regular_file(SlozkaUcebnice / (*it)[1].str())) << (*it)[1];
+  }
+  EXPECT_GE(obrazku, 10);
+}
+
+// Every example is typed into a fresh Vokin in its starting city, then its
+// command is run; the city must be the one its picture shows, and the only
+// message the one the text quotes.
+TEST_F(Ucebnice, PrikladyDelajiCoUkazujeText) {
+  const auto priklady = PrikladyUcebnice(html_);
+  ASSERT_GE(priklady.size(), 10u);
+  for (const auto& p : priklady) {
+    SCOPED_TRACE(p.radky.front());
+    HlidanyVokin h;
+    if (p.data.count("mesto")) {
+      ASSERT_TRUE(h.v.NactiMesto(SlozkaUcebnice / p.data.at("mesto")));
+    }
+    auto radky = p.radky;
+    if (p.data.count("spust")) radky.push_back(p.data.at("spust"));
+    for (const auto& radek : radky) h.v.ZpracujRadek(VelkymiPismeny(ZUtf8(radek)));
+
+    const std::vector<std::string> ocekavane =
+        p.data.count("zprava") ? std::vector<std::string>{p.data.at("zprava")} : std::vector<std::string>{};
+    EXPECT_EQ(h.hostitel.Texty(), ocekavane);
+    ASSERT_TRUE(p.data.count("cil") || p.data.count("zprava")) << "the example shows or says its result";
+    if (p.data.count("cil")) {
+      Mesto cil;
+      ASSERT_FALSE(CtiTextMesta(CelySoubor(SlozkaUcebnice / p.data.at("cil")), cil)) << p.data.at("cil");
+      EXPECT_TRUE(h.v.mesto.StejneJako(cil)) << p.data.at("cil");
+    }
+  }
+}
+
+TEST_F(Ucebnice, ObrazkyJsouToCoDnesKresliPng) {
+  char sablona[] = "/tmp/vokin-ucebnice-XXXXXX";
+  ASSERT_NE(mkdtemp(sablona), nullptr);
+  const std::filesystem::path docasna = sablona;
+  int obrazku = 0;
+  for (const auto& polozka : std::filesystem::directory_iterator(SlozkaUcebnice / "obrazky")) {
+    if (polozka.path().extension() != ".png") continue;
+    SCOPED_TRACE(polozka.path().filename());
+    ++obrazku;
+    const auto mesto = std::filesystem::path(polozka.path()).replace_extension(".mes");
+    ASSERT_TRUE(std::filesystem::is_regular_file(mesto)) << "each picture is drawn from its city";
+    const auto novy = docasna / polozka.path().filename();
+    const std::string prikaz = std::string(VOKIN_RUN) + " -c '" + mesto.string() + "' --png '" + novy.string() +
+                               "' --scale 2 >/dev/null";
+    ASSERT_EQ(std::system(prikaz.c_str()), 0) << prikaz;
+    const auto ulozeny = NactiPng(polozka.path());
+    const auto dnesni = NactiPng(novy);
+    ASSERT_TRUE(ulozeny && dnesni);
+    EXPECT_EQ(ulozeny->sirka, dnesni->sirka);
+    EXPECT_EQ(ulozeny->vyska, dnesni->vyska);
+    EXPECT_TRUE(ulozeny->body == dnesni->body) << "regenerate with scripts/make-textbook-pictures";
+  }
+  std::filesystem::remove_all(docasna);
+  EXPECT_GE(obrazku, 10);
+}
+
+}  // namespace
+}  // namespace vokin::testy
