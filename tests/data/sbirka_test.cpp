@@ -1,5 +1,6 @@
 // The shipped task collection: its format, its files, and every sample
-// solution reaching its target city from its task's city.
+// solution reaching its target city from its task's city. Read by the core's
+// own reader, as the collection dialog reads it.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -7,42 +8,12 @@
 
 #include "cp1250.h"
 #include "files/mesto_soubor.h"
+#include "tasks/priprava.h"
+#include "tasks/sbirka.h"
 #include "soubory_dat.h"
 
 namespace vokin::testy {
 namespace {
-
-struct Uloha {
-  std::string nazev;
-  std::vector<std::string> popis;  // UTF-8
-  std::string mesto;
-  std::string reseni;
-};
-
-// Read as the collection dialog reads it: the preamble up to the first "+++",
-// then title, description up to the "~" line, the solution line, a gap.
-std::vector<Uloha> CtiSbirku(const std::vector<std::string>& radky, bool& konecNalezen) {
-  std::vector<Uloha> ulohy;
-  konecNalezen = false;
-  size_t i = 0;
-  while (i < radky.size() && radky[i] != "+++") ++i;
-  while (i + 1 < radky.size()) {
-    ++i;  // past "+++"
-    if (radky[i] == "***") {
-      konecNalezen = true;
-      break;
-    }
-    Uloha u{DoUtf8(radky[i++]), {}, {}, {}};
-    while (i < radky.size() && (radky[i].empty() || radky[i][0] != '~')) u.popis.push_back(DoUtf8(radky[i++]));
-    if (i + 1 >= radky.size()) break;
-    u.mesto = radky[i].substr(1);
-    u.reseni = radky[i + 1].size() > 1 ? radky[i + 1].substr(1) : "";
-    ulohy.push_back(u);
-    i += 2;
-    while (i < radky.size() && radky[i] != "+++") ++i;
-  }
-  return ulohy;
-}
 
 struct RadekUcitele {
   std::string cislo, prikaz, mesto, reseni, cil;
@@ -83,35 +54,36 @@ Mesto NactiMesto(const std::filesystem::path& cesta) {
 class Sbirka : public ::testing::Test {
  protected:
   void SetUp() override {
+    const std::string obsah = CelySoubor(SlozkaDat / "SBIRKA.TXT");
     std::vector<std::string> radky;
-    ASSERT_TRUE(RadkyCrLf(CelySoubor(SlozkaDat / "SBIRKA.TXT"), radky)) << "every line ends with CR LF";
-    ulohy_ = CtiSbirku(radky, konec_);
+    ASSERT_TRUE(RadkyCrLf(obsah, radky)) << "every line ends with CR LF";
+    const auto chyba = CtiSbirku(obsah, ulohy_);
+    ASSERT_FALSE(chyba) << DoUtf8(*chyba);
     ucitel_ = CtiSeznamUcitele();
   }
   std::vector<Uloha> ulohy_;
-  bool konec_ = false;
   std::vector<RadekUcitele> ucitel_;
 };
 
-TEST_F(Sbirka, MaKonecAAsponDvacetUlohSeSoubory) {
-  EXPECT_TRUE(konec_) << "the collection ends with +++ and ***";
+// Named exactly as on disk, letter case included: the look-up's case
+// fallback is for files copied from elsewhere, not for the shipped ones.
+TEST_F(Sbirka, AsponDvacetUlohSeSouboryPresnehoJmena) {
   EXPECT_GE(ulohy_.size(), 20u);
   for (const auto& u : ulohy_) {
-    SCOPED_TRACE(u.nazev);
+    SCOPED_TRACE(DoUtf8(u.nazev));
     EXPECT_FALSE(u.nazev.empty());
-    EXPECT_TRUE(ExistujePresne(u.mesto)) << u.mesto;
-    EXPECT_TRUE(ExistujePresne(u.reseni)) << u.reseni;
-    EXPECT_EQ(u.mesto.find('\\'), std::string::npos);
+    EXPECT_TRUE(ExistujePresne(u.souborMesta)) << u.souborMesta;
+    EXPECT_TRUE(ExistujePresne(u.souborReseni)) << u.souborReseni;
   }
 }
 
 TEST_F(Sbirka, SeznamUciteleOdpovidaSbirce) {
   ASSERT_EQ(ucitel_.size(), ulohy_.size());
   for (size_t i = 0; i < ulohy_.size(); ++i) {
-    SCOPED_TRACE(ulohy_[i].nazev);
+    SCOPED_TRACE(DoUtf8(ulohy_[i].nazev));
     EXPECT_EQ(std::stoul(ucitel_[i].cislo), i + 1);
-    EXPECT_EQ(ucitel_[i].mesto, ulohy_[i].mesto);
-    EXPECT_EQ(ucitel_[i].reseni, ulohy_[i].reseni);
+    EXPECT_EQ(ucitel_[i].mesto, ulohy_[i].souborMesta);
+    EXPECT_EQ(ucitel_[i].reseni, ulohy_[i].souborReseni);
     EXPECT_TRUE(ExistujePresne(ucitel_[i].cil)) << ucitel_[i].cil;
   }
 }
@@ -123,9 +95,9 @@ TEST_F(Sbirka, PopisJmenujePrikazAKonecRobota) {
   static const char* const smery[] = {"", "východ", "sever", "západ", "jih"};
   const std::regex cilRobota(R"(Cíl: robot stojí ve sloupci (\d+) zleva, v řadě (\d+) shora, a dívá se na (\S+)\.)");
   for (size_t i = 0; i < ulohy_.size(); ++i) {
-    SCOPED_TRACE(ulohy_[i].nazev);
+    SCOPED_TRACE(DoUtf8(ulohy_[i].nazev));
     std::string popis;
-    for (const auto& r : ulohy_[i].popis) popis += r + " ";
+    for (const auto& r : ulohy_[i].zadani) popis += DoUtf8(r) + " ";
     EXPECT_NE(popis.find(ucitel_[i].prikaz), std::string::npos) << "the command is named";
     std::smatch m;
     ASSERT_TRUE(std::regex_search(popis, m, cilRobota)) << popis;
@@ -137,16 +109,18 @@ TEST_F(Sbirka, PopisJmenujePrikazAKonecRobota) {
 }
 
 // The teacher's check: the solution loaded, the task's city over it, the
-// command run, the city compared with the target. And ticking both boxes
-// gives the task's city too: the city inside the solution is the task's.
+// command run, the city compared with the target. And a pupil who ticks both
+// boxes gets the task's city too: the city inside the solution is the task's.
 TEST_F(Sbirka, VzoroveReseniDojdeKCili) {
   ASSERT_EQ(ucitel_.size(), ulohy_.size());
-  for (const auto& r : ucitel_) {
+  for (size_t i = 0; i < ulohy_.size(); ++i) {
+    const RadekUcitele& r = ucitel_[i];
     SCOPED_TRACE(r.reseni);
     HlidanyVokin h;
-    ASSERT_TRUE(h.v.NactiProjekt(SlozkaDat / r.reseni));
+    ASSERT_EQ(PripravUlohu(h.v, ulohy_[i], SlozkaDat, {.mesto = true, .reseni = true}), VysledekPripravy::Hotova);
     const Mesto mestoUlohy = NactiMesto(SlozkaDat / r.mesto);
     EXPECT_TRUE(h.v.mesto.StejneJako(mestoUlohy)) << "the solution's city is the task's city";
+    h.hostitel.zpravy.clear();  // the question before the new project
     ASSERT_TRUE(h.v.NactiMesto(SlozkaDat / r.mesto));
     ASSERT_TRUE(h.v.pamet.JeZnamy(ZUtf8(r.prikaz))) << r.prikaz;
     h.v.ZpracujRadek(ZUtf8(r.prikaz));
