@@ -167,10 +167,12 @@ case "$SCENAR" in
     spust "${NEKONECNO[@]}" -e "tocit" --max-actions 6 --expect-city domov.mes
     ocekavej_kod 4
     grep -q "^rozdíl: robot se dívá na jih (4), má se dívat na východ (1)$" out || fail "no difference line"
-    # The limit counts per run: two runs of 4 turns each stay under 6; lines from standard input stop too.
+    # The limit counts per run, and a run may perform exactly N actions: two runs of 4 turns
+    # each pass a limit of 4. Lines from standard input stop too.
     spust -e "pochop ctyri" -e "opakuj 4" -e "vlevo vbok" -e "konec" -e "konec" -e "ctyri" -e "ctyri" \
-      --max-actions 6
+      --max-actions 4
     ocekavej_kod 0
+    [ ! -s out ] || fail "a run within the limit was reported"
     printf '%s\n' "pochop tocit" "dokud neni znacka" "vlevo vbok" konec konec tocit poloz |
       "$RUN" --max-actions 3 --show >out 2>err
     rc=$?
