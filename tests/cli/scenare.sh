@@ -153,14 +153,15 @@ case "$SCENAR" in
   max_akci)
     # An endless loop is cut off; the next lines are not typed, the end options still act.
     NEKONECNO=(-e "pochop tocit" -e "dokud neni znacka" -e "vlevo vbok" -e "konec" -e "konec")
-    spust "${NEKONECNO[@]}" -e "tocit" -e "krok" -e "poloz" --max-actions 6 --show --save-city m.mes
+    spust "${NEKONECNO[@]}" -e "tocit" -e "krok" -e "poloz" --max-actions 6 --show --save-city m.mes \
+      --save-project m.vok --png m.png
     ocekavej_kod 4
     # Seven left turns from east: the run stops right after its first action over the limit.
     ocekavej_vystup \
       "warning: Běh byl přerušen, protože robot provedl víc než 6 akcí; další řádky se už nezadávají." \
       .......... .......... .......... .......... .......... .......... .......... .......... \
       .......... "v........." "X=1 Y=10 Smer=4 pole=."
-    [ -s m.mes ] || fail "the city was not saved"
+    [ -s m.mes ] && [ -s m.vok ] && [ -s m.png ] || fail "the state reached was not saved or drawn"
     # 4 wins over 3: the difference is still described.
     crlf 10 10 "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" \
       "$PRAZDNA" "$PRAZDNA" 1 10 1 >domov.mes
