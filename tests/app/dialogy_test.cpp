@@ -93,7 +93,7 @@ class DialogyTest : public testy::OknaTest {
     OvladaniForm->activateWindow();
     OvladaniForm->Radek->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(OvladaniForm->Radek));
-    AzBudeOtevreno([](QWidget* okno) {
+    AzBudeOtevreno([this](QWidget* okno) {
       // As a window manager may do: the main window becomes active meanwhile.
       Form1->activateWindow();
       if (auto* box = qobject_cast<QMessageBox*>(okno)) box->buttons().first()->click();

@@ -24,14 +24,17 @@ namespace {
 constexpr QRgb Cerna = 0xFF000000u;
 constexpr QRgb Zluta = 0xFFFFFF00u;
 
-QImage ObrazMestaNaObrazovce() {
+QImage ObrazMestaNaObrazovce(const TMestoForm* MestoForm) {
   return MestoForm->Image_Mesto->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // What the run state switches, read at one moment.
 struct StavOvladani {
   bool radek, projekt, mesto, napoveda, oprogramu, uloit, editace, behova, klavesnice;
-  static StavOvladani Ted() {
+  static StavOvladani Ted(const OknaAplikace& okna) {
+    const TForm1* Form1 = okna.Form1.get();
+    const TOvladaniForm* OvladaniForm = okna.OvladaniForm.get();
+    const TUpravaMestaForm* UpravaMestaForm = okna.UpravaMestaForm.get();
     return {OvladaniForm->Radek->isEnabled(), Form1->Projekt1->isEnabled(), Form1->Mesto1->isEnabled(),
             Form1->Napoveda1->isEnabled(),   Form1->Oprogramu1->isEnabled(), Form1->Uloit1->isEnabled(),
             UpravaMestaForm->Sb1->isVisible() && UpravaMestaForm->Sb8->isVisible(),
@@ -74,11 +77,11 @@ class KonzoleTest : public testy::OknaTest {
   }
 
   void krokPohneRobotemAPrekresliObraz() {
-    QCOMPARE(ObrazMestaNaObrazovce().pixel(10, 183), Zluta);
+    QCOMPARE(ObrazMestaNaObrazovce(MestoForm).pixel(10, 183), Zluta);
     prostredi_->Napis("krok");
     QVERIFY(OvladaniForm->Radek->text().isEmpty());
     QCOMPARE(prostredi_->Jadro().mesto.X, int16_t{2});
-    const QImage obraz = ObrazMestaNaObrazovce();
+    const QImage obraz = ObrazMestaNaObrazovce(MestoForm);
     QCOMPARE(obraz, ObrazPlatna(prostredi_->Jadro().kresleni.Obraz()));
     QCOMPARE(obraz.pixel(10, 183), Cerna);
     QCOMPARE(obraz.pixel(30, 183), Zluta);
@@ -148,12 +151,12 @@ class KonzoleTest : public testy::OknaTest {
     QCOMPARE(prostredi_->Jadro().ridici.Rychlost, 90);
 
     std::vector<StavOvladani> behem;
-    prostredi_->Hostitel().priProdleve = [&] { behem.push_back(StavOvladani::Ted()); };
+    prostredi_->Hostitel().priProdleve = [&] { behem.push_back(StavOvladani::Ted(prostredi_->Okna())); };
     prostredi_->Napis("TAM");
 
     QCOMPARE(behem.size(), size_t{2});
     for (const StavOvladani& s : behem) QVERIFY(s.StavBehu());
-    QVERIFY(StavOvladani::Ted().VsePovoleno());
+    QVERIFY(StavOvladani::Ted(prostredi_->Okna()).VsePovoleno());
     QCOMPARE(prostredi_->Jadro().mesto.X, int16_t{3});
     QVERIFY(OvladaniForm->Radek->text().isEmpty());
     QTRY_COMPARE(QApplication::focusWidget(), OvladaniForm->Radek);
@@ -168,7 +171,7 @@ class KonzoleTest : public testy::OknaTest {
     QVERIFY(prostredi_->zpravy[0].text.find("Narazil jsem do zdi") != std::string::npos);
     QVERIFY(radekVypnutyPriZprave);
     QVERIFY(OvladaniForm->Radek->text().isEmpty());
-    QVERIFY(StavOvladani::Ted().VsePovoleno());
+    QVERIFY(StavOvladani::Ted(prostredi_->Okna()).VsePovoleno());
   }
 
   void tlacitkoStopUkonciBeh() {
@@ -182,21 +185,6 @@ class KonzoleTest : public testy::OknaTest {
     QCOMPARE(prodlev, 2);
     QCOMPARE(prostredi_->Jadro().mesto.X, int16_t{3});
     QVERIFY(prostredi_->zpravy.empty());
-  }
-
-  void zavreniBehemBehuNejdrivZastavi() {
-    // The run lives inside the event loop: closing the main window stops it
-    // after the current step, and the window closes once the run has ended.
-    Naucit("DALEKO", {"OPAKUJ 8", "KROK", "KONEC"});
-    RychlostVokinaForm->ScrollBar1->setValue(99);
-    int prodlev = 0;
-    prostredi_->Hostitel().priProdleve = [&] {
-      if (++prodlev == 2) Form1->close();
-    };
-    prostredi_->Napis("DALEKO");
-    QCOMPARE(prodlev, 2);
-    QCOMPARE(prostredi_->Jadro().mesto.X, int16_t{3});
-    QTRY_VERIFY(!Form1->isVisible());
   }
 
   void nejrychlejsiRezimVraciRychlost() {

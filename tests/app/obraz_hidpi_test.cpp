@@ -17,6 +17,7 @@ class ObrazHidpiTest : public QObject {
     // The scaled offscreen screen is too small for the console; only the
     // city window matters here.
     prostredi.SpustBezCekani();
+    TMestoForm* MestoForm = prostredi.Okna().MestoForm.get();
     QVERIFY(QTest::qWaitForWindowExposed(MestoForm));
     prostredi.Napis("POLOZ");
     prostredi.Napis("KROK");

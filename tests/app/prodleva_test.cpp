@@ -14,7 +14,7 @@ using namespace vokin;
 
 namespace {
 
-qint64 TrvaniProdlevy() {
+qint64 TrvaniProdlevy(TMestoForm* MestoForm) {
   QElapsedTimer hodiny;
   hodiny.start();
   MestoForm->Prodleva();
@@ -43,7 +43,7 @@ class ProdlevaTest : public testy::OknaTest {
     QFETCH(int, rychlost);
     QFETCH(qint64, ms);
     RychlostVokinaForm->ScrollBar1->setValue(rychlost);
-    const qint64 trvani = TrvaniProdlevy();
+    const qint64 trvani = TrvaniProdlevy(MestoForm);
     QVERIFY2(trvani >= ms && trvani <= ms + Rezerva, qPrintable(QString::number(trvani)));
     QCOMPARE(MestoForm->Timer1->timerType(), Qt::PreciseTimer);
     QVERIFY(!MestoForm->Timer1->isActive());
@@ -52,24 +52,24 @@ class ProdlevaTest : public testy::OknaTest {
   void pauzaDrziAzDoUvolneni() {
     UpravaMestaForm->RSb3->setChecked(true);
     QVERIFY(prostredi_->Jadro().ridici.Pauza);
-    QTimer::singleShot(250, UpravaMestaForm->RSb3, [] { UpravaMestaForm->RSb3->setChecked(false); });
-    const qint64 trvani = TrvaniProdlevy();
+    QTimer::singleShot(250, UpravaMestaForm->RSb3, [this] { UpravaMestaForm->RSb3->setChecked(false); });
+    const qint64 trvani = TrvaniProdlevy(MestoForm);
     QVERIFY2(trvani >= 250 && trvani <= 250 + Rezerva, qPrintable(QString::number(trvani)));
     QVERIFY(!MestoForm->Timer1->isActive());
   }
 
   void pauzaBehemCekaniNaRychlostDrziTaky() {
     RychlostVokinaForm->ScrollBar1->setValue(50);
-    QTimer::singleShot(50, UpravaMestaForm->RSb3, [] { UpravaMestaForm->RSb3->setChecked(true); });
-    QTimer::singleShot(500, UpravaMestaForm->RSb3, [] { UpravaMestaForm->RSb3->setChecked(false); });
-    const qint64 trvani = TrvaniProdlevy();
+    QTimer::singleShot(50, UpravaMestaForm->RSb3, [this] { UpravaMestaForm->RSb3->setChecked(true); });
+    QTimer::singleShot(500, UpravaMestaForm->RSb3, [this] { UpravaMestaForm->RSb3->setChecked(false); });
+    const qint64 trvani = TrvaniProdlevy(MestoForm);
     QVERIFY2(trvani >= 500 && trvani <= 500 + Rezerva, qPrintable(QString::number(trvani)));
   }
 
   void stopUvolniPauzu() {
     UpravaMestaForm->RSb3->setChecked(true);
-    QTimer::singleShot(100, UpravaMestaForm->RSb1, [] { UpravaMestaForm->RSb1->click(); });
-    const qint64 trvani = TrvaniProdlevy();
+    QTimer::singleShot(100, UpravaMestaForm->RSb1, [this] { UpravaMestaForm->RSb1->click(); });
+    const qint64 trvani = TrvaniProdlevy(MestoForm);
     QVERIFY2(trvani >= 100 && trvani <= 100 + Rezerva, qPrintable(QString::number(trvani)));
     QVERIFY(!UpravaMestaForm->RSb3->isChecked());
     QVERIFY(prostredi_->Jadro().ridici.Stop);

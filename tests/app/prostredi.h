@@ -4,13 +4,22 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/city/medit.h"
+#include "app/city/mestoform.h"
+#include "app/city/rychl.h"
+#include "app/files/ulozeni.h"
+#include "app/language/opakov.h"
+#include "app/language/podminky.h"
 #include "app/shell/aplikace.h"
 #include "app/shell/hlaform.h"
 #include "app/shell/ovladani.h"
+#include "app/shell/seznam.h"
 #include "cp1250.h"
 
 namespace vokin::testy {
@@ -20,6 +29,22 @@ inline void Pis(QWidget* kam, const QString& text) {
   for (const QChar znak : text) {
     QTest::sendKeyEvent(QTest::Click, kam, Qt::Key_unknown, QString(znak), Qt::NoModifier);
   }
+}
+
+// Runs the application's event loop, does akce in it and waits until the
+// application quits by itself; false when it is still running after the time.
+inline bool AplikaceSkonci(const std::function<void()>& akce, int ms = 20000) {
+  bool skoncila = true;
+  QTimer hlidac;
+  hlidac.setSingleShot(true);
+  QObject::connect(&hlidac, &QTimer::timeout, [&skoncila] {
+    skoncila = false;
+    QCoreApplication::exit(1);
+  });
+  hlidac.start(ms);
+  QTimer::singleShot(0, akce);
+  const int navrat = QCoreApplication::exec();
+  return skoncila && navrat == 0;
 }
 
 struct Zaznam {
@@ -43,19 +68,21 @@ class Prostredi {
   // Shows the main window; true once it and the console are on screen.
   bool Spust() {
     SpustBezCekani();
-    return QTest::qWaitForWindowExposed(Form1) && QTest::qWaitForWindowExposed(OvladaniForm);
+    return QTest::qWaitForWindowExposed(Okna().Form1.get()) &&
+           QTest::qWaitForWindowExposed(Okna().OvladaniForm.get());
   }
 
   void SpustBezCekani() { aplikace_->Spust(); }
 
   // Types a line into the command line and presses Enter.
   void Napis(const QString& radek) {
-    Pis(OvladaniForm->Radek, radek);
-    QTest::keyClick(OvladaniForm->Radek, Qt::Key_Return);
+    Pis(Okna().OvladaniForm->Radek, radek);
+    QTest::keyClick(Okna().OvladaniForm->Radek, Qt::Key_Return);
   }
 
   HostitelQt& Hostitel() { return aplikace_->Hostitel(); }
   Vokin& Jadro() { return aplikace_->Jadro(); }
+  OknaAplikace& Okna() { return aplikace_->Okna(); }
 
   std::vector<Zaznam> zpravy;
   std::function<void()> priZprave;
@@ -74,12 +101,33 @@ class OknaTest : public QObject {
  private slots:
   void init() {
     prostredi_ = std::make_unique<Prostredi>();
+    OknaAplikace& o = prostredi_->Okna();
+    Form1 = o.Form1.get();
+    MestoForm = o.MestoForm.get();
+    OvladaniForm = o.OvladaniForm.get();
+    SeznamForm = o.SeznamForm.get();
+    UpravaMestaForm = o.UpravaMestaForm.get();
+    RychlostVokinaForm = o.RychlostVokinaForm.get();
+    UlozeniForm = o.UlozeniForm.get();
+    UrceniPodminkyForm = o.UrceniPodminkyForm.get();
+    PocetOpakovaniForm = o.PocetOpakovaniForm.get();
     QVERIFY(prostredi_->Spust());
   }
   void cleanup() { prostredi_.reset(); }
 
  protected:
   std::unique_ptr<Prostredi> prostredi_;
+  // The windows of the application under test, by the names the pupil's
+  // documentation uses.
+  TForm1* Form1 = nullptr;
+  TMestoForm* MestoForm = nullptr;
+  TOvladaniForm* OvladaniForm = nullptr;
+  TSeznamForm* SeznamForm = nullptr;
+  TUpravaMestaForm* UpravaMestaForm = nullptr;
+  TRychlostVokinaForm* RychlostVokinaForm = nullptr;
+  TUlozeniForm* UlozeniForm = nullptr;
+  TUrceniPodminkyForm* UrceniPodminkyForm = nullptr;
+  TPocetOpakovaniForm* PocetOpakovaniForm = nullptr;
 };
 
 }  // namespace vokin::testy

@@ -165,7 +165,7 @@ class StartTest : public testy::OknaTest {
       QCOMPARE(a->text(), QString::fromUtf8(p.popis));
       QCOMPARE(a->shortcut(), p.zkratka);
     }
-    const QStringList hlavni = [] {
+    const QStringList hlavni = [this] {
       QStringList h;
       for (QAction* a : Form1->menuBar()->actions()) h << a->objectName();
       return h;

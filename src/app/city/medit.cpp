@@ -7,11 +7,10 @@
 #include "app/city/obrazky_tlacitek.h"
 #include "app/city/rychl.h"
 #include "app/shell/okna.h"
+#include "app/shell/okna_aplikace.h"
 #include "app/shell/ovladani.h"
 
 namespace vokin {
-
-TUpravaMestaForm* UpravaMestaForm = nullptr;
 
 namespace {
 
@@ -45,9 +44,9 @@ const Navrh NavrhTlacitek[] = {
 
 }  // namespace
 
-TUpravaMestaForm::TUpravaMestaForm(Vokin& vokin) : QWidget(nullptr, PevneNastrojoveOkno()), vokin_(vokin) {
+TUpravaMestaForm::TUpravaMestaForm(Vokin& vokin, OknaAplikace& okna)
+    : QWidget(nullptr, PevneNastrojoveOkno()), vokin_(vokin), okna_(okna) {
   setObjectName(QStringLiteral("UpravaMestaForm"));
-  ZakazZavreni(this);
   setWindowTitle(QStringLiteral("Úprava města"));
   NastavBarvuPozadi(this, QColor::fromRgb(Paleta[Fuchsiova]));
   const double m = MeritkoZ120Dpi(this);
@@ -89,19 +88,12 @@ TUpravaMestaForm::TUpravaMestaForm(Vokin& vokin) : QWidget(nullptr, PevneNastroj
   setFixedSize(meritko(153), meritko(111));
 }
 
-void TUpravaMestaForm::NastavBeh(bool beh) {
-  for (QToolButton* t : {Sb1, Sb2, Sb3, Sb4, Sb5, Sb6, Sb7, Sb8}) t->setVisible(!beh);
-  for (QToolButton* t : {RSb1, RSb2, RSb3}) t->setVisible(beh);
-  SBKlavesnice->setEnabled(!beh);
-  ObnovRidici();
-}
-
 void TUpravaMestaForm::ObnovRidici() {
   const QSignalBlocker b2(RSb2);
   const QSignalBlocker b3(RSb3);
   RSb2->setChecked(vokin_.ridici.Nejrychlejsi);
   RSb3->setChecked(vokin_.ridici.Pauza);
-  RychlostVokinaForm->ObnovRychlost();
+  okna_.RychlostVokinaForm->ObnovRychlost();
 }
 
 void TUpravaMestaForm::StopniCinnostVokina() {
@@ -111,7 +103,7 @@ void TUpravaMestaForm::StopniCinnostVokina() {
 
 void TUpravaMestaForm::RSb2Click(bool dole) {
   vokin_.ridici.PrepniNejrychlejsi(dole);
-  RychlostVokinaForm->ObnovRychlost();
+  okna_.RychlostVokinaForm->ObnovRychlost();
 }
 
 void TUpravaMestaForm::RSb3Click(bool dole) {
@@ -130,7 +122,7 @@ void TUpravaMestaForm::keyPressEvent(QKeyEvent* event) {
     return;
   }
   // With the keyboard mode on the palette uses the keys itself.
-  if (!SBKlavesnice->isChecked()) OvladaniForm->UpozorniNaRadek(ClenUpozorneni::Okno);
+  if (!SBKlavesnice->isChecked()) okna_.OvladaniForm->UpozorniNaRadek(ClenUpozorneni::Okno);
 }
 
 }  // namespace vokin

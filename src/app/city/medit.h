@@ -9,14 +9,14 @@ class QToolButton;
 
 namespace vokin {
 
+class OknaAplikace;
+
 class TUpravaMestaForm : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TUpravaMestaForm(Vokin& vokin);
+  TUpravaMestaForm(Vokin& vokin, OknaAplikace& okna);
 
-  // Run state: editing buttons hidden, run buttons shown, keyboard mode off.
-  void NastavBeh(bool beh);
   // The run buttons show the core's run controls again.
   void ObnovRidici();
 
@@ -43,8 +43,7 @@ class TUpravaMestaForm : public QWidget {
   void SBKlavesniceClick(bool dole);
 
   Vokin& vokin_;
+  OknaAplikace& okna_;
 };
-
-extern TUpravaMestaForm* UpravaMestaForm;
 
 }  // namespace vokin

@@ -7,11 +7,10 @@
 
 #include "app/city/obraz_mesta.h"
 #include "app/shell/okna.h"
+#include "app/shell/okna_aplikace.h"
 #include "app/shell/ovladani.h"
 
 namespace vokin {
-
-TMestoForm* MestoForm = nullptr;
 
 namespace {
 constexpr int Okraj = 5;
@@ -20,9 +19,9 @@ constexpr int TikPauzy = 10;  // ms
 constexpr qint64 Snimek = 10;  // ms: faster than a screen shows frames
 }  // namespace
 
-TMestoForm::TMestoForm(Vokin& vokin) : QWidget(nullptr, PevneNastrojoveOkno()), vokin_(vokin) {
+TMestoForm::TMestoForm(Vokin& vokin, OknaAplikace& okna)
+    : QWidget(nullptr, PevneNastrojoveOkno()), vokin_(vokin), okna_(okna) {
   setObjectName(QStringLiteral("MestoForm"));
-  ZakazZavreni(this);
   setWindowTitle(QStringLiteral("Město"));
   NastavBarvuPozadi(this, QColor::fromRgb(Paleta[Fuchsiova]));
 
@@ -93,7 +92,7 @@ void TMestoForm::Timer1Timer() {
 
 void TMestoForm::keyPressEvent(QKeyEvent* event) {
   if (!event->text().isEmpty()) {
-    OvladaniForm->UpozorniNaRadek(ClenUpozorneni::Okno);
+    okna_.OvladaniForm->UpozorniNaRadek(ClenUpozorneni::Okno);
     return;
   }
   QWidget::keyPressEvent(event);

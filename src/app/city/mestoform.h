@@ -12,12 +12,13 @@ class QEventLoop;
 namespace vokin {
 
 class ObrazMesta;
+class OknaAplikace;
 
 class TMestoForm : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TMestoForm(Vokin& vokin);
+  TMestoForm(Vokin& vokin, OknaAplikace& okna);
 
   // Client area: the canvas plus a 5-pixel frame each way.
   void PrizpusobVelikost();
@@ -38,11 +39,10 @@ class TMestoForm : public QWidget {
   void NakresliHned();
 
   Vokin& vokin_;
+  OknaAplikace& okna_;
   QEventLoop* smycka_ = nullptr;
   QTimer* odlozeneKresleni_ = nullptr;
   QElapsedTimer posledniKresleni_;
 };
-
-extern TMestoForm* MestoForm;
 
 }  // namespace vokin

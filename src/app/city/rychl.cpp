@@ -8,8 +8,6 @@
 
 namespace vokin {
 
-TRychlostVokinaForm* RychlostVokinaForm = nullptr;
-
 TRychlostVokinaForm::TRychlostVokinaForm(Vokin& vokin) : QDialog(nullptr, DialogoveOkno()), vokin_(vokin) {
   setObjectName(QStringLiteral("RychlostVokinaForm"));
   setWindowTitle(QStringLiteral("Vokinova rychlost"));

@@ -32,6 +32,4 @@ class TRychlostVokinaForm : public QDialog {
   Vokin& vokin_;
 };
 
-extern TRychlostVokinaForm* RychlostVokinaForm;
-
 }  // namespace vokin

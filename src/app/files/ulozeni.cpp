@@ -4,8 +4,6 @@
 
 namespace vokin {
 
-TUlozeniForm* UlozeniForm = nullptr;
-
 TUlozeniForm::TUlozeniForm() : QDialog(nullptr, DialogoveOkno()) {
   setObjectName(QStringLiteral("UlozeniForm"));
   setWindowTitle(QStringLiteral("Uložení"));

@@ -12,6 +12,4 @@ class TUlozeniForm : public QDialog {
   TUlozeniForm();
 };
 
-extern TUlozeniForm* UlozeniForm;
-
 }  // namespace vokin

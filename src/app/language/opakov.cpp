@@ -8,8 +8,6 @@
 
 namespace vokin {
 
-TPocetOpakovaniForm* PocetOpakovaniForm = nullptr;
-
 TPocetOpakovaniForm::TPocetOpakovaniForm() : QDialog(nullptr, DialogoveOkno()) {
   setObjectName(QStringLiteral("PocetOpakovaniForm"));
   setWindowTitle(QStringLiteral("Počet opakování"));

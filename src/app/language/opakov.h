@@ -29,6 +29,4 @@ class TPocetOpakovaniForm : public QDialog {
   void ScrollBar1Change(int pozice);
 };
 
-extern TPocetOpakovaniForm* PocetOpakovaniForm;
-
 }  // namespace vokin

@@ -10,8 +10,6 @@
 
 namespace vokin {
 
-TUrceniPodminkyForm* UrceniPodminkyForm = nullptr;
-
 TUrceniPodminkyForm::TUrceniPodminkyForm() : QDialog(nullptr, DialogoveOkno()) {
   setObjectName(QStringLiteral("UrceniPodminkyForm"));
   setWindowTitle(QStringLiteral("Výběr podmínky"));

@@ -29,6 +29,4 @@ class TUrceniPodminkyForm : public QDialog {
   bool eventFilter(QObject* objekt, QEvent* event) override;
 };
 
-extern TUrceniPodminkyForm* UrceniPodminkyForm;
-
 }  // namespace vokin

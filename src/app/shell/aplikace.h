@@ -1,7 +1,8 @@
 #pragma once
 // The application: the host, the core and the nine windows created at start,
-// all living as long as this object.
+// all living as long as this object; the host reaches the windows through it.
 #include "app/shell/hostitel_qt.h"
+#include "app/shell/okna_aplikace.h"
 #include "vokin.h"
 
 namespace vokin {
@@ -19,10 +20,12 @@ class Aplikace {
 
   HostitelQt& Hostitel() { return hostitel_; }
   Vokin& Jadro() { return vokin_; }
+  OknaAplikace& Okna() { return okna_; }
 
  private:
   HostitelQt hostitel_;
   Vokin vokin_;
+  OknaAplikace okna_;
 };
 
 // The Qt platform to ask for before the application object exists: on a

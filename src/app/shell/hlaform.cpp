@@ -17,6 +17,7 @@
 #include "app/city/mestoform.h"
 #include "app/city/rychl.h"
 #include "app/language/podminky.h"
+#include "app/shell/okna_aplikace.h"
 #include "app/shell/ovladani.h"
 #include "app/shell/pozadi.h"
 #include "app/shell/rozvrzeni.h"
@@ -24,10 +25,6 @@
 #include "app/shell/zprava.h"
 
 namespace vokin {
-
-TForm1* Form1 = nullptr;
-bool Dotazovat = true;
-std::filesystem::path PocatecniAdresar;
 
 namespace {
 
@@ -65,7 +62,7 @@ void UmistiOkno(QWidget* okno, const QRect& vnejsi) {
 
 }  // namespace
 
-TForm1::TForm1(Vokin& vokin) : vokin_(vokin) {
+TForm1::TForm1(Vokin& vokin, OknaAplikace& okna) : vokin_(vokin), okna_(okna) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(NazevAplikace));
   Image1 = new Pozadi(this);
@@ -136,7 +133,7 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::FormShow() {
   JmenoProjektu = QStringLiteral("Prog1");
   JmenoMesta = QStringLiteral("Mesto1");
-  UrceniPodminkyForm->ListBox1->setCurrentRow(0);
+  okna_.UrceniPodminkyForm->ListBox1->setCurrentRow(0);
 
   // The core's start-up: a 10 x 10 empty city drawn, immediate mode, and a
   // new project without a question.
@@ -144,13 +141,13 @@ void TForm1::FormShow() {
   vokin_.Start();
   Dotazovat = true;
 
-  MestoForm->PrizpusobVelikost();
-  MestoForm->show();
-  UpravaMestaForm->show();
-  OvladaniForm->show();
-  SeznamForm->show();
+  okna_.MestoForm->PrizpusobVelikost();
+  okna_.MestoForm->show();
+  okna_.UpravaMestaForm->show();
+  okna_.OvladaniForm->show();
+  okna_.SeznamForm->show();
   RozmistiOkna();
-  ObnovMenu();
+  okna_.ObnovStav();
   // Under a window manager the frames are known only some time after the
   // windows are mapped; watch them for a moment and place the windows again
   // whenever a frame turns out different. The pupil then types on the
@@ -165,7 +162,7 @@ void TForm1::FormShow() {
   hlidac->start();
   QTimer::singleShot(0, this, [this] {
     RozmistiOkna();
-    OvladaniForm->activateWindow();
+    okna_.OvladaniForm->activateWindow();
   });
 }
 
@@ -173,68 +170,57 @@ VstupRozvrzeni TForm1::VstupProRozvrzeni() const {
   VstupRozvrzeni vstup;
   vstup.obrazovka = screen()->geometry();
   vstup.presahHlavnihoOkna = frameGeometry().height() - centralWidget()->height();
-  vstup.mesto = MestoForm->frameGeometry().size();
-  vstup.paleta = UpravaMestaForm->frameGeometry().size();
+  vstup.mesto = okna_.MestoForm->frameGeometry().size();
+  vstup.paleta = okna_.UpravaMestaForm->frameGeometry().size();
   return vstup;
 }
 
 void TForm1::RozmistiOkna() {
   pouzityVstup_ = VstupProRozvrzeni();
   const Rozvrzeni r = SpoctiRozvrzeni(pouzityVstup_);
-  UmistiOkno(MestoForm, r.mesto);
-  UmistiOkno(UpravaMestaForm, r.paleta);
-  UmistiOkno(OvladaniForm, r.ovladani);
-  UmistiOkno(SeznamForm, r.seznam);
+  UmistiOkno(okna_.MestoForm.get(), r.mesto);
+  UmistiOkno(okna_.UpravaMestaForm.get(), r.paleta);
+  UmistiOkno(okna_.OvladaniForm.get(), r.ovladani);
+  UmistiOkno(okna_.SeznamForm.get(), r.seznam);
 }
 
-void TForm1::NastavBeh(bool beh) {
-  beh_ = beh;
-  ObnovMenu();
-  if (!beh && zavritPoBehu_) QTimer::singleShot(0, this, &QWidget::close);
-}
-
-void TForm1::ObnovMenu() {
-  const bool volno = !beh_;
+void TForm1::PovolNabidky(bool povolit) {
   for (QAction* hlavni : {Projekt1, Mesto1, Napoveda1, Oprogramu1}) {
-    hlavni->setEnabled(volno);
-    // The items themselves too, so their shortcuts are off during a run.
+    hlavni->setEnabled(povolit);
     if (QMenu* m = hlavni->menu()) {
-      for (QAction* a : m->actions()) a->setEnabled(volno);
+      for (QAction* a : m->actions()) a->setEnabled(povolit);
     }
   }
-  Uloit1->setEnabled(volno && vokin_.dispecer.UlozitPovoleno());
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
   // The backdrop takes no text: a typed character sends the pupil to the
   // command line and is dropped.
   if (!event->text().isEmpty()) {
-    OvladaniForm->UpozorniNaRadek(ClenUpozorneni::Okno);
+    okna_.OvladaniForm->UpozorniNaRadek(ClenUpozorneni::Okno);
     return;
   }
   QMainWindow::keyPressEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  if (vokin_.vykonavac.Bezi()) {
-    // A run lives inside the event loop; stop it and close once it has ended.
-    zavritPoBehu_ = true;
-    vokin_.ridici.Zastav();
-    UpravaMestaForm->ObnovRidici();
-    event->ignore();
+  // The application's own ending closes every window; any other close
+  // request (the caption button, Alt+F4) starts that ending.
+  if (okna_.Konci() && !vokin_.vykonavac.Bezi()) {
+    event->accept();
     return;
   }
-  event->accept();
-  QCoreApplication::quit();
+  event->ignore();
+  okna_.Ukonci();
 }
 
 void TForm1::VytvorNovyProjekt() {
   if (vokin_.VytvorNovyProjekt(Dotazovat)) JmenoProjektu = QStringLiteral("Prog1");
 }
 
-void TForm1::Rychlost1Click() { RychlostVokinaForm->Ukaz(); }
+void TForm1::Rychlost1Click() { okna_.RychlostVokinaForm->Ukaz(); }
 
-void TForm1::Konec1Click() { close(); }
+void TForm1::Konec1Click() { okna_.Ukonci(); }
 
 bool TForm1::SpustProgram(const QString& program, const QStringList& argumenty) {
   // No shell: the program and its arguments go to the system as they are.

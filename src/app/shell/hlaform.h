@@ -14,28 +14,32 @@ class QMenuBar;
 
 namespace vokin {
 
+class OknaAplikace;
 class Pozadi;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TForm1(Vokin& vokin);
+  TForm1(Vokin& vokin, OknaAplikace& okna);
 
   // Start-up state and layout; runs when the main window is first shown.
   void FormShow();
   // Places the city window, palette, console and known-commands window.
   void RozmistiOkna();
   VstupRozvrzeni VstupProRozvrzeni() const;
-  // Run state: the four top-level menus (and so their shortcuts) off.
-  void NastavBeh(bool beh);
-  // Enabled state of every item from the run state and teaching mode.
-  void ObnovMenu();
+  // The four top-level menus and every item in them (so their shortcuts too)
+  // on or off.
+  void PovolNabidky(bool povolit);
   // Starts an external program without a shell; the caller's directory stays.
   static bool SpustProgram(const QString& program, const QStringList& argumenty = {});
 
   QString JmenoProjektu = QStringLiteral("Prog1");
   QString JmenoMesta = QStringLiteral("Mesto1");
+  // A new project asks before discarding work while this is true.
+  bool Dotazovat = true;
+  // The current directory when the main window was created.
+  std::filesystem::path PocatecniAdresar;
 
   Pozadi* Image1 = nullptr;
   QMenuBar* MainMenu1 = nullptr;
@@ -71,17 +75,10 @@ class TForm1 : public QMainWindow {
   void Konec1Click();
 
   Vokin& vokin_;
-  bool beh_ = false;
+  OknaAplikace& okna_;
   bool zobrazeno_ = false;
-  bool zavritPoBehu_ = false;
   // The sizes the windows were last placed by.
   VstupRozvrzeni pouzityVstup_;
 };
-
-extern TForm1* Form1;
-// A new project asks before discarding work while this is true.
-extern bool Dotazovat;
-// The current directory when the main window was created.
-extern std::filesystem::path PocatecniAdresar;
 
 }  // namespace vokin

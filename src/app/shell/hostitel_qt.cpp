@@ -8,6 +8,7 @@
 #include "app/language/opakov.h"
 #include "app/language/podminky.h"
 #include "app/shell/hlaform.h"
+#include "app/shell/okna_aplikace.h"
 #include "app/shell/ovladani.h"
 #include "app/shell/seznam.h"
 #include "app/shell/zprava.h"
@@ -23,44 +24,40 @@ Odpoved HostitelQt::Zprava(DruhZpravy druh, Tlacitka tlacitka, const Text& text)
 
 int HostitelQt::PocetOpakovani() {
   if (odpovedPoctu) return odpovedPoctu();
-  return PocetOpakovaniForm->Vyber();
+  return okna_->PocetOpakovaniForm->Vyber();
 }
 
 Text HostitelQt::UrceniPodminky(const Text& popisek) {
   if (odpovedPodminky) return odpovedPodminky(popisek);
-  return UrceniPodminkyForm->Vyber(popisek);
+  return okna_->UrceniPodminkyForm->Vyber(popisek);
 }
 
 void HostitelQt::Prodleva() {
   if (priProdleve) priProdleve();
-  MestoForm->Prodleva();
+  okna_->MestoForm->Prodleva();
 }
 
 void HostitelQt::Udrzuj() { QCoreApplication::processEvents(); }
 
-void HostitelQt::PripravBeh() {
-  OvladaniForm->NastavBeh(true);
-  Form1->NastavBeh(true);
-  UpravaMestaForm->NastavBeh(true);
-}
+void HostitelQt::PripravBeh() { okna_->ObnovStav(); }
 
 void HostitelQt::UkonciBeh() {
-  UpravaMestaForm->NastavBeh(false);
-  Form1->NastavBeh(false);
-  // Last, so the console and its command line end up with the keyboard.
-  OvladaniForm->NastavBeh(false);
+  okna_->ObnovStav();
+  // The line that started the run was typed on the command line: the
+  // keyboard goes back there.
+  okna_->OvladaniForm->VratNaRadek();
 }
 
 void HostitelQt::NastavTitulek(const Text& titulek) {
-  MestoForm->setWindowTitle(QString::fromStdString(DoUtf8(titulek)));
+  okna_->MestoForm->setWindowTitle(QString::fromStdString(DoUtf8(titulek)));
 }
 
-void HostitelQt::PrekresliPlatno() { MestoForm->Prekresli(); }
+void HostitelQt::PrekresliPlatno() { okna_->MestoForm->Prekresli(); }
 
-void HostitelQt::PametZmenena() { OvladaniForm->ObnovPamet(); }
+void HostitelQt::PametZmenena() { okna_->OvladaniForm->ObnovPamet(); }
 
-void HostitelQt::SeznamZmenen() { SeznamForm->ObnovSeznam(); }
+void HostitelQt::SeznamZmenen() { okna_->SeznamForm->ObnovSeznam(); }
 
-void HostitelQt::RezimZmenen() { Form1->ObnovMenu(); }
+void HostitelQt::RezimZmenen() { okna_->ObnovStav(); }
 
 }  // namespace vokin

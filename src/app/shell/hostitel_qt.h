@@ -7,8 +7,13 @@
 
 namespace vokin {
 
+class OknaAplikace;
+
 class HostitelQt : public Hostitel {
  public:
+  // The windows exist only after the core they show: they are joined here.
+  void Pripoj(OknaAplikace& okna) { okna_ = &okna; }
+
   // Tests answer boxes and dialogs here instead of a modal window.
   std::function<Odpoved(DruhZpravy, Tlacitka, const Text&)> odpovedZpravy;
   std::function<int()> odpovedPoctu;
@@ -29,6 +34,9 @@ class HostitelQt : public Hostitel {
   void PametZmenena() override;
   void SeznamZmenen() override;
   void RezimZmenen() override;
+
+ private:
+  OknaAplikace* okna_ = nullptr;
 };
 
 }  // namespace vokin

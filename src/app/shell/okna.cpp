@@ -1,6 +1,5 @@
 #include "app/shell/okna.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 
 namespace vokin {
@@ -19,21 +18,23 @@ namespace {
 
 class StrazZavreni : public QObject {
  public:
-  using QObject::QObject;
+  StrazZavreni(QObject* rodic, std::function<bool()> dovoleno) : QObject(rodic), dovoleno_(std::move(dovoleno)) {}
   bool eventFilter(QObject* objekt, QEvent* event) override {
-    if (event->type() == QEvent::Close) {
+    if (event->type() == QEvent::Close && !dovoleno_()) {
       event->ignore();
       return true;
     }
     return QObject::eventFilter(objekt, event);
   }
+
+ private:
+  std::function<bool()> dovoleno_;
 };
 
 }  // namespace
 
-void ZakazZavreni(QWidget* okno) {
-  static StrazZavreni* straz = new StrazZavreni(QCoreApplication::instance());
-  okno->installEventFilter(straz);
+void ZakazZavreni(QWidget* okno, std::function<bool()> dovoleno) {
+  okno->installEventFilter(new StrazZavreni(okno, std::move(dovoleno)));
 }
 
 double MeritkoZ120Dpi(const QWidget* okno) { return okno->logicalDpiX() / 120.0; }

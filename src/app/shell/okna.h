@@ -1,6 +1,7 @@
 #pragma once
 // What the tool windows have in common: always on top, no close button.
 #include <QWidget>
+#include <functional>
 
 namespace vokin {
 
@@ -8,9 +9,9 @@ namespace vokin {
 Qt::WindowFlags NastrojoveOkno();
 // Fixed tool window without any border icons.
 Qt::WindowFlags PevneNastrojoveOkno();
-// The tool windows live as long as the program: a close request from the
-// window manager (a close button it draws anyway, Alt+F4) is refused.
-void ZakazZavreni(QWidget* okno);
+// A close request from the window manager (a close button it draws anyway,
+// Alt+F4) is refused unless dovoleno() says the window may close now.
+void ZakazZavreni(QWidget* okno, std::function<bool()> dovoleno);
 // Factor from a layout made for 120 pixels per inch to this screen.
 double MeritkoZ120Dpi(const QWidget* okno);
 // Colour of a widget's background role.

@@ -14,15 +14,12 @@
 
 namespace vokin {
 
-TOvladaniForm* OvladaniForm = nullptr;
-
 namespace {
 constexpr int DobaZvyrazneni = 300;  // ms of red on the command line
 }
 
 TOvladaniForm::TOvladaniForm(Vokin& vokin) : QWidget(nullptr, NastrojoveOkno()), vokin_(vokin) {
   setObjectName(QStringLiteral("OvladaniForm"));
-  ZakazZavreni(this);
   setWindowTitle(QStringLiteral("Nové příkazy"));
   QFont pismo = font();
   pismo.setPixelSize(14);
@@ -137,12 +134,9 @@ void TOvladaniForm::ObnovPamet() {
   Memo_Monitor->ensureCursorVisible();
 }
 
-void TOvladaniForm::NastavBeh(bool beh) {
-  Radek->setEnabled(!beh);
-  if (!beh) {
-    activateWindow();
-    Radek->setFocus();
-  }
+void TOvladaniForm::VratNaRadek() {
+  activateWindow();
+  if (Radek->isEnabled()) Radek->setFocus();
 }
 
 }  // namespace vokin

@@ -26,7 +26,8 @@ class TOvladaniForm : public QWidget {
   void UpozorniNaRadek(ClenUpozorneni clen);
   // The memo shows the program memory again.
   void ObnovPamet();
-  void NastavBeh(bool beh);
+  // The console active, the keyboard on the command line.
+  void VratNaRadek();
   bool RadekZvyraznen() const;
 
   QPlainTextEdit* Memo_Monitor = nullptr;
@@ -47,7 +48,5 @@ class TOvladaniForm : public QWidget {
   Vokin& vokin_;
   QPalette normalniPaleta_;
 };
-
-extern TOvladaniForm* OvladaniForm;
 
 }  // namespace vokin

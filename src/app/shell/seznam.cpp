@@ -4,16 +4,15 @@
 #include <QListWidget>
 
 #include "app/shell/okna.h"
+#include "app/shell/okna_aplikace.h"
 #include "app/shell/ovladani.h"
 #include "cp1250.h"
 
 namespace vokin {
 
-TSeznamForm* SeznamForm = nullptr;
-
-TSeznamForm::TSeznamForm(Vokin& vokin) : QWidget(nullptr, NastrojoveOkno()), vokin_(vokin) {
+TSeznamForm::TSeznamForm(Vokin& vokin, OknaAplikace& okna)
+    : QWidget(nullptr, NastrojoveOkno()), vokin_(vokin), okna_(okna) {
   setObjectName(QStringLiteral("SeznamForm"));
-  ZakazZavreni(this);
   setWindowTitle(QStringLiteral("Známé příkazy"));
   // Laid out for 120 pixels per inch; scaled to this screen.
   QFont pismo = font();
@@ -38,7 +37,7 @@ void TSeznamForm::FormResize() { ListBox_Seznam->setGeometry(8, 8, width() - 16,
 
 void TSeznamForm::keyPressEvent(QKeyEvent* event) {
   if (!event->text().isEmpty()) {
-    OvladaniForm->UpozorniNaRadek(ClenUpozorneni::Okno);
+    okna_.OvladaniForm->UpozorniNaRadek(ClenUpozorneni::Okno);
     return;
   }
   QWidget::keyPressEvent(event);

@@ -8,11 +8,13 @@ class QListWidget;
 
 namespace vokin {
 
+class OknaAplikace;
+
 class TSeznamForm : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TSeznamForm(Vokin& vokin);
+  TSeznamForm(Vokin& vokin, OknaAplikace& okna);
 
   // The list shows the core's known-command list again.
   void ObnovSeznam();
@@ -27,8 +29,7 @@ class TSeznamForm : public QWidget {
   void FormResize();
 
   Vokin& vokin_;
+  OknaAplikace& okna_;
 };
-
-extern TSeznamForm* SeznamForm;
 
 }  // namespace vokin

@@ -223,8 +223,9 @@ Vykonavac::Vykonavac(Mesto& mesto, Robot& robot, KresleniMesta& kresleni, Ridici
 
 void Vykonavac::ProvedPrikaz(const Text& jmeno) {
   ridici_.Stop = false;
-  hostitel_.PripravBeh();
+  // Running before the host is told, so the windows derive the run state.
   bezi_ = true;
+  hostitel_.PripravBeh();
   pocetKroku_ = 0;
   mesto_.Chyba = false;
   VrcholZasobniku = 0;

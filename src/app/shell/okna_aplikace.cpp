@@ -1,0 +1,83 @@
+#include "app/shell/okna_aplikace.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/city/medit.h"
+#include "app/city/mestoform.h"
+#include "app/city/rychl.h"
+#include "app/files/ulozeni.h"
+#include "app/language/opakov.h"
+#include "app/language/podminky.h"
+#include "app/shell/hlaform.h"
+#include "app/shell/okna.h"
+#include "app/shell/ovladani.h"
+#include "app/shell/seznam.h"
+
+namespace vokin {
+
+OknaAplikace::OknaAplikace(Vokin& vokin) : vokin_(vokin) {
+  // The order of creation is the order the windows rely on one another.
+  Form1 = std::make_unique<TForm1>(vokin_, *this);
+  MestoForm = std::make_unique<TMestoForm>(vokin_, *this);
+  OvladaniForm = std::make_unique<TOvladaniForm>(vokin_);
+  SeznamForm = std::make_unique<TSeznamForm>(vokin_, *this);
+  UpravaMestaForm = std::make_unique<TUpravaMestaForm>(vokin_, *this);
+  RychlostVokinaForm = std::make_unique<TRychlostVokinaForm>(vokin_);
+  UlozeniForm = std::make_unique<TUlozeniForm>();
+  UrceniPodminkyForm = std::make_unique<TUrceniPodminkyForm>();
+  PocetOpakovaniForm = std::make_unique<TPocetOpakovaniForm>();
+
+  // The tool windows live as long as the program: a close request from the
+  // window manager is refused, until the application itself ends.
+  const auto konci = [this] { return konci_; };
+  for (QWidget* okno : std::initializer_list<QWidget*>{MestoForm.get(), OvladaniForm.get(), SeznamForm.get(),
+                                                       UpravaMestaForm.get()}) {
+    ZakazZavreni(okno, konci);
+  }
+  ObnovStav();
+}
+
+OknaAplikace::~OknaAplikace() = default;
+
+void OknaAplikace::ObnovStav() {
+  const bool volno = !vokin_.vykonavac.Bezi();
+  // Main menu: the items themselves too, so their shortcuts are off during a run.
+  Form1->PovolNabidky(volno);
+  Form1->Uloit1->setEnabled(volno && vokin_.dispecer.UlozitPovoleno());
+
+  OvladaniForm->Radek->setEnabled(volno);
+
+  // Palette: the editing buttons give way to the run buttons.
+  TUpravaMestaForm& paleta = *UpravaMestaForm;
+  for (QToolButton* t : {paleta.Sb1, paleta.Sb2, paleta.Sb3, paleta.Sb4, paleta.Sb5, paleta.Sb6, paleta.Sb7,
+                         paleta.Sb8}) {
+    t->setVisible(volno);
+  }
+  for (QToolButton* t : {paleta.RSb1, paleta.RSb2, paleta.RSb3}) t->setVisible(!volno);
+  paleta.SBKlavesnice->setEnabled(volno);
+  paleta.ObnovRidici();
+  RychlostVokinaForm->ObnovRychlost();
+
+  if (konci_ && volno) DokonciUkonceni();
+}
+
+void OknaAplikace::Ukonci() {
+  konci_ = true;
+  if (vokin_.vykonavac.Bezi()) {
+    // A run lives inside the event loop: stop it; its end (ObnovStav) quits.
+    vokin_.ridici.Zastav();
+    ObnovStav();
+    return;
+  }
+  DokonciUkonceni();
+}
+
+void OknaAplikace::DokonciUkonceni() {
+  // Queued, so that a run or a menu command has fully returned first.
+  QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+}
+
+}  // namespace vokin
