@@ -59,8 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   hostitel.ridici = &vokin.ridici;
   vokin.Start();
   vokin.pamet.Nahrad(projekt.seznam, projekt.radky);
-  vokin.mesto = projekt.mesto;
-  vokin.kresleni.NakresliMesto();
+  vokin.uprava.NahradMesto(projekt.mesto);
   for (const vokin::Text& jmeno : projekt.seznam) vokin.ZpracujRadek(jmeno);
   return 0;
 }

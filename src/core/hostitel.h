@@ -33,6 +33,9 @@ class Hostitel {
   virtual void NastavTitulek(const Text& /*titulek*/) {}
   // The canvas changed: show it now.
   virtual void PrekresliPlatno() {}
+  // The city got another width or height (a load, a restored snapshot): the
+  // city window and the windows placed around it follow.
+  virtual void RozmerMestaZmenen() {}
   // The program memory, the known-command list or the mode (teaching or not)
   // changed.
   virtual void PametZmenena() {}

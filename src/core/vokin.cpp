@@ -8,18 +8,14 @@ Vokin::Vokin(Hostitel& h)
     : hostitel(h),
       pamet(h),
       kresleni(mesto, ridici, h),
-      robot(mesto, kresleni, ridici, h),
+      uprava(mesto, kresleni, ridici, h),
+      fixace(uprava, h),
+      robot(uprava),
       vykonavac(mesto, robot, kresleni, ridici, pamet, h),
       dispecer(mesto, robot, pamet, vykonavac, h) {}
 
 void Vokin::Start() {
-  mesto.SirkaMesta = 10;
-  mesto.VyskaMesta = 10;
-  mesto.X = 1;
-  mesto.Y = mesto.VyskaMesta;
-  mesto.Smer = Vychod;
-  kresleni.PripravMesto();
-  kresleni.NakresliMesto();
+  uprava.Start();
   VytvorNovyProjekt(false);
 }
 
@@ -37,10 +33,29 @@ bool Vokin::VytvorNovyProjekt(bool dotazovat) {
   return true;
 }
 
-void Vokin::VytvorNoveMesto() {
-  mesto.Vyprazdni();
-  mesto.PostavDomu();
-  kresleni.NakresliMesto();
+template <typename Akce>
+bool Vokin::MimoBeh(Akce akce) {
+  if (Bezi()) return false;
+  akce();
+  return true;
 }
+
+bool Vokin::VytvorNoveMesto() {
+  return MimoBeh([this] { uprava.NoveMesto(); });
+}
+
+bool Vokin::ZnicitZdiVeMeste() {
+  return MimoBeh([this] { uprava.ZnicitZdi(); });
+}
+
+bool Vokin::ZnicitZnackyVeMeste() {
+  return MimoBeh([this] { uprava.ZnicitZnacky(); });
+}
+
+bool Vokin::ZafixovatMesto() {
+  return MimoBeh([this] { fixace.ZafixovatMesto(); });
+}
+
+bool Vokin::ObnovitMesto() { return !Bezi() && fixace.ObnovitMesto(); }
 
 }  // namespace vokin

@@ -3,10 +3,12 @@
 // The application and the terminal tool each own one and give it their host.
 #include <filesystem>
 
+#include "city/fixace.h"
 #include "city/kresleni.h"
 #include "city/mesto.h"
 #include "city/ridici_prvky.h"
 #include "city/robot.h"
+#include "city/uprava.h"
 #include "hostitel.h"
 #include "language/dispecer.h"
 #include "language/pamet.h"
@@ -24,7 +26,15 @@ class Vokin {
 
   // With dotazovat the pupil is asked first; false when the answer was no.
   bool VytvorNovyProjekt(bool dotazovat);
-  void VytvorNoveMesto();
+  // Refused (false) during a run, as the other entry points that change the
+  // city; the palette's keyboard edits go to uprava directly and may edit
+  // during a run.
+  bool VytvorNoveMesto();
+  bool ZnicitZdiVeMeste();
+  bool ZnicitZnackyVeMeste();
+  bool ZafixovatMesto();
+  bool ObnovitMesto();
+  bool Bezi() const { return vykonavac.Bezi(); }
 
   // Each shows its own error box and returns false when nothing changed.
   bool UlozMesto(const std::filesystem::path& cesta);
@@ -39,9 +49,15 @@ class Vokin {
   RidiciPrvky ridici;
   Pamet pamet;
   KresleniMesta kresleni;
+  UpravaMesta uprava;
+  FixaceMesta fixace;
   Robot robot;
   Vykonavac vykonavac;
   Dispecer dispecer;
+ private:
+  // The action, unless a run is in progress (false then).
+  template <typename Akce>
+  bool MimoBeh(Akce akce);
 };
 
 }  // namespace vokin

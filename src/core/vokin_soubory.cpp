@@ -20,8 +20,7 @@ bool Vokin::NactiMesto(const std::filesystem::path& cesta) {
   if (!NactiSHlasenim(cesta, hostitel, [&](std::string_view data) { return CtiTextMesta(data, nove); })) {
     return false;
   }
-  mesto = nove;
-  kresleni.NakresliMesto();
+  uprava.NahradMesto(nove);
   return true;
 }
 
@@ -33,8 +32,7 @@ bool Vokin::NactiProjekt(const std::filesystem::path& cesta) {
   }
   dispecer.UkonciUceni();
   pamet.Nahrad(std::move(projekt.seznam), std::move(projekt.radky));
-  mesto = projekt.mesto;
-  kresleni.NakresliMesto();
+  uprava.NahradMesto(projekt.mesto);
   return true;
 }
 

@@ -36,6 +36,7 @@ class FalesnyHostitel : public Hostitel {
   void UkonciBeh() override { ++ukonceniBehu; }
   void NastavTitulek(const Text& titulek) override { this->titulek = DoUtf8(titulek); }
   void PrekresliPlatno() override { ++prekresleni; }
+  void RozmerMestaZmenen() override { ++zmenRozmeru; }
   void PametZmenena() override { ++zmenPameti; }
   void SeznamZmenen() override { ++zmenSeznamu; }
   void RezimZmenen() override { ++zmenRezimu; }
@@ -60,6 +61,7 @@ class FalesnyHostitel : public Hostitel {
   int pripravBehu = 0;
   int ukonceniBehu = 0;
   long prekresleni = 0;
+  int zmenRozmeru = 0;
   int zmenPameti = 0;
   int zmenSeznamu = 0;
   int zmenRezimu = 0;

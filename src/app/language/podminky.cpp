@@ -22,7 +22,7 @@ TUrceniPodminkyForm::TUrceniPodminkyForm() : QDialog(nullptr, DialogoveOkno()) {
   ListBox1 = new QListWidget(this);
   ListBox1->setObjectName(QStringLiteral("ListBox1"));
   ListBox1->setGeometry(64, 8, 177, 201);
-  for (const char* podminka : Podminky) ListBox1->addItem(QString::fromStdString(DoUtf8(podminka)));
+  for (const auto& podminka : Podminky) ListBox1->addItem(QString::fromStdString(DoUtf8(Text(podminka.text))));
   ListBox1->setCurrentRow(0);
   ListBox1->installEventFilter(this);
   connect(ListBox1, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
@@ -36,7 +36,7 @@ Text TUrceniPodminkyForm::Vyber(const Text& popisek) {
   UkazModalne(this);
   // However the dialog was closed, the current choice counts.
   const QListWidgetItem* vybrana = ListBox1->currentItem();
-  return vybrana ? ZUtf8(vybrana->text().toStdString()) : Text(Podminky[0]);
+  return vybrana ? ZUtf8(vybrana->text().toStdString()) : Text(Podminky[0].text);
 }
 
 void TUrceniPodminkyForm::showEvent(QShowEvent* event) {

@@ -38,29 +38,23 @@ void Mesto::ZjistiOkoli() {
   }
 }
 
-bool Mesto::PlatiPodminka(const Text& podminka) const {
-  struct Podminka {
-    std::string_view text;
-    bool Mesto::*priznak;
-    bool plati;  // true: the flag itself; false: its negation
-  };
-  static constexpr std::array<Podminka, 12> podminky{{
-      {"JE ZED", &Mesto::JeZed, true},
-      {"NENI ZED", &Mesto::JeZed, false},
-      {"JE ZNACKA", &Mesto::JeZnacka, true},
-      {"NENI ZNACKA", &Mesto::JeZnacka, false},
-      {"JE JIH", &Mesto::JeJih, true},
-      {"NENI JIH", &Mesto::JeJih, false},
-      {"JE SEVER", &Mesto::JeSever, true},
-      {"NENI SEVER", &Mesto::JeSever, false},
-      {"JE VYCHOD", &Mesto::JeVychod, true},
-      {"NENI VYCHOD", &Mesto::JeVychod, false},
-      {"JE ZAPAD", &Mesto::JeZapad, true},
-      {"NENI ZAPAD", &Mesto::JeZapad, false},
-  }};
-  for (const auto& p : podminky)
-    if (p.text == podminka) return (this->*p.priznak) == p.plati;
+bool Mesto::Priznak(Smysl smysl) const {
+  switch (smysl) {
+    case Smysl::Zed: return JeZed;
+    case Smysl::Znacka: return JeZnacka;
+    case Smysl::Sever: return JeSever;
+    case Smysl::Jih: return JeJih;
+    case Smysl::Vychod: return JeVychod;
+    case Smysl::Zapad: return JeZapad;
+  }
   return false;
+}
+
+bool Mesto::PlatiPodminka(std::string_view podminka) const {
+  // A project file can bring any text into a condition line; what is none of
+  // the twelve is false, so DOKUD ends and KDYZ takes its JINAK branch.
+  const Podminka* p = NajdiPodminku(podminka);
+  return p != nullptr && Priznak(p->smysl) == p->plati;
 }
 
 void Mesto::Vyprazdni() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "../slovnik.h"
 #include "../text.h"
 
 namespace vokin {
@@ -49,7 +50,9 @@ struct Mesto {
   // Recompute the six sensing flags from the fields and the robot.
   void ZjistiOkoli();
   // One of the twelve condition texts, compared exactly; any other text is false.
-  bool PlatiPodminka(const Text& podminka) const;
+  bool PlatiPodminka(std::string_view podminka) const;
+  // The sensing flag a condition reads.
+  bool Priznak(Smysl smysl) const;
 
   // Every field of the city blank (fields outside the city keep their codes).
   void Vyprazdni();

@@ -1,38 +1,29 @@
 #pragma once
-// The four built-in actions: KROK, VLEVO VBOK, POLOZ, ZVEDNI.
+// The built-ins by name: a line that names KROK, VLEVO VBOK, POLOZ or ZVEDNI
+// becomes that action of the city.
 #include <string_view>
 
-#include "../hostitel.h"
-#include "kresleni.h"
-#include "mesto.h"
+#include "uprava.h"
 
 namespace vokin {
 
 class Robot {
  public:
-  Robot(Mesto& mesto, KresleniMesta& kresleni, RidiciPrvky& ridici, Hostitel& hostitel);
+  explicit Robot(UpravaMesta& uprava) : uprava_(uprava) {}
+  Robot(const Robot&) = delete;
+  Robot& operator=(const Robot&) = delete;
 
-  // The built-in a line names ("KROK", "VLEVO VBOK", "POLOZ", "ZVEDNI"),
-  // compared exactly; false, and nothing done, for any other line.
+  // The built-in the line names, compared exactly; false, and nothing done,
+  // for any other line.
   bool ProvedVestaveny(std::string_view radek);
 
-  void Krok();
-  void VlevoVbok();
-  void Poloz();
-  void Zvedni();
+  void Krok() { uprava_.Krok(); }
+  void VlevoVbok() { uprava_.VlevoVbok(); }
+  void Poloz() { uprava_.Poloz(); }
+  void Zvedni() { uprava_.Zvedni(); }
 
  private:
-  // zprava is already Windows-1250: each action converts its text once.
-  void KritickaChyba(const Text& zprava);
-  // POLOZ (+1) and ZVEDNI (-1): the marks on the robot's field change by
-  // zmena; zprava when that would leave 0..9.
-  void ZmenZnacky(int zmena, const Text& zprava);
-  void Dokonci();
-
-  Mesto& mesto_;
-  KresleniMesta& kresleni_;
-  RidiciPrvky& ridici_;
-  Hostitel& hostitel_;
+  UpravaMesta& uprava_;
 };
 
 }  // namespace vokin

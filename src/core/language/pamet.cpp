@@ -53,9 +53,9 @@ void Pamet::RozvinZkratku(Text& radek) const {
       return;
     }
   }
-  for (const char* slovo : KlicovaSlova) {
+  for (const std::string_view slovo : KlicovaSlova) {
     if (ZacinaNa(slovo, zacatek)) {
-      radek = slovo;
+      radek = Text(slovo);
       return;
     }
   }
@@ -69,7 +69,9 @@ void Pamet::Nahrad(std::vector<Text> seznam, std::vector<Text> radky) {
 }
 
 void Pamet::NovyProjekt() {
-  Nahrad(std::vector<Text>(VestavenePrikazy.begin(), VestavenePrikazy.end()), {});
+  std::vector<Text> seznam;
+  for (const auto& v : VestavenePrikazy) seznam.emplace_back(v.jmeno);
+  Nahrad(std::move(seznam), {});
 }
 
 }  // namespace vokin

@@ -5,25 +5,10 @@
 
 namespace vokin {
 
-const std::array<const char*, 6> KlicovaSlova = {"POCHOP", "CHYBA", "OPAKUJ",
-                                                 "DOKUD",  "KDYZ",  "KONEC"};
-
-const std::array<const char*, 12> Podminky = {
-    "JE ZED",   "JE ZNACKA",   "JE SEVER",   "JE JIH",   "JE VYCHOD",   "JE ZAPAD",
-    "NENI ZED", "NENI ZNACKA", "NENI SEVER", "NENI JIH", "NENI VYCHOD", "NENI ZAPAD"};
-
-const std::array<const char*, 4> VestavenePrikazy = {"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI"};
-
 namespace {
 
 constexpr char Mezera = ' ';
 constexpr char Oznacena = static_cast<char>(0xFF);
-
-template <size_t N>
-bool JeVTabulce(const std::array<const char*, N>& tabulka, std::string_view text) {
-  return std::any_of(tabulka.begin(), tabulka.end(),
-                     [text](const char* polozka) { return text == polozka; });
-}
 
 }  // namespace
 
@@ -62,7 +47,7 @@ Text OcistiRadek(const Text& radek) {
 
 Text Mezery(int n) { return n > 0 ? Text(static_cast<size_t>(n), Mezera) : Text(); }
 
-bool ZnamaPodminka(const Text& text) { return JeVTabulce(Podminky, text); }
+bool ZnamaPodminka(const Text& text) { return NajdiPodminku(text) != nullptr; }
 
 int16_t OdsazeniTextu(const Text& radek) {
   size_t pocet = 0;
@@ -75,14 +60,13 @@ int16_t OdsazeniTextu(const Text& radek) {
 
 bool NevhodneJmeno(const Text& jmeno) {
   if (jmeno.find('.') != Text::npos) return true;
-  for (const char* slovo : KlicovaSlova) {
-    const std::string_view s(slovo);
+  for (const std::string_view s : KlicovaSlova) {
     if (jmeno == s) return true;
     if (ZacinaNa(jmeno, s) && jmeno.size() > s.size() && jmeno[s.size()] == Mezera) return true;
   }
   return false;
 }
 
-bool JeVestavenyPrikaz(const Text& jmeno) { return JeVTabulce(VestavenePrikazy, jmeno); }
+bool JeVestavenyPrikaz(const Text& jmeno) { return NajdiVestaveny(jmeno).has_value(); }
 
 }  // namespace vokin

@@ -1,10 +1,13 @@
 #pragma once
 // The city part of Vokin as start-up leaves it: a 10 x 10 empty city, the
 // robot home looking east, the image prepared and drawn.
+#include <string>
+
 #include "city/kresleni.h"
 #include "city/mesto.h"
 #include "city/ridici_prvky.h"
 #include "city/robot.h"
+#include "city/uprava.h"
 #include "core/falesny_hostitel.h"
 
 namespace vokin::testy {
@@ -14,23 +17,23 @@ struct MestoSvet {
   Mesto mesto;
   RidiciPrvky ridici;
   KresleniMesta kresleni{mesto, ridici, hostitel};
-  Robot robot{mesto, kresleni, ridici, hostitel};
+  UpravaMesta uprava{mesto, kresleni, ridici, hostitel};
+  Robot robot{uprava};
 
   MestoSvet() {
-    kresleni.PripravMesto();
-    kresleni.NakresliMesto();
+    uprava.Start();
+    hostitel.prekresleni = 0;
   }
 
-  // Puts a code on a field and lets the drawing and the flags catch up, as
-  // the editing palette does.
-  void Poloz(int sloupec, int radek, char kod) {
-    mesto.Kod(sloupec, radek) = kod;
-    kresleni.NakresliPole(sloupec, radek);
-    mesto.ZjistiOkoli();
-  }
+  // Puts a code on a field through the one edit path.
+  void Poloz(int sloupec, int radek, char kod) { uprava.NastavPole(sloupec, radek, kod); }
 
   Barva Bod(int x, int y) const { return kresleni.Obraz().Bod(x, y); }
 };
+
+inline const std::string NarazDoZdi = "Kritická chyba: Narazil jsem do zdi!";
+inline const std::string PolePlne = "Kritická chyba: Nemohu položit značku - pole je plné!";
+inline const std::string PolePrazdne = "Kritická chyba: Nemohu zvednout značku - pole je prázdné!";
 
 constexpr Barva Cerna = 0xFF000000u;
 constexpr Barva Cervena = 0xFFFF0000u;

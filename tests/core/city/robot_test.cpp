@@ -11,9 +11,6 @@ namespace vokin {
 namespace testy {
 namespace {
 
-const std::string NarazDoZdi = "Kritická chyba: Narazil jsem do zdi!";
-const std::string PolePlne = "Kritická chyba: Nemohu položit značku - pole je plné!";
-const std::string PolePrazdne = "Kritická chyba: Nemohu zvednout značku - pole je prázdné!";
 
 class RobotTest : public ::testing::Test {
  protected:

@@ -104,11 +104,13 @@ class JazykSvet : public ::testing::Test {
   void Nahrad(const std::vector<std::string>& seznam, const std::vector<std::string>& radky) {
     v.pamet.Nahrad(RadkyCp(seznam), RadkyCp(radky));
   }
+  // The robot placed as a loaded city would place it.
   void PostavVokina(int x, int y, int smer) {
-    v.mesto.X = static_cast<int16_t>(x);
-    v.mesto.Y = static_cast<int16_t>(y);
-    v.mesto.Smer = static_cast<int16_t>(smer);
-    v.mesto.ZjistiOkoli();
+    Mesto m = v.mesto;
+    m.X = static_cast<int16_t>(x);
+    m.Y = static_cast<int16_t>(y);
+    m.Smer = static_cast<int16_t>(smer);
+    v.uprava.NahradMesto(m);
   }
 
   HostitelSHaky hostitel;

@@ -44,7 +44,7 @@ TEST(Radek, MezeryOdsazeniPodminky) {
   EXPECT_EQ(OdsazeniTextu("KONEC"), 0);
   EXPECT_EQ(OdsazeniTextu("  "), 2);
 
-  for (const char* p : Podminky) EXPECT_TRUE(ZnamaPodminka(p)) << p;
+  for (const auto& p : Podminky) EXPECT_TRUE(ZnamaPodminka(Text(p.text))) << p.text;
   for (const char* p : {"je zed", "JE  ZED", "JE ZED ", " JE ZED", "JE", ""}) {
     EXPECT_FALSE(ZnamaPodminka(p)) << p;
   }

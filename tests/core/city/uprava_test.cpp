@@ -1,0 +1,391 @@
+#include "city/uprava.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "city/fixace.h"
+#include "core/city/mesto_svet.h"
+#include "core/language/jazyk_svet.h"
+
+namespace vokin {
+namespace testy {
+namespace {
+
+const std::string Zafixovano = "Stávájící město je zafixováno.";
+const std::string NejdriveZafixovat = "Město musíte najdříve zafixovat.";
+
+class UpravaTest : public ::testing::Test {
+ protected:
+  // The robot on (sloupec, radek) heading east, the field holding kod.
+  void Postav(int sloupec, int radek, char kod) {
+    Mesto m = s.mesto;
+    m.X = static_cast<int16_t>(sloupec);
+    m.Y = static_cast<int16_t>(radek);
+    m.Kod(sloupec, radek) = kod;
+    s.uprava.NahradMesto(m);
+    s.hostitel.prekresleni = 0;
+  }
+  char KodVokina() const { return s.mesto.KodVokina(); }
+  // A city drawn from scratch with the same model shows the same pixels.
+  void OverObrazJakoNakresleny() const {
+    MestoSvet cisty;
+    cisty.uprava.NahradMesto(s.mesto);
+    ASSERT_EQ(cisty.kresleni.Obraz().Sirka(), s.kresleni.Obraz().Sirka());
+    ASSERT_EQ(cisty.kresleni.Obraz().Vyska(), s.kresleni.Obraz().Vyska());
+    for (int y = 0; y < cisty.kresleni.Obraz().Vyska(); ++y)
+      for (int x = 0; x < cisty.kresleni.Obraz().Sirka(); ++x)
+        ASSERT_EQ(s.Bod(x, y), cisty.Bod(x, y)) << "x " << x << " y " << y;
+  }
+
+  MestoSvet s;
+};
+
+TEST_F(UpravaTest, NineMarksOnAndOffTurnEveryCodeIntoNineOrNineIntoBlank) {
+  struct Pripad {
+    char pred, po;
+    const char* titulek;
+  };
+  // A wall under the robot becomes nine marks as well (kept on purpose).
+  for (const Pripad& p : std::vector<Pripad>{
+           {Prazdne, '9', "Město - 9"}, {'3', '9', "Město - 9"}, {Zed, '9', "Město - 9"},
+           {'9', Prazdne, "Město"}}) {
+    Postav(4, 5, p.pred);
+    s.uprava.DevetZnacek();
+    EXPECT_EQ(KodVokina(), p.po) << p.pred;
+    EXPECT_EQ(s.hostitel.titulek, p.titulek) << p.pred;
+    EXPECT_EQ(s.mesto.JeZnacka, p.po == '9') << p.pred;
+    EXPECT_EQ(s.hostitel.prekresleni, 1) << p.pred;
+    OverObrazJakoNakresleny();
+  }
+  EXPECT_TRUE(s.hostitel.zpravy.empty());
+}
+
+TEST_F(UpravaTest, WallOnLosesTheMarksAndWallOffLeavesAnEmptyField) {
+  Postav(4, 5, '3');
+  s.uprava.ManipulaceSeZdi();
+  EXPECT_EQ(KodVokina(), Zed);
+  EXPECT_FALSE(s.mesto.JeZnacka);
+  EXPECT_EQ(s.hostitel.titulek, "Město - z");
+  // The robot stands on the white square.
+  EXPECT_EQ(s.Bod(3 * 20 + 10, 4 * 20 + 3), Zluta);
+  EXPECT_EQ(s.Bod(3 * 20 + 18, 4 * 20 + 18), Bila);
+  OverObrazJakoNakresleny();
+  s.uprava.ManipulaceSeZdi();
+  EXPECT_EQ(KodVokina(), Prazdne);
+  EXPECT_EQ(s.hostitel.titulek, "Město");
+  OverObrazJakoNakresleny();
+}
+
+TEST_F(UpravaTest, OneMarkOnAndOffGoesThroughPolozAndZvedniButNotOnAWall) {
+  Postav(4, 5, '8');
+  s.uprava.PolozZnacku();
+  EXPECT_EQ(KodVokina(), '9');
+  EXPECT_TRUE(s.hostitel.zpravy.empty());
+  s.uprava.PolozZnacku();
+  EXPECT_EQ(KodVokina(), '9');
+  EXPECT_EQ(s.hostitel.Texty(), std::vector<std::string>{PolePlne});
+
+  Postav(4, 5, Prazdne);
+  s.hostitel.zpravy.clear();
+  s.uprava.ZvedniZnacku();
+  EXPECT_EQ(s.hostitel.Texty(), std::vector<std::string>{PolePrazdne});
+
+  Postav(4, 5, Zed);
+  s.hostitel.zpravy.clear();
+  s.mesto.Chyba = false;
+  s.uprava.PolozZnacku();
+  s.uprava.ZvedniZnacku();
+  EXPECT_EQ(KodVokina(), Zed);
+  EXPECT_TRUE(s.hostitel.zpravy.empty());
+  EXPECT_FALSE(s.mesto.Chyba);
+}
+
+TEST_F(UpravaTest, MarksPutInTheFastestModeKeepTheirOldPictureLikePoloz) {
+  Postav(4, 5, Prazdne);
+  s.ridici.RychlyRezim = 1;
+  s.uprava.PolozZnacku();
+  EXPECT_EQ(KodVokina(), '1');
+  EXPECT_EQ(s.hostitel.titulek, "Město - 1");  // the caption always follows
+  EXPECT_EQ(s.ridici.RychlyRezim, 2);           // ZobrazVokina counted
+  EXPECT_EQ(s.Bod(3 * 20 + 1, 5 * 20 - 1), Cerna);  // the mark is not drawn yet
+  s.ridici.RychlyRezim = 0;
+  s.uprava.PolozZnacku();
+  EXPECT_EQ(s.Bod(3 * 20 + 1, 5 * 20 - 1), Cervena);
+}
+
+TEST_F(UpravaTest, MovingPlacesTheRobotWithoutTurningStopsAtTheEdgeAndEntersWalls) {
+  struct Pripad {
+    int x, y, smer, poX, poY;
+  };
+  for (const Pripad& p : std::vector<Pripad>{{5, 5, Vychod, 6, 5},
+                                             {5, 5, Sever, 5, 4},
+                                             {5, 5, Zapad, 4, 5},
+                                             {5, 5, Jih, 5, 6},
+                                             {10, 5, Vychod, 10, 5},
+                                             {5, 1, Sever, 5, 1},
+                                             {1, 5, Zapad, 1, 5},
+                                             {5, 10, Jih, 5, 10},
+                                             {5, 5, 0, 5, 5},
+                                             {5, 5, 5, 5, 5}}) {
+    Postav(p.x, p.y, Prazdne);
+    s.mesto.Chyba = false;
+    s.uprava.PosunoutVokina(p.smer);
+    EXPECT_EQ(s.mesto.X, p.poX) << p.x << "," << p.y << " " << p.smer;
+    EXPECT_EQ(s.mesto.Y, p.poY) << p.x << "," << p.y << " " << p.smer;
+    EXPECT_EQ(s.mesto.Smer, Vychod);
+    EXPECT_FALSE(s.mesto.Chyba);
+    EXPECT_TRUE(s.hostitel.zpravy.empty());
+    OverObrazJakoNakresleny();
+  }
+}
+
+TEST_F(UpravaTest, MovingOntoAWallSucceedsAndJeZnackaIsThenFalse) {
+  Postav(5, 5, '4');
+  s.uprava.NastavPole(6, 5, Zed);
+  EXPECT_TRUE(s.mesto.PlatiPodminka("JE ZNACKA"));
+  EXPECT_TRUE(s.mesto.PlatiPodminka("JE ZED"));
+  s.uprava.PosunoutVokina(Vychod);
+  EXPECT_EQ(s.mesto.X, 6);
+  EXPECT_FALSE(s.mesto.PlatiPodminka("JE ZNACKA"));
+  EXPECT_FALSE(s.mesto.PlatiPodminka("JE ZED"));
+  EXPECT_EQ(s.hostitel.titulek, "Město - z");
+  // KROK leaves the wall when the field in front is free.
+  s.uprava.Krok();
+  EXPECT_EQ(s.mesto.X, 7);
+  EXPECT_FALSE(s.mesto.Chyba);
+  OverObrazJakoNakresleny();
+}
+
+TEST_F(UpravaTest, DestroyingWallsOnACityWithoutWallsChangesNothing) {
+  Postav(3, 3, '2');
+  s.uprava.NastavPole(7, 7, '5');
+  const Mesto pred = s.mesto;
+  const Platno obraz = s.kresleni.Obraz();
+  s.uprava.ZnicitZdi();
+  EXPECT_TRUE(s.mesto.StejneJako(pred));
+  EXPECT_EQ(s.mesto.JeZnacka, pred.JeZnacka);
+  EXPECT_TRUE(s.hostitel.zpravy.empty());
+  for (int y = 0; y < obraz.Vyska(); ++y)
+    for (int x = 0; x < obraz.Sirka(); ++x) ASSERT_EQ(s.Bod(x, y), obraz.Bod(x, y));
+}
+
+TEST_F(UpravaTest, DestroyingWallsFreesTheWayAtOnceAndKeepsMarksAndRobot) {
+  Postav(3, 3, '2');
+  s.uprava.NastavPole(4, 3, Zed);
+  s.uprava.NastavPole(8, 9, Zed);
+  s.uprava.NastavPole(7, 7, '5');
+  ASSERT_TRUE(s.mesto.JeZed);
+  s.uprava.ZnicitZdi();
+  EXPECT_FALSE(s.mesto.JeZed);
+  EXPECT_EQ(s.mesto.Kod(4, 3), Prazdne);
+  EXPECT_EQ(s.mesto.Kod(8, 9), Prazdne);
+  EXPECT_EQ(s.mesto.Kod(7, 7), '5');
+  EXPECT_EQ(KodVokina(), '2');
+  OverObrazJakoNakresleny();
+  s.uprava.Krok();
+  EXPECT_EQ(s.mesto.X, 4);
+}
+
+TEST_F(UpravaTest, DestroyingMarksLeavesWallsRobotAndHeading) {
+  Postav(3, 3, '2');
+  s.uprava.VlevoVbok();
+  s.uprava.NastavPole(4, 3, Zed);
+  s.uprava.NastavPole(7, 7, '9');
+  s.uprava.ZnicitZnacky();
+  EXPECT_EQ(KodVokina(), Prazdne);
+  EXPECT_EQ(s.mesto.Kod(7, 7), Prazdne);
+  EXPECT_EQ(s.mesto.Kod(4, 3), Zed);
+  EXPECT_EQ(s.mesto.X, 3);
+  EXPECT_EQ(s.mesto.Y, 3);
+  EXPECT_EQ(s.mesto.Smer, Sever);
+  EXPECT_FALSE(s.mesto.JeZnacka);
+  EXPECT_EQ(s.hostitel.titulek, "Město");
+  OverObrazJakoNakresleny();
+}
+
+TEST_F(UpravaTest, EveryEditTellsTheHostOnce) {
+  const std::vector<void (UpravaMesta::*)()> upravy = {
+      &UpravaMesta::Krok,          &UpravaMesta::VlevoVbok,      &UpravaMesta::Poloz,
+      &UpravaMesta::Zvedni,        &UpravaMesta::PolozZnacku,    &UpravaMesta::ZvedniZnacku,
+      &UpravaMesta::DevetZnacek,   &UpravaMesta::ManipulaceSeZdi, &UpravaMesta::ZnicitZdi,
+      &UpravaMesta::ZnicitZnacky,  &UpravaMesta::NoveMesto};
+  for (auto uprava : upravy) {
+    s.hostitel.prekresleni = 0;
+    (s.uprava.*uprava)();
+    EXPECT_EQ(s.hostitel.prekresleni, 1);
+  }
+  s.hostitel.prekresleni = 0;
+  s.uprava.PosunoutVokina(Sever);
+  EXPECT_EQ(s.hostitel.prekresleni, 1);
+  EXPECT_EQ(s.hostitel.zmenRozmeru, 0);
+}
+
+TEST_F(UpravaTest, NewCityBlanksTheFieldsAndPutsTheRobotHome) {
+  Postav(4, 4, '3');
+  s.uprava.VlevoVbok();
+  s.uprava.NastavPole(2, 2, Zed);
+  s.uprava.NoveMesto();
+  MestoSvet cisty;
+  EXPECT_TRUE(s.mesto.StejneJako(cisty.mesto));
+  EXPECT_EQ(s.hostitel.titulek, "Město");
+  OverObrazJakoNakresleny();
+}
+
+TEST_F(UpravaTest, ReplacingTheCityIsOneStepAndAnotherSizeIsAnnounced) {
+  Mesto velke;
+  velke.SirkaMesta = 15;
+  velke.VyskaMesta = 12;
+  velke.X = 15;
+  velke.Y = 12;
+  velke.Smer = Sever;
+  velke.Kod(15, 11) = Zed;
+  velke.Kod(15, 12) = '4';
+  s.mesto.Chyba = true;
+  s.uprava.NahradMesto(velke);
+  EXPECT_TRUE(s.mesto.StejneJako(velke));
+  EXPECT_TRUE(s.mesto.Chyba);  // only the next line or run clears it
+  EXPECT_TRUE(s.mesto.JeZed);
+  EXPECT_TRUE(s.mesto.JeZnacka);
+  EXPECT_EQ(s.kresleni.Obraz().Sirka(), 301);
+  EXPECT_EQ(s.kresleni.Obraz().Vyska(), 241);
+  EXPECT_EQ(s.hostitel.zmenRozmeru, 1);
+  EXPECT_EQ(s.hostitel.prekresleni, 1);
+  EXPECT_EQ(s.hostitel.titulek, "Město - 4");
+  s.uprava.NahradMesto(velke);
+  EXPECT_EQ(s.hostitel.zmenRozmeru, 1);
+  EXPECT_EQ(s.hostitel.prekresleni, 2);
+}
+
+class FixaceTest : public UpravaTest {
+ protected:
+  FixaceMesta fixace{s.uprava, s.hostitel};
+
+  // The robot moves, turns and picks marks up; a wall is built.
+  void ZmenMesto() {
+    s.uprava.Zvedni();
+    s.uprava.Krok();
+    s.uprava.VlevoVbok();
+    s.uprava.Krok();
+    s.uprava.NastavPole(1, 1, Zed);
+  }
+};
+
+TEST_F(FixaceTest, RestoringBeforeAnyFixOnlySaysSo) {
+  Postav(3, 3, '2');
+  const Mesto pred = s.mesto;
+  EXPECT_FALSE(fixace.ObnovitMesto());
+  EXPECT_TRUE(s.mesto.StejneJako(pred));
+  ASSERT_EQ(s.hostitel.zpravy.size(), 1u);
+  EXPECT_EQ(s.hostitel.zpravy[0].druh, DruhZpravy::Informace);
+  EXPECT_EQ(s.hostitel.zpravy[0].tlacitka, Tlacitka::Ok);
+  EXPECT_EQ(s.hostitel.zpravy[0].text, NejdriveZafixovat);
+  EXPECT_EQ(s.hostitel.prekresleni, 0);
+}
+
+TEST_F(FixaceTest, RestoreBringsBackFieldsRobotHeadingAndConditions) {
+  Postav(3, 5, '2');
+  s.uprava.NastavPole(4, 5, '7');
+  s.uprava.VlevoVbok();
+  s.uprava.VlevoVbok();
+  s.uprava.VlevoVbok();  // south
+  s.uprava.NastavPole(3, 6, Zed);
+  fixace.ZafixovatMesto();
+  EXPECT_EQ(s.hostitel.Texty(), std::vector<std::string>{Zafixovano});
+  EXPECT_EQ(s.hostitel.zpravy[0].druh, DruhZpravy::Informace);
+  const Mesto fixovane = s.mesto;
+
+  s.uprava.VlevoVbok();  // east
+  ZmenMesto();
+  ASSERT_FALSE(s.mesto.StejneJako(fixovane));
+  s.hostitel.zpravy.clear();
+  EXPECT_TRUE(fixace.ObnovitMesto());
+  EXPECT_TRUE(s.hostitel.zpravy.empty());  // restoring says nothing
+  EXPECT_TRUE(s.mesto.StejneJako(fixovane));
+  EXPECT_TRUE(s.mesto.PlatiPodminka("JE ZNACKA"));
+  EXPECT_TRUE(s.mesto.PlatiPodminka("JE ZED"));
+  EXPECT_TRUE(s.mesto.PlatiPodminka("JE JIH"));
+  EXPECT_TRUE(s.mesto.PlatiPodminka("NENI VYCHOD"));
+  EXPECT_EQ(s.hostitel.titulek, "Město - 2");
+  OverObrazJakoNakresleny();
+  // The snapshot stays: the same city comes back any number of times.
+  ZmenMesto();
+  EXPECT_TRUE(fixace.ObnovitMesto());
+  EXPECT_TRUE(s.mesto.StejneJako(fixovane));
+}
+
+TEST_F(FixaceTest, RestoreAfterANewCityOrACityOfAnotherSize) {
+  Postav(3, 5, '2');
+  fixace.ZafixovatMesto();
+  const Mesto fixovane = s.mesto;
+
+  s.uprava.NoveMesto();
+  EXPECT_TRUE(fixace.ObnovitMesto());
+  EXPECT_TRUE(s.mesto.StejneJako(fixovane));
+
+  Mesto velke;
+  velke.SirkaMesta = 20;
+  velke.VyskaMesta = 13;
+  velke.X = 20;
+  velke.Y = 13;
+  for (int sl = 1; sl <= 20; ++sl) velke.Kod(sl, 1) = Zed;
+  s.uprava.NahradMesto(velke);
+  ASSERT_EQ(s.hostitel.zmenRozmeru, 1);
+  EXPECT_TRUE(fixace.ObnovitMesto());
+  EXPECT_TRUE(s.mesto.StejneJako(fixovane));
+  EXPECT_EQ(s.hostitel.zmenRozmeru, 2);
+  EXPECT_EQ(s.kresleni.Obraz().Sirka(), 201);
+  EXPECT_EQ(s.kresleni.Obraz().Vyska(), 201);
+  OverObrazJakoNakresleny();
+}
+
+TEST_F(FixaceTest, ASecondFixReplacesTheFirst) {
+  Postav(3, 5, '2');
+  fixace.ZafixovatMesto();
+  ZmenMesto();
+  fixace.ZafixovatMesto();
+  const Mesto druhe = s.mesto;
+  ZmenMesto();
+  EXPECT_TRUE(fixace.ObnovitMesto());
+  EXPECT_TRUE(s.mesto.StejneJako(druhe));
+  const auto texty = s.hostitel.Texty();
+  EXPECT_EQ(std::count(texty.begin(), texty.end(), Zafixovano), 2);
+}
+
+// The whole core: a run in progress refuses the menu commands that change
+// the city, while the palette's keyboard edits still act and the next step
+// of the run sees them.
+class UpravaBehemBehu : public JazykSvet {};
+
+TEST_F(UpravaBehemBehu, MenuCommandsAreRefusedAndKeyboardEditsSeenByTheNextStep) {
+  Napis({"POCHOP T", "KROK", "DOKUD JE ZNACKA", "ZVEDNI", "KONEC", "KONEC"});
+  v.uprava.NastavPole(5, 5, Zed);
+  const bool zafixovano = v.ZafixovatMesto();
+  ASSERT_TRUE(zafixovano);
+  hostitel.zpravy.clear();
+  int prodlevy = 0;
+  std::vector<bool> prijato;
+  hostitel.poProdleve = [&] {
+    if (++prodlevy != 1) return;
+    prijato = {v.ZnicitZdiVeMeste(), v.ZnicitZnackyVeMeste(), v.ZafixovatMesto(),
+               v.ObnovitMesto(), v.VytvorNoveMesto()};
+    for (int i = 0; i < 3; ++i) v.uprava.PolozZnacku();
+  };
+  Napis("T");
+  EXPECT_EQ(prijato, std::vector<bool>(5, false));
+  EXPECT_TRUE(Texty().empty());
+  EXPECT_EQ(v.mesto.Kod(5, 5), Zed);
+  EXPECT_EQ(v.mesto.X, 2);
+  // KROK, then three ZVEDNI for the three marks put during the run.
+  EXPECT_EQ(prodlevy, 4);
+  EXPECT_EQ(v.mesto.KodVokina(), Prazdne);
+  // After the run the commands act again.
+  EXPECT_TRUE(v.ZnicitZdiVeMeste());
+  EXPECT_EQ(v.mesto.Kod(5, 5), Prazdne);
+}
+
+}  // namespace
+}  // namespace testy
+}  // namespace vokin
