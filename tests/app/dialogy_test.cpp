@@ -16,23 +16,7 @@
 #include "prostredi.h"
 
 using namespace vokin;
-
-namespace {
-
-// Runs odpovez on the modal window as soon as it is open.
-void AzBudeOtevreno(std::function<void(QWidget*)> odpovez) {
-  auto* hodiny = new QTimer;
-  QObject::connect(hodiny, &QTimer::timeout, [hodiny, odpovez] {
-    if (QWidget* okno = QApplication::activeModalWidget()) {
-      hodiny->stop();
-      hodiny->deleteLater();
-      odpovez(okno);
-    }
-  });
-  hodiny->start(10);
-}
-
-}  // namespace
+using testy::AzBudeOtevreno;
 
 class DialogyTest : public testy::OknaTest {
   Q_OBJECT

@@ -1,6 +1,7 @@
 #pragma once
 // The started application for a window test: message boxes and dialogs are
 // answered here and recorded, so no test waits on a modal window.
+#include <QApplication>
 #include <QLineEdit>
 #include <QObject>
 #include <QTest>
@@ -45,6 +46,19 @@ inline bool AplikaceSkonci(const std::function<void()>& akce, int ms = 20000) {
   QTimer::singleShot(0, akce);
   const int navrat = QCoreApplication::exec();
   return skoncila && navrat == 0;
+}
+
+// Runs odpovez on the modal window as soon as it is open.
+inline void AzBudeOtevreno(std::function<void(QWidget*)> odpovez) {
+  auto* hodiny = new QTimer;
+  QObject::connect(hodiny, &QTimer::timeout, [hodiny, odpovez] {
+    if (QWidget* okno = QApplication::activeModalWidget()) {
+      hodiny->stop();
+      hodiny->deleteLater();
+      odpovez(okno);
+    }
+  });
+  hodiny->start(10);
 }
 
 struct Zaznam {

@@ -19,6 +19,17 @@ std::optional<fs::path> NajdiVeSlozkach(const fs::path& relativni, const std::ve
   return std::nullopt;
 }
 
+Text ZpravaNenalezeno(const char* coUtf8, const fs::path& relativni, const std::vector<fs::path>& slozky) {
+  std::string text = std::string(coUtf8) + " nebyla nalezena: soubor " + relativni.string() + " není";
+  const char* spojka = " ve složce ";
+  for (const fs::path& slozka : slozky) {
+    if (slozka.empty()) continue;
+    text += spojka + slozka.string();
+    spojka = " ani ve složce ";
+  }
+  return ZUtf8(text + ".");
+}
+
 fs::path CestaZeSbirky(const Text& nazev, const fs::path& slozkaSbirky) {
   return DohledejVelikostPismen(slozkaSbirky / NativniCesta(DoUtf8(nazev)));
 }

@@ -14,6 +14,12 @@ namespace vokin {
 std::optional<std::filesystem::path> NajdiVeSlozkach(const std::filesystem::path& relativni,
                                                      const std::vector<std::filesystem::path>& slozky);
 
+// The error text for a file found in none of the folders: "<co> nebyla
+// nalezena: soubor <relativni> není ve složce A ani ve složce B." (UTF-8 in,
+// Windows-1250 out).
+Text ZpravaNenalezeno(const char* coUtf8, const std::filesystem::path& relativni,
+                      const std::vector<std::filesystem::path>& slozky);
+
 // A file name as a collection writes it (Windows-1250, "\" or "/", relative
 // to the collection's folder or absolute) as a native path of the file.
 std::filesystem::path CestaZeSbirky(const Text& nazev, const std::filesystem::path& slozkaSbirky);

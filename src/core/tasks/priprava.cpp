@@ -23,23 +23,12 @@ void Chyba(Hostitel& hostitel, const std::string& textUtf8) {
   hostitel.Zprava(DruhZpravy::Chyba, Tlacitka::Ok, ZUtf8(textUtf8));
 }
 
-std::string Nenalezena(const std::vector<fs::path>& slozky) {
-  std::string text = std::string("Sbírka úloh nebyla nalezena: soubor ") + JmenoSbirky + " není";
-  const char* spojka = " ve složce ";
-  for (const fs::path& slozka : slozky) {
-    if (slozka.empty()) continue;
-    text += spojka + slozka.string();
-    spojka = " ani ve složce ";
-  }
-  return text + ".";
-}
-
 }  // namespace
 
 std::optional<NalezenaSbirka> OtevriSbirku(const std::vector<fs::path>& slozky, Hostitel& hostitel) {
   const auto cesta = NajdiVeSlozkach(JmenoSbirky, slozky);
   if (!cesta) {
-    Chyba(hostitel, Nenalezena(slozky));
+    hostitel.Zprava(DruhZpravy::Chyba, Tlacitka::Ok, ZpravaNenalezeno("Sbírka úloh", JmenoSbirky, slozky));
     return std::nullopt;
   }
   const std::string uvod = "Sbírka úloh " + cesta->string() + ":\n";
