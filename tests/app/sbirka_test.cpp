@@ -24,6 +24,8 @@
 #include "city/obrazek_programu.h"
 #include "files/mesto_soubor.h"
 #include "files/projekt_soubor.h"
+#include "app/shell/hlaform.h"
+#include "app/shell/okna_aplikace.h"
 #include "prostredi.h"
 
 using namespace vokin;
@@ -185,15 +187,25 @@ class SbirkaTest : public testy::OknaTest {
   }
 
   void sbirkaSeNajdeIPoZmeneSlozky() {
-    // The file dialog changes the current directory while the pupil browses.
+    // Started in the collection's folder; the file dialog then changes the
+    // current directory while the pupil browses.
+    Hlavni().PocatecniAdresar = Start();
+    Hlavni().JmenoProjektu = QStringLiteral("Moje");
     QTemporaryDir jinde;
     const QString puvodni = QDir::currentPath();
     QVERIFY(QDir::setCurrent(jinde.path()));
-    auto dialog = Otevri();
+    int uloh = 0;
+    AzBudeOtevreno([&](QWidget* okno) {
+      auto* dialog = qobject_cast<TSbirkaForm*>(okno);
+      QVERIFY(dialog);
+      uloh = dialog->ListBox1->count();
+      dialog->BitBtn1->click();
+    });
+    Hlavni().Sbrkapklad1->trigger();
     QDir::setCurrent(puvodni);
-    QCOMPARE(dialog->ListBox1->count(), 3);
-    dialog->BitBtn1->click();
+    QCOMPARE(uloh, 3);
     QVERIFY(Jadro().mesto.StejneJako(mestoUlohy_));
+    QCOMPARE(Hlavni().JmenoProjektu, QStringLiteral("Prog1"));
   }
 
   void chybejiciSbirka() {
@@ -236,6 +248,34 @@ class SbirkaTest : public testy::OknaTest {
     QVERIFY(!dialog->BitBtn1->isEnabled());
   }
 
+  void dodanaSbirka() {
+    // The shipped collection, as found in the data folder: every task of the
+    // teachers' list is listed and prepares with its city and its solution
+    // without a single message beyond the question.
+    const fs::path data = fs::path(VOKIN_ZDROJ) / "data";
+    QFile seznam(QString::fromStdString((data / "ucitele.txt").string()));
+    QVERIFY(seznam.open(QIODevice::ReadOnly | QIODevice::Text));
+    int uloh = 0;
+    while (!seznam.atEnd()) uloh += QString::fromUtf8(seznam.readLine()).front().isDigit() ? 1 : 0;
+    QVERIFY(uloh >= 20);
+
+    TSbirkaForm dialog(Jadro(), {data}, nullptr);
+    dialog.show();
+    QCOMPARE(dialog.ListBox1->count(), uloh);
+    dialog.Nab2->setChecked(true);
+    for (int i = 0; i < uloh; ++i) {
+      dialog.ListBox1->setCurrentRow(i);
+      QVERIFY(!dialog.Memo1->toPlainText().isEmpty());
+      QVERIFY(dialog.Nab1->isEnabled());
+      QVERIFY(dialog.Nab2->isEnabled());
+      prostredi_->zpravy.clear();
+      dialog.BitBtn1Click();
+      QCOMPARE(prostredi_->zpravy.size(), size_t(1));
+      QVERIFY(Jadro().pamet.Seznam().size() > 4);
+      dialog.show();
+    }
+  }
+
   void dialogJeVzdyNovy() {
     // Shown modally and closed with Esc, twice: the ticks start afresh.
     for (int i = 0; i < 2; ++i) {
@@ -251,7 +291,8 @@ class SbirkaTest : public testy::OknaTest {
         QVERIFY(dialog->windowFlags() & Qt::WindowCloseButtonHint);
         QTest::keyClick(dialog->ListBox1, Qt::Key_Escape);
       });
-      QVERIFY(!Sbirka1Click(Jadro(), SlozkyDat(Start()), nullptr));
+      Hlavni().PocatecniAdresar = Start();
+      Hlavni().Sbrkapklad1->trigger();
       QVERIFY(!zaskrtnuto);
     }
     QVERIFY(QApplication::topLevelWidgets().count() > 0);
@@ -279,9 +320,9 @@ class SbirkaTest : public testy::OknaTest {
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box->OKButton));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
       });
-      Oprogramu1Click(Form1);
+      Hlavni().Oprogramu1->trigger();
       QVERIFY(prvni != nullptr);
-      QVERIFY(Form1->findChildren<TAboutBox*>().isEmpty());
+      QVERIFY(Hlavni().findChildren<TAboutBox*>().isEmpty());
     }
   }
 
@@ -314,6 +355,16 @@ class SbirkaTest : public testy::OknaTest {
     QCOMPARE(prohlizec.adresy, QList<QUrl>({QUrl::fromLocalFile(data.path() + "/doc/vok98kni.htm"),
                                              QUrl::fromLocalFile(Cesta("doc/vok98kni.htm"))}));
     QVERIFY(prostredi_->zpravy.empty());
+  }
+
+  void ucebniceZNabidky() {
+    Prohlizec prohlizec;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &prohlizec, "otevri");
+    Zapis(Cesta("doc/vok98kni.htm"), "<html></html>");
+    Hlavni().PocatecniAdresar = Start();
+    Hlavni().Uebnicejazyka1->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(prohlizec.adresy, QList<QUrl>{QUrl::fromLocalFile(Cesta("doc/vok98kni.htm"))});
   }
 
   void chybejiciUcebniceJeChyba() {
@@ -352,6 +403,7 @@ class SbirkaTest : public testy::OknaTest {
   QString Cesta(const QString& relativni) const { return start_->path() + "/" + relativni; }
   fs::path Start() const { return start_->path().toStdString(); }
   Vokin& Jadro() { return prostredi_->Jadro(); }
+  TForm1& Hlavni() { return *prostredi_->Okna().Form1; }
 
   void NecoNauc() {
     for (const char* r : {"POCHOP MOJE", "KROK", "KONEC", "POLOZ"}) Jadro().ZpracujRadek(r);

@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QScreen>
 #include <QTimer>
 
@@ -17,12 +16,16 @@
 #include "app/city/mestoform.h"
 #include "app/city/rychl.h"
 #include "app/language/podminky.h"
+#include "app/shell/data.h"
 #include "app/shell/okna_aplikace.h"
+#include "app/shell/oprog.h"
 #include "app/shell/ovladani.h"
 #include "app/shell/pozadi.h"
 #include "app/shell/rozvrzeni.h"
 #include "app/shell/seznam.h"
+#include "app/shell/ucebnice.h"
 #include "app/shell/zprava.h"
+#include "app/tasks/sbirka.h"
 
 namespace vokin {
 
@@ -113,13 +116,16 @@ void TForm1::VytvorMenu() {
   Oprogramu1 = MainMenu1->addAction(QStringLiteral("O programu"));
   Oprogramu1->setObjectName(QStringLiteral("Oprogramu1"));
 
-  // Saving, loading, fixing, editing, the textbook, the task collection and
-  // the About box get their handlers with the file dialog, the palette and
-  // the help windows; until then the items are there and do nothing.
+  // Saving, loading, fixing and editing get their handlers with the file
+  // dialog and the palette; until then the items are there and do nothing.
   connect(Novy, &QAction::triggered, this, &TForm1::VytvorNovyProjekt);
   connect(Konec1, &QAction::triggered, this, &TForm1::Konec1Click);
   connect(Nov2, &QAction::triggered, this, [this] { vokin_.VytvorNoveMesto(); });
   connect(Rychlost1, &QAction::triggered, this, &TForm1::Rychlost1Click);
+  connect(Uebnicejazyka1, &QAction::triggered, this,
+          [this] { Uebnicejazyka1Click(vokin_.hostitel, SlozkyDat(PocatecniAdresar)); });
+  connect(Sbrkapklad1, &QAction::triggered, this, &TForm1::Sbirka1Click);
+  connect(Oprogramu1, &QAction::triggered, this, [this] { Oprogramu1Click(this); });
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -220,11 +226,11 @@ void TForm1::VytvorNovyProjekt() {
 
 void TForm1::Rychlost1Click() { okna_.RychlostVokinaForm->Ukaz(); }
 
-void TForm1::Konec1Click() { okna_.Ukonci(); }
-
-bool TForm1::SpustProgram(const QString& program, const QStringList& argumenty) {
-  // No shell: the program and its arguments go to the system as they are.
-  return QProcess::startDetached(program, argumenty);
+void TForm1::Sbirka1Click() {
+  // The prepared task is a new project: it is saved as "Prog1" unless named.
+  if (vokin::Sbirka1Click(vokin_, SlozkyDat(PocatecniAdresar), this)) JmenoProjektu = QStringLiteral("Prog1");
 }
+
+void TForm1::Konec1Click() { okna_.Ukonci(); }
 
 }  // namespace vokin

@@ -31,8 +31,6 @@ class TForm1 : public QMainWindow {
   // The four top-level menus and every item in them (so their shortcuts too)
   // on or off.
   void PovolNabidky(bool povolit);
-  // Starts an external program without a shell; the caller's directory stays.
-  static bool SpustProgram(const QString& program, const QStringList& argumenty = {});
 
   QString JmenoProjektu = QStringLiteral("Prog1");
   QString JmenoMesta = QStringLiteral("Mesto1");
@@ -72,6 +70,7 @@ class TForm1 : public QMainWindow {
   void VytvorMenu();
   void VytvorNovyProjekt();
   void Rychlost1Click();
+  void Sbirka1Click();
   void Konec1Click();
 
   Vokin& vokin_;

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "app/shell/aplikace.h"
+#include "app/shell/ikona.h"
 
 int main(int argc, char* argv[]) {
   if (const char* platforma = vokin::VolbaPlatformy(std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"),
@@ -10,6 +11,9 @@ int main(int argc, char* argv[]) {
   }
   QApplication aplikace(argc, argv);
   QApplication::setApplicationName(QStringLiteral("vokin"));
+  // The desktop entry's name, so a Wayland desktop matches the windows to it.
+  QGuiApplication::setDesktopFileName(QStringLiteral("cz.vokin.Vokin"));
+  QApplication::setWindowIcon(vokin::IkonaOken());
   vokin::Aplikace vokin;
   vokin.Spust();
   return QApplication::exec();
