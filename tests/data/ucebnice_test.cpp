@@ -95,30 +95,46 @@ TEST_F(Ucebnice, PrikladyDelajiCoUkazujeText) {
   }
 }
 
-TEST_F(Ucebnice, ObrazkyJsouToCoDnesKresliPng) {
-  char sablona[] = "/tmp/vokin-ucebnice-XXXXXX";
+// Draws the picture again with vokin-run (nacteni: the load options, quoted)
+// and compares it pixel for pixel with the committed one.
+void PorovnejSDnesnim(const std::filesystem::path& obrazek, const std::string& nacteni) {
+  SCOPED_TRACE(obrazek);
+  char sablona[] = "/tmp/vokin-obrazek-XXXXXX";
   ASSERT_NE(mkdtemp(sablona), nullptr);
-  const std::filesystem::path docasna = sablona;
+  const std::filesystem::path novy = std::filesystem::path(sablona) / "dnes.png";
+  const std::string prikaz =
+      std::string(VOKIN_RUN) + " " + nacteni + " --png '" + novy.string() + "' --scale 2 >/dev/null";
+  EXPECT_EQ(std::system(prikaz.c_str()), 0) << prikaz;
+  const auto ulozeny = NactiPng(obrazek);
+  const auto dnesni = NactiPng(novy);
+  std::filesystem::remove_all(sablona);
+  ASSERT_TRUE(ulozeny && dnesni);
+  EXPECT_EQ(ulozeny->sirka, dnesni->sirka);
+  EXPECT_EQ(ulozeny->vyska, dnesni->vyska);
+  EXPECT_TRUE(ulozeny->body == dnesni->body) << "draw it again as its text says";
+}
+
+std::string Volba(const char* volba, const std::filesystem::path& cesta) {
+  return std::string(volba) + " '" + cesta.string() + "'";
+}
+
+TEST_F(Ucebnice, ObrazkyJsouToCoDnesKresliPng) {
   int obrazku = 0;
   for (const auto& polozka : std::filesystem::directory_iterator(SlozkaUcebnice / "obrazky")) {
     if (polozka.path().extension() != ".png") continue;
-    SCOPED_TRACE(polozka.path().filename());
     ++obrazku;
     const auto mesto = std::filesystem::path(polozka.path()).replace_extension(".mes");
-    ASSERT_TRUE(std::filesystem::is_regular_file(mesto)) << "each picture is drawn from its city";
-    const auto novy = docasna / polozka.path().filename();
-    const std::string prikaz = std::string(VOKIN_RUN) + " -c '" + mesto.string() + "' --png '" + novy.string() +
-                               "' --scale 2 >/dev/null";
-    ASSERT_EQ(std::system(prikaz.c_str()), 0) << prikaz;
-    const auto ulozeny = NactiPng(polozka.path());
-    const auto dnesni = NactiPng(novy);
-    ASSERT_TRUE(ulozeny && dnesni);
-    EXPECT_EQ(ulozeny->sirka, dnesni->sirka);
-    EXPECT_EQ(ulozeny->vyska, dnesni->vyska);
-    EXPECT_TRUE(ulozeny->body == dnesni->body) << "regenerate with scripts/make-textbook-pictures";
+    EXPECT_TRUE(std::filesystem::is_regular_file(mesto)) << "each picture is drawn from its city";
+    PorovnejSDnesnim(polozka.path(), Volba("-c", mesto));
   }
-  std::filesystem::remove_all(docasna);
   EXPECT_GE(obrazku, 10);
+}
+
+// The README's pictures, made as the README says.
+TEST(ObrazkyReadme, JsouToCoDnesKresliPng) {
+  const auto docs = SlozkaDat.parent_path() / "docs" / "obrazky";
+  PorovnejSDnesnim(docs / "bludiste-start.png", Volba("-p", SlozkaDat / "ulohy" / "17-bludiste-reseni.vok"));
+  PorovnejSDnesnim(docs / "bludiste-cil.png", Volba("-c", SlozkaDat / "ulohy" / "17-bludiste-cil.mes"));
 }
 
 }  // namespace
