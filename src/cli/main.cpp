@@ -41,6 +41,8 @@ bool UlozObrazek(const vokin::Vokin& v, vokin::Hostitel& hostitel, const std::st
 int Spust(const vokin::cli::Volby& volby) {
   vokin::cli::TerminalovyHostitel hostitel(std::cout, volby.odpovedAno, volby.pocet, volby.podminka);
   vokin::Vokin v(hostitel);
+  // Files named here may be pipes or devices, read and written as streams.
+  v.dokument.pristup = vokin::Pristup::IProudy;
   v.kresleni.NastavKresleni(false);
   v.Start();
   hostitel.HlidejAkce(v.ridici, volby.limitAkci);
@@ -69,7 +71,7 @@ int Spust(const vokin::cli::Volby& volby) {
     vokin::Mesto ocekavane;
     const bool nacteno = vokin::NactiSHlasenim(*volby.ocekavaneMesto, hostitel, [&](std::string_view data) {
       return vokin::CtiTextMesta(data, ocekavane);
-    });
+    }, vokin::Pristup::IProudy);
     if (!nacteno) return ChybaSouboru;
     if (!v.mesto.StejneJako(ocekavane)) {
       std::cout << vokin::cli::PrvniRozdil(v.mesto, ocekavane).value_or("rozdíl: města se liší") << std::endl;

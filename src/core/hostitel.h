@@ -1,6 +1,9 @@
 #pragma once
 // The one way the core reaches the outside: the application and the terminal
 // tool each implement it; tests answer it directly.
+#include <string>
+
+#include "files/rezim_dialogu.h"
 #include "text.h"
 
 namespace vokin {
@@ -41,6 +44,9 @@ class Hostitel {
   virtual void PametZmenena() {}
   virtual void SeznamZmenen() {}
   virtual void RezimZmenen() {}
+  // The file dialog in one of its four modes, the name box holding jmeno
+  // (UTF-8); returns when the dialog has closed.
+  virtual void UkazDialogSouboru(RezimDialogu /*rezim*/, const std::string& /*jmeno*/) {}
 };
 
 }  // namespace vokin

@@ -4,6 +4,12 @@
 
 namespace vokin {
 
+namespace {
+
+const char* const OtazkaNaZtratu = "POZOR! Všechny neuložené změny budou ztraceny. Pokračovat?";
+
+}  // namespace
+
 Vokin::Vokin(Hostitel& h)
     : hostitel(h),
       pamet(h),
@@ -15,20 +21,27 @@ Vokin::Vokin(Hostitel& h)
       dispecer(mesto, robot, pamet, vykonavac, h) {}
 
 void Vokin::Start() {
+  std::error_code chyba;
+  dokument.PocatecniAdresar = std::filesystem::current_path(chyba);
+  dokument.JmenoProjektu = "Prog1";
+  dokument.JmenoMesta = "Mesto1";
   uprava.Start();
-  VytvorNovyProjekt(false);
+  dokument.Dotazovat = false;
+  VytvorNovyProjekt();
+  dokument.Dotazovat = true;
 }
 
 bool Vokin::VytvorNovyProjekt(bool dotazovat) {
+  if (Bezi()) return false;
   if (dotazovat &&
-      hostitel.Zprava(DruhZpravy::Varovani, Tlacitka::AnoNe,
-                      ZUtf8("POZOR! Všechny neuložené změny budou ztraceny. Pokračovat?")) !=
-          Odpoved::Ano) {
+      hostitel.Zprava(DruhZpravy::Varovani, Tlacitka::AnoNe, ZUtf8(OtazkaNaZtratu)) != Odpoved::Ano) {
     return false;
   }
   // An unfinished definition would otherwise go on at the end of the new memory.
   dispecer.UkonciUceni();
   pamet.NovyProjekt();
+  dokument.JmenoProjektu = "Prog1";
+  dokument.ZapamatujProjekt(pamet);
   VytvorNoveMesto();
   return true;
 }
@@ -41,7 +54,10 @@ bool Vokin::MimoBeh(Akce akce) {
 }
 
 bool Vokin::VytvorNoveMesto() {
-  return MimoBeh([this] { uprava.NoveMesto(); });
+  return MimoBeh([this] {
+    uprava.NoveMesto();
+    dokument.ZapamatujMesto(mesto);
+  });
 }
 
 bool Vokin::ZnicitZdiVeMeste() {
@@ -57,5 +73,12 @@ bool Vokin::ZafixovatMesto() {
 }
 
 bool Vokin::ObnovitMesto() { return !Bezi() && fixace.ObnovitMesto(); }
+
+bool Vokin::NeulozenaPrace() const { return dokument.Zmeneno(pamet, mesto, dispecer.Uci()); }
+
+bool Vokin::MuzeSkoncit() {
+  if (!NeulozenaPrace()) return true;
+  return hostitel.Zprava(DruhZpravy::Varovani, Tlacitka::AnoNe, ZUtf8(OtazkaNaZtratu)) == Odpoved::Ano;
+}
 
 }  // namespace vokin

@@ -9,6 +9,8 @@
 #include "city/ridici_prvky.h"
 #include "city/robot.h"
 #include "city/uprava.h"
+#include "files/dokument.h"
+#include "files/rezim_dialogu.h"
 #include "hostitel.h"
 #include "language/dispecer.h"
 #include "language/pamet.h"
@@ -24,7 +26,8 @@ class Vokin {
   // prepared and drawn, immediate mode, a new project without a question.
   void Start();
 
-  // With dotazovat the pupil is asked first; false when the answer was no.
+  // With dotazovat the pupil is asked first; false when the answer was no or
+  // a run is in progress. Without an argument Dotazovat decides.
   bool VytvorNovyProjekt(bool dotazovat);
   // Refused (false) during a run, as the other entry points that change the
   // city; the palette's keyboard edits go to uprava directly and may edit
@@ -35,16 +38,39 @@ class Vokin {
   bool ZafixovatMesto();
   bool ObnovitMesto();
   bool Bezi() const { return vykonavac.Bezi(); }
+  bool VytvorNovyProjekt() { return VytvorNovyProjekt(dokument.Dotazovat); }
+
+  // The menu's file commands: the file dialog in its mode, the name box
+  // holding the remembered name (saves) or the kind's mask (loads).
+  void Ulozit() { OtevriDialog(RezimDialogu::UlozeniProjektu); }
+  void Otevrit() { OtevriDialog(RezimDialogu::NacteniProjektu); }
+  void UlozitMesto() { OtevriDialog(RezimDialogu::UlozeniMesta); }
+  void NacistMesto() { OtevriDialog(RezimDialogu::NacteniMesta); }
+
+  // The file dialog's accept with the name typed in its name box and the
+  // folder it shows: the name check, the default extension, the remembered
+  // name, the path below the folder, the refusal of special files, the
+  // overwrite question, then the save or load. True when the dialog closes.
+  bool PrijmiJmeno(RezimDialogu rezim, const std::filesystem::path& slozka, const std::string& jmeno);
 
   // Each shows its own error box and returns false when nothing changed.
+  // The name is used as given (no default extension; relative to the current
+  // directory), the remembered names stay.
   bool UlozMesto(const std::filesystem::path& cesta);
   bool NactiMesto(const std::filesystem::path& cesta);
   bool UlozProjekt(const std::filesystem::path& cesta);
   bool NactiProjekt(const std::filesystem::path& cesta);
 
+  // Whether closing would lose work changed since the last save, load or new
+  // project or city.
+  bool NeulozenaPrace() const;
+  // Closing: asks before losing unsaved work; true when Vokin may end.
+  bool MuzeSkoncit();
+
   void ZpracujRadek(const Text& radek) { dispecer.ZpracujRadek(radek); }
 
   Hostitel& hostitel;
+  Dokument dokument;
   Mesto mesto;
   RidiciPrvky ridici;
   Pamet pamet;
@@ -54,10 +80,12 @@ class Vokin {
   Robot robot;
   Vykonavac vykonavac;
   Dispecer dispecer;
+
  private:
   // The action, unless a run is in progress (false then).
   template <typename Akce>
   bool MimoBeh(Akce akce);
+  void OtevriDialog(RezimDialogu rezim);
 };
 
 }  // namespace vokin

@@ -1,5 +1,7 @@
-// The four file operations of Vokin. A damaged file is parsed into a copy, so
-// a refused load leaves the city, the memory and the list as they were.
+// The file operations of Vokin. A damaged file is parsed into a copy, so a
+// refused load leaves the city, the memory and the list as they were.
+#include "cp1250.h"
+#include "files/jmena_souboru.h"
 #include "files/mesto_soubor.h"
 #include "files/nacitani.h"
 #include "files/projekt_soubor.h"
@@ -7,32 +9,85 @@
 
 namespace vokin {
 
+void Vokin::OtevriDialog(RezimDialogu rezim) {
+  if (Bezi()) return;
+  const PopisRezimu& popis = Popis(rezim);
+  const std::string& jmeno =
+      !popis.uklada ? std::string(popis.maska) : popis.projekt ? dokument.JmenoProjektu : dokument.JmenoMesta;
+  hostitel.UkazDialogSouboru(rezim, jmeno);
+}
+
+bool Vokin::PrijmiJmeno(RezimDialogu rezim, const std::filesystem::path& slozka, const std::string& jmeno) {
+  if (Bezi()) return false;
+  if (!JmenoVyhovuje(jmeno)) {
+    hostitel.Zprava(DruhZpravy::Varovani, Tlacitka::Ok, ZUtf8("Jméno souboru je nevyhovující!"));
+    return false;
+  }
+  const PopisRezimu& popis = Popis(rezim);
+  const std::string nazev = DoplnPriponu(SOddelovaciLinuxu(jmeno), popis.pripona);
+  // Remembered before anything is tried: a declined overwrite or a missing
+  // file still changes the name the dialog proposes next.
+  (popis.projekt ? dokument.JmenoProjektu : dokument.JmenoMesta) = nazev;
+  const std::filesystem::path cesta = CestaVeSlozce(slozka, nazev);
+
+  if (!popis.uklada) return popis.projekt ? NactiProjekt(cesta) : NactiMesto(cesta);
+
+  // Checked before the existence test: a FIFO is never opened, a device never
+  // replaced, a dangling link never followed.
+  if (const auto nevhodny = NevhodnyCil(cesta)) {
+    hostitel.Zprava(DruhZpravy::Chyba, Tlacitka::Ok, *nevhodny);
+    return false;
+  }
+  // Whenever the name exists, also as a file nobody may read.
+  if (SouborExistuje(cesta) &&
+      hostitel.Zprava(DruhZpravy::Potvrzeni, Tlacitka::AnoNe,
+                      ZUtf8("Soubor tohoto jména již existuje. Přepsat?")) != Odpoved::Ano) {
+    return false;
+  }
+  return popis.projekt ? UlozProjekt(cesta) : UlozMesto(cesta);
+}
+
 bool Vokin::UlozMesto(const std::filesystem::path& cesta) {
-  return UlozSHlasenim(cesta, hostitel, TextMesta(mesto));
+  if (Bezi() || !UlozSHlasenim(cesta, hostitel, TextMesta(mesto), dokument.pristup)) return false;
+  dokument.ZapamatujMesto(mesto);
+  return true;
 }
 
 bool Vokin::UlozProjekt(const std::filesystem::path& cesta) {
-  return UlozSHlasenim(cesta, hostitel, TextProjektu(pamet.Seznam(), pamet.Radky(), mesto));
+  if (Bezi() ||
+      !UlozSHlasenim(cesta, hostitel, TextProjektu(pamet.Seznam(), pamet.Radky(), mesto), dokument.pristup)) {
+    return false;
+  }
+  dokument.ZapamatujProjekt(pamet);
+  dokument.ZapamatujMesto(mesto);
+  return true;
 }
 
 bool Vokin::NactiMesto(const std::filesystem::path& cesta) {
+  if (Bezi()) return false;
   Mesto nove = mesto;
-  if (!NactiSHlasenim(cesta, hostitel, [&](std::string_view data) { return CtiTextMesta(data, nove); })) {
+  if (!NactiSHlasenim(
+          cesta, hostitel, [&](std::string_view data) { return CtiTextMesta(data, nove); }, dokument.pristup)) {
     return false;
   }
   uprava.NahradMesto(nove);
+  dokument.ZapamatujMesto(mesto);
   return true;
 }
 
 bool Vokin::NactiProjekt(const std::filesystem::path& cesta) {
+  if (Bezi()) return false;
   Projekt projekt{{}, {}, mesto};
-  if (!NactiSHlasenim(cesta, hostitel,
-                      [&](std::string_view data) { return CtiTextProjektu(data, projekt); })) {
+  if (!NactiSHlasenim(
+          cesta, hostitel, [&](std::string_view data) { return CtiTextProjektu(data, projekt); },
+          dokument.pristup)) {
     return false;
   }
   dispecer.UkonciUceni();
   pamet.Nahrad(std::move(projekt.seznam), std::move(projekt.radky));
   uprava.NahradMesto(projekt.mesto);
+  dokument.ZapamatujProjekt(pamet);
+  dokument.ZapamatujMesto(mesto);
   return true;
 }
 

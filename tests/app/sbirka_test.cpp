@@ -189,8 +189,8 @@ class SbirkaTest : public testy::OknaTest {
   void sbirkaSeNajdeIPoZmeneSlozky() {
     // Started in the collection's folder; the file dialog then changes the
     // current directory while the pupil browses.
-    Hlavni().PocatecniAdresar = Start();
-    Hlavni().JmenoProjektu = QStringLiteral("Moje");
+    Jadro().dokument.PocatecniAdresar = Start();
+    Jadro().dokument.JmenoProjektu = "Moje";
     QTemporaryDir jinde;
     const QString puvodni = QDir::currentPath();
     QVERIFY(QDir::setCurrent(jinde.path()));
@@ -205,7 +205,7 @@ class SbirkaTest : public testy::OknaTest {
     QDir::setCurrent(puvodni);
     QCOMPARE(uloh, 3);
     QVERIFY(Jadro().mesto.StejneJako(mestoUlohy_));
-    QCOMPARE(Hlavni().JmenoProjektu, QStringLiteral("Prog1"));
+    QCOMPARE(Jadro().dokument.JmenoProjektu, std::string("Prog1"));
   }
 
   void chybejiciSbirka() {
@@ -291,7 +291,7 @@ class SbirkaTest : public testy::OknaTest {
         QVERIFY(dialog->windowFlags() & Qt::WindowCloseButtonHint);
         QTest::keyClick(dialog->ListBox1, Qt::Key_Escape);
       });
-      Hlavni().PocatecniAdresar = Start();
+      Jadro().dokument.PocatecniAdresar = Start();
       Hlavni().Sbrkapklad1->trigger();
       QVERIFY(!zaskrtnuto);
     }
@@ -361,7 +361,7 @@ class SbirkaTest : public testy::OknaTest {
     Prohlizec prohlizec;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &prohlizec, "otevri");
     Zapis(Cesta("doc/vok98kni.htm"), "<html></html>");
-    Hlavni().PocatecniAdresar = Start();
+    Jadro().dokument.PocatecniAdresar = Start();
     Hlavni().Uebnicejazyka1->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(prohlizec.adresy, QList<QUrl>{QUrl::fromLocalFile(Cesta("doc/vok98kni.htm"))});

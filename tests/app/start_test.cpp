@@ -47,8 +47,8 @@ class StartTest : public testy::OknaTest {
     QVERIFY(prostredi_->zpravy.empty());
     QCOMPARE(Form1->windowTitle(), QStringLiteral("Vokin 98"));
     QCOMPARE(MestoForm->windowTitle(), QStringLiteral("Město"));
-    QCOMPARE(Form1->JmenoProjektu, QStringLiteral("Prog1"));
-    QCOMPARE(Form1->JmenoMesta, QStringLiteral("Mesto1"));
+    QCOMPARE(prostredi_->Jadro().dokument.JmenoProjektu, std::string("Prog1"));
+    QCOMPARE(prostredi_->Jadro().dokument.JmenoMesta, std::string("Mesto1"));
     QCOMPARE(UrceniPodminkyForm->ListBox1->currentItem()->text(), QStringLiteral("JE ZED"));
 
     QVERIFY(OvladaniForm->Radek->isEnabled());

@@ -193,6 +193,30 @@ case "$SCENAR" in
     spust --png slozka.png
     ocekavej_kod 1
     grep -q '^error: Soubor nelze uložit: ' out || fail "no error box"
+  proudy)
+    # Files named to the tool may be pipes: read and written as streams, never replaced.
+    "$RUN" -e "poloz" --save-city /dev/stdout 2>err | cat >out
+    rc=${PIPESTATUS[0]}
+    ocekavej_kod 0
+    mesto10 "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" \
+      "$PRAZDNA" "1         " 1 10 1 >ocekavane.mes
+    cmp ocekavane.mes out || fail "the city written into a pipe differs"
+    mkfifo roura
+    cat roura >z_roury.vok &
+    spust -e "pochop tam" -e "krok" -e "konec" --save-project roura
+    wait
+    ocekavej_kod 0
+    [ -p roura ] || fail "the FIFO was replaced"
+    grep -q $'^TAM\r$' z_roury.vok || fail "the project did not go through the FIFO"
+    spust -p <(cat z_roury.vok) -c <(cat ocekavane.mes) -e "tam" --show
+    ocekavej_kod 0
+    [ "$(tail -n 1 out)" = "X=2 Y=10 Smer=1 pole=." ] || fail "loading from pipes"
+    # A link into a missing folder is refused, and nothing appears.
+    ln -s neni/m.mes odkaz.mes
+    spust --save-city odkaz.mes
+    ocekavej_kod 1
+    ocekavej_vystup "error: Soubor nelze uložit: odkaz vede na soubor, který neexistuje"
+    [ -L odkaz.mes ] && [ ! -e neni ] || fail "the dangling link was followed"
     ;;
 
   *)

@@ -1,7 +1,9 @@
 #pragma once
 // A host for tests: records every message and answers questions and dialogs
 // from what the test set beforehand.
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cp1250.h"
@@ -30,7 +32,10 @@ class FalesnyHostitel : public Hostitel {
     popisky.push_back(DoUtf8(popisek));
     return ZUtf8(podminka);
   }
-  void Prodleva() override { ++prodlev; }
+  void Prodleva() override {
+    ++prodlev;
+    if (priProdleve) priProdleve();
+  }
   void Udrzuj() override { ++udrzovani; }
   void PripravBeh() override { ++pripravBehu; }
   void UkonciBeh() override { ++ukonceniBehu; }
@@ -40,6 +45,9 @@ class FalesnyHostitel : public Hostitel {
   void PametZmenena() override { ++zmenPameti; }
   void SeznamZmenen() override { ++zmenSeznamu; }
   void RezimZmenen() override { ++zmenRezimu; }
+  void UkazDialogSouboru(RezimDialogu rezim, const std::string& jmeno) override {
+    dialogy.emplace_back(rezim, jmeno);
+  }
 
   // Texts of the messages so far, UTF-8.
   std::vector<std::string> Texty() const {
@@ -51,6 +59,7 @@ class FalesnyHostitel : public Hostitel {
   bool odpovedAno = true;
   int pocet = 1;
   std::string podminka = "JE ZED";
+  std::function<void()> priProdleve;
 
   std::vector<ZaznamZpravy> zpravy;
   std::vector<std::string> popisky;
@@ -65,6 +74,7 @@ class FalesnyHostitel : public Hostitel {
   int zmenPameti = 0;
   int zmenSeznamu = 0;
   int zmenRezimu = 0;
+  std::vector<std::pair<RezimDialogu, std::string>> dialogy;
 };
 
 }  // namespace vokin::testy

@@ -1,12 +1,220 @@
 #include "app/files/ulozeni.h"
 
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+
+#include "app/files/souborove_seznamy.h"
 #include "app/shell/dialogy.h"
+#include "cp1250.h"
+#include "vokin.h"
 
 namespace vokin {
 
-TUlozeniForm::TUlozeniForm() : QDialog(nullptr, DialogoveOkno()) {
+namespace {
+
+template <typename T>
+T* Prvek(QWidget* rodic, const char* jmeno, const QRect& misto) {
+  auto* p = new T(rodic);
+  p->setObjectName(QString::fromLatin1(jmeno));
+  p->setGeometry(misto);
+  return p;
+}
+
+QPushButton* Tlacitko(QWidget* rodic, const char* jmeno, const char* popis, const QRect& misto) {
+  auto* b = Prvek<QPushButton>(rodic, jmeno, misto);
+  b->setText(QString::fromUtf8(popis));
+  // Enter belongs to the name box; a button is pressed with the space bar.
+  b->setAutoDefault(false);
+  return b;
+}
+
+// Folder list rows: the path from the root down to the current folder, then
+// its subfolders, each indented one step deeper, as a tree seen edge-on.
+QListWidgetItem* RadekSlozky(QListWidget* seznam, const QIcon& ikona, const QString& nazev, const QString& cesta,
+                             int hloubka) {
+  auto* r = new QListWidgetItem(ikona, QString(hloubka * 2, QLatin1Char(' ')) + nazev, seznam);
+  r->setData(Qt::UserRole, cesta);
+  r->setSizeHint(QSize(0, 16));
+  return r;
+}
+
+}  // namespace
+
+TUlozeniForm::TUlozeniForm(Vokin& vokin) : QDialog(nullptr, DialogoveOkno()), vokin_(vokin) {
   setObjectName(QStringLiteral("UlozeniForm"));
-  setWindowTitle(QStringLiteral("Uložení"));
+  setWindowTitle(QString::fromUtf8(Popis(RezimDialogu::UlozeniProjektu).titulek));
+  VytvorPrvky();
+  setFixedSize(421, 214);
+}
+
+void TUlozeniForm::VytvorPrvky() {
+  Label1 = Prvek<QLabel>(this, "Label1", QRect(8, 8, 2000, 16));
+  // Tab order follows creation: the name box first, so it has the keyboard.
+  Edit1 = Prvek<QLineEdit>(this, "Edit1", QRect(160, 32, 145, 24));
+  Edit1->setText(QStringLiteral("*.*"));
+  FileListBox1 = Prvek<QListWidget>(this, "FileListBox1", QRect(160, 64, 145, 113));
+  DirectoryListBox1 = Prvek<QListWidget>(this, "DirectoryListBox1", QRect(8, 32, 145, 145));
+  DriveComboBox1 = Prvek<QComboBox>(this, "DriveComboBox1", QRect(8, 184, 145, 22));
+  FilterComboBox1 = Prvek<QComboBox>(this, "FilterComboBox1", QRect(160, 184, 145, 24));
+  Btn_Ulozit = Tlacitko(this, "Btn_Ulozit", "Uložit", QRect(320, 68, 89, 33));
+  Btn_Storno = Tlacitko(this, "Btn_Storno", "Storno", QRect(320, 114, 89, 33));
+  FileListBox1->setUniformItemSizes(true);
+  DirectoryListBox1->setUniformItemSizes(true);
+  Edit1->installEventFilter(this);
+
+  connect(Btn_Ulozit, &QPushButton::clicked, this, &TUlozeniForm::Btn_UlozitClick);
+  connect(Btn_Storno, &QPushButton::clicked, this, &TUlozeniForm::Btn_StornoClick);
+  connect(FileListBox1, &QListWidget::currentTextChanged, this, [this](const QString& jmeno) {
+    if (!jmeno.isEmpty()) Edit1->setText(jmeno);
+  });
+  connect(FileListBox1, &QListWidget::itemDoubleClicked, this, &TUlozeniForm::Btn_UlozitClick);
+  connect(DirectoryListBox1, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* r) { OtevriSlozku(r->data(Qt::UserRole).toString()); });
+  connect(DriveComboBox1, &QComboBox::activated, this,
+          [this](int i) { OtevriSlozku(DriveComboBox1->itemData(i).toString()); });
+  connect(FilterComboBox1, &QComboBox::activated, this, [this](int i) {
+    NastavMasku(FilterComboBox1->itemData(i).toString());
+    PoZmeneSeznamu();
+  });
+}
+
+void TUlozeniForm::NastavRezim(RezimDialogu rezim, const QString& jmeno) {
+  const PopisRezimu& popis = Popis(rezim);
+  setWindowTitle(QString::fromUtf8(popis.titulek));
+  NastavFiltr(QString::fromUtf8(popis.filtr));
+  Edit1->setText(jmeno);
+  Btn_Ulozit->setText(QString::fromUtf8(popis.tlacitko));
+}
+
+void TUlozeniForm::Otevri(RezimDialogu rezim, const QString& jmeno) {
+  NastavRezim(rezim, jmeno);
+  UkazModalne(this);
+}
+
+void TUlozeniForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FormShow();
+}
+
+void TUlozeniForm::FormShow() {
+  JmenoZDialogu = true;
+  // Volumes come and go (a USB stick): the places are read at every opening.
+  NactiMista();
+  // The folder may have been removed since: the nearest one that is left.
+  NastavSlozku(slozka_.isEmpty() ? PocatecniSlozka(vokin_.dokument.PocatecniAdresar) : slozka_);
+  Edit1->setFocus();
+  Edit1->selectAll();
+}
+
+void TUlozeniForm::NactiMista() {
+  const QSignalBlocker ticho(DriveComboBox1);
+  DriveComboBox1->clear();
+  for (const QString& misto : MistaDisku()) {
+    const QString popis = misto == QDir::homePath() ? misto + QStringLiteral(" (domů)") : misto;
+    DriveComboBox1->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), popis, misto);
+  }
+}
+
+void TUlozeniForm::NastavSlozku(const QString& slozka) {
+  slozka_ = ExistujiciSlozka(slozka);
+  QDir::setCurrent(slozka_);
+  Label1->setText(slozka_);
+  const QSignalBlocker ticho(DriveComboBox1);
+  QStringList mista;
+  for (int i = 0; i < DriveComboBox1->count(); ++i) mista << DriveComboBox1->itemData(i).toString();
+  DriveComboBox1->setCurrentIndex(static_cast<int>(mista.indexOf(MistoSlozky(mista, slozka_))));
+  NactiSlozky();
+  NactiSoubory();
+}
+
+void TUlozeniForm::OtevriSlozku(const QString& slozka) {
+  const QFileInfo info(slozka);
+  if (!info.isDir() || !info.isExecutable() || !info.isReadable()) {
+    vokin_.hostitel.Zprava(DruhZpravy::Chyba, Tlacitka::Ok,
+                           ZUtf8(info.exists() ? "Složku nelze otevřít: přístup odepřen"
+                                               : "Složku nelze otevřít: složka neexistuje"));
+    return;
+  }
+  NastavSlozku(slozka);
+  PoZmeneSeznamu();
+}
+
+void TUlozeniForm::NactiSlozky() {
+  DirectoryListBox1->clear();
+  const QIcon otevrena = style()->standardIcon(QStyle::SP_DirOpenIcon);
+  const QIcon zavrena = style()->standardIcon(QStyle::SP_DirIcon);
+  QString cesta = QStringLiteral("/");
+  QListWidgetItem* aktualni = RadekSlozky(DirectoryListBox1, otevrena, cesta, cesta, 0);
+  const QStringList casti = slozka_.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+  int hloubka = 0;
+  for (const QString& cast : casti) {
+    cesta = QDir(cesta).filePath(cast);
+    aktualni = RadekSlozky(DirectoryListBox1, otevrena, cast, cesta, ++hloubka);
+  }
+  for (const QString& podslozka : PodslozkyVeSlozce(slozka_)) {
+    RadekSlozky(DirectoryListBox1, zavrena, podslozka, QDir(slozka_).filePath(podslozka), hloubka + 1);
+  }
+  DirectoryListBox1->setCurrentItem(aktualni);
+}
+
+void TUlozeniForm::NactiSoubory() {
+  const QSignalBlocker ticho(FileListBox1);
+  FileListBox1->clear();
+  FileListBox1->addItems(SouboryVeSlozce(slozka_, maska_));
+  FileListBox1->setCurrentRow(-1);
+}
+
+void TUlozeniForm::PoZmeneSeznamu() {
+  const QListWidgetItem* vybrany = FileListBox1->currentItem();
+  Edit1->setText(vybrany != nullptr ? vybrany->text() : maska_);
+}
+
+void TUlozeniForm::NastavFiltr(const QString& filtr) {
+  FilterComboBox1->clear();
+  const QStringList casti = filtr.split(QLatin1Char('|'));
+  for (qsizetype i = 0; i + 1 < casti.size(); i += 2) FilterComboBox1->addItem(casti[i], casti[i + 1]);
+  FilterComboBox1->setCurrentIndex(0);
+  NastavMasku(FilterComboBox1->currentData().toString());
+}
+
+void TUlozeniForm::NastavMasku(const QString& maska) {
+  maska_ = maska;
+  NactiSoubory();
+}
+
+void TUlozeniForm::Btn_UlozitClick() {
+  const auto rezim = RezimPodleTitulku(windowTitle().toStdString(), Btn_Ulozit->text().toStdString());
+  if (!rezim) return;
+  if (vokin_.PrijmiJmeno(*rezim, slozka_.toStdString(), Edit1->text().toStdString())) accept();
+}
+
+void TUlozeniForm::Btn_StornoClick() { reject(); }
+
+bool TUlozeniForm::CtiProjekt() { return vokin_.NactiProjekt(JmenoSouboru.toStdString()); }
+
+bool TUlozeniForm::CtiMesto() { return vokin_.NactiMesto(JmenoSouboru.toStdString()); }
+
+bool TUlozeniForm::eventFilter(QObject* objekt, QEvent* event) {
+  if (objekt == Edit1 && event->type() == QEvent::KeyPress) {
+    const int klavesa = static_cast<QKeyEvent*>(event)->key();
+    if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
+      // A name with "*" is a mask for the list; anything else is the accept.
+      if (Edit1->text().contains(QLatin1Char('*'))) {
+        NastavMasku(Edit1->text());
+      } else {
+        Btn_UlozitClick();
+      }
+      return true;
+    }
+  }
+  return QDialog::eventFilter(objekt, event);
 }
 
 }  // namespace vokin

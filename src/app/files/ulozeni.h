@@ -1,15 +1,85 @@
 #pragma once
-// The file dialog for projects and cities. It exists from start-up; its
-// contents come with the file commands.
+// The file dialog for projects and cities. One dialog serves four modes
+// (saving and loading a project or a city); the pupil moves through the
+// folders, chooses a file or types a name. Everything it decides (the name
+// check, the extension, the path, the questions, the file itself) is the
+// core's; the dialog shows the file system and forwards.
 #include <QDialog>
+#include <QString>
+
+#include "files/rezim_dialogu.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
 
 namespace vokin {
+
+class Vokin;
 
 class TUlozeniForm : public QDialog {
   Q_OBJECT
 
  public:
-  TUlozeniForm();
+  explicit TUlozeniForm(Vokin& vokin);
+
+  // Sets up a mode in the order the menu commands do it: the caption, the
+  // filter (its first entry's mask applies), the name box, the button.
+  void NastavRezim(RezimDialogu rezim, const QString& jmeno);
+  // NastavRezim, then the modal showing; returns when the dialog has closed.
+  void Otevri(RezimDialogu rezim, const QString& jmeno);
+
+  // Accept: the mode from the two captions, then the core does the rest; the
+  // dialog closes when the file was saved or loaded.
+  void Btn_UlozitClick();
+  void Btn_StornoClick();
+
+  // The folder the lists show (a full path); it becomes the process's current
+  // directory, and stays from one opening to the next.
+  void NastavSlozku(const QString& slozka);
+  const QString& Slozka() const { return slozka_; }
+  // "Label, bar, mask, bar, label, bar, mask".
+  void NastavFiltr(const QString& filtr);
+  // The file list's mask; the list is read again.
+  void NastavMasku(const QString& maska);
+  const QString& Maska() const { return maska_; }
+
+  // Direct loads without showing the dialog (the task collection): with
+  // JmenoZDialogu false, JmenoSouboru is used as it is.
+  QString JmenoSouboru;
+  bool JmenoZDialogu = false;
+  bool CtiProjekt();
+  bool CtiMesto();
+
+  QLabel* Label1 = nullptr;
+  QComboBox* DriveComboBox1 = nullptr;
+  QListWidget* DirectoryListBox1 = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QListWidget* FileListBox1 = nullptr;
+  QComboBox* FilterComboBox1 = nullptr;
+  QPushButton* Btn_Ulozit = nullptr;
+  QPushButton* Btn_Storno = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* objekt, QEvent* event) override;
+
+ private:
+  void VytvorPrvky();
+  void FormShow();
+  void NactiMista();
+  void NactiSlozky();
+  void NactiSoubory();
+  // A folder or a filter chosen: the list is read again and the name box
+  // shows the mask.
+  void PoZmeneSeznamu();
+  void OtevriSlozku(const QString& slozka);
+
+  Vokin& vokin_;
+  QString slozka_;
+  QString maska_ = QStringLiteral("*.*");
 };
 
 }  // namespace vokin

@@ -72,12 +72,6 @@ TForm1::TForm1(Vokin& vokin, OknaAplikace& okna) : vokin_(vokin), okna_(okna) {
   Image1->setObjectName(QStringLiteral("Image1"));
   setCentralWidget(Image1);
   VytvorMenu();
-  FormCreate();
-}
-
-void TForm1::FormCreate() {
-  std::error_code chyba;
-  PocatecniAdresar = std::filesystem::current_path(chyba);
 }
 
 void TForm1::VytvorMenu() {
@@ -116,14 +110,19 @@ void TForm1::VytvorMenu() {
   Oprogramu1 = MainMenu1->addAction(QStringLiteral("O programu"));
   Oprogramu1->setObjectName(QStringLiteral("Oprogramu1"));
 
-  // Saving, loading, fixing and editing get their handlers with the file
-  // dialog and the palette; until then the items are there and do nothing.
-  connect(Novy, &QAction::triggered, this, &TForm1::VytvorNovyProjekt);
+  // Fixing and editing get their handlers with the palette; until then the
+  // items are there and do nothing. The project and city commands are the
+  // core's.
+  connect(Novy, &QAction::triggered, this, [this] { vokin_.VytvorNovyProjekt(); });
+  connect(Uloit1, &QAction::triggered, this, [this] { vokin_.Ulozit(); });
+  connect(Otevrit1, &QAction::triggered, this, [this] { vokin_.Otevrit(); });
   connect(Konec1, &QAction::triggered, this, &TForm1::Konec1Click);
+  connect(Ulozit1, &QAction::triggered, this, [this] { vokin_.UlozitMesto(); });
+  connect(Nacist1, &QAction::triggered, this, [this] { vokin_.NacistMesto(); });
   connect(Nov2, &QAction::triggered, this, [this] { vokin_.VytvorNoveMesto(); });
   connect(Rychlost1, &QAction::triggered, this, &TForm1::Rychlost1Click);
   connect(Uebnicejazyka1, &QAction::triggered, this,
-          [this] { Uebnicejazyka1Click(vokin_.hostitel, SlozkyDat(PocatecniAdresar)); });
+          [this] { Uebnicejazyka1Click(vokin_.hostitel, SlozkyDat(vokin_.dokument.PocatecniAdresar)); });
   connect(Sbrkapklad1, &QAction::triggered, this, &TForm1::Sbirka1Click);
   connect(Oprogramu1, &QAction::triggered, this, [this] { Oprogramu1Click(this); });
 }
@@ -137,15 +136,11 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::FormShow() {
-  JmenoProjektu = QStringLiteral("Prog1");
-  JmenoMesta = QStringLiteral("Mesto1");
   okna_.UrceniPodminkyForm->ListBox1->setCurrentRow(0);
 
-  // The core's start-up: a 10 x 10 empty city drawn, immediate mode, and a
-  // new project without a question.
-  Dotazovat = false;
+  // The core's start-up: the remembered names, a 10 x 10 empty city drawn,
+  // immediate mode, and a new project without a question.
   vokin_.Start();
-  Dotazovat = true;
 
   okna_.MestoForm->PrizpusobVelikost();
   okna_.MestoForm->show();
@@ -220,15 +215,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
   okna_.Ukonci();
 }
 
-void TForm1::VytvorNovyProjekt() {
-  if (vokin_.VytvorNovyProjekt(Dotazovat)) JmenoProjektu = QStringLiteral("Prog1");
-}
-
 void TForm1::Rychlost1Click() { okna_.RychlostVokinaForm->Ukaz(); }
 
 void TForm1::Sbirka1Click() {
-  // The prepared task is a new project: it is saved as "Prog1" unless named.
-  if (vokin::Sbirka1Click(vokin_, SlozkyDat(PocatecniAdresar), this)) JmenoProjektu = QStringLiteral("Prog1");
+  // The prepared task is a new project: the core proposes "Prog1" again.
+  vokin::Sbirka1Click(vokin_, SlozkyDat(vokin_.dokument.PocatecniAdresar), this);
 }
 
 void TForm1::Konec1Click() { okna_.Ukonci(); }

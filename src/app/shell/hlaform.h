@@ -32,12 +32,8 @@ class TForm1 : public QMainWindow {
   // on or off.
   void PovolNabidky(bool povolit);
 
-  QString JmenoProjektu = QStringLiteral("Prog1");
-  QString JmenoMesta = QStringLiteral("Mesto1");
-  // A new project asks before discarding work while this is true.
-  bool Dotazovat = true;
-  // The current directory when the main window was created.
-  std::filesystem::path PocatecniAdresar;
+  // The remembered file names, Dotazovat and the start directory are the
+  // core's document state (Vokin::dokument).
 
   Pozadi* Image1 = nullptr;
   QMenuBar* MainMenu1 = nullptr;
@@ -66,9 +62,7 @@ class TForm1 : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void FormCreate();
   void VytvorMenu();
-  void VytvorNovyProjekt();
   void Rychlost1Click();
   void Sbirka1Click();
   void Konec1Click();

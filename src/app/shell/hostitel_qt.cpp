@@ -8,6 +8,7 @@
 #include "app/language/opakov.h"
 #include "app/language/podminky.h"
 #include "app/shell/hlaform.h"
+#include "app/files/ulozeni.h"
 #include "app/shell/okna_aplikace.h"
 #include "app/shell/ovladani.h"
 #include "app/shell/seznam.h"
@@ -59,5 +60,9 @@ void HostitelQt::PametZmenena() { okna_->OvladaniForm->ObnovPamet(); }
 void HostitelQt::SeznamZmenen() { okna_->SeznamForm->ObnovSeznam(); }
 
 void HostitelQt::RezimZmenen() { okna_->ObnovStav(); }
+
+void HostitelQt::UkazDialogSouboru(RezimDialogu rezim, const std::string& jmeno) {
+  okna_->UlozeniForm->Otevri(rezim, QString::fromStdString(jmeno));
+}
 
 }  // namespace vokin

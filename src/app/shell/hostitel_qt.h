@@ -34,6 +34,7 @@ class HostitelQt : public Hostitel {
   void PametZmenena() override;
   void SeznamZmenen() override;
   void RezimZmenen() override;
+  void UkazDialogSouboru(RezimDialogu rezim, const std::string& jmeno) override;
 
  private:
   OknaAplikace* okna_ = nullptr;

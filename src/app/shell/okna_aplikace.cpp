@@ -26,7 +26,7 @@ OknaAplikace::OknaAplikace(Vokin& vokin) : vokin_(vokin) {
   SeznamForm = std::make_unique<TSeznamForm>(vokin_, *this);
   UpravaMestaForm = std::make_unique<TUpravaMestaForm>(vokin_, *this);
   RychlostVokinaForm = std::make_unique<TRychlostVokinaForm>(vokin_);
-  UlozeniForm = std::make_unique<TUlozeniForm>();
+  UlozeniForm = std::make_unique<TUlozeniForm>(vokin_);
   UrceniPodminkyForm = std::make_unique<TUrceniPodminkyForm>();
   PocetOpakovaniForm = std::make_unique<TPocetOpakovaniForm>();
 
@@ -65,6 +65,9 @@ void OknaAplikace::ObnovStav() {
 }
 
 void OknaAplikace::Ukonci() {
+  // Unsaved work is lost only on the pupil's yes; a run waits for the answer
+  // and goes on after no.
+  if (!konci_ && !vokin_.MuzeSkoncit()) return;
   konci_ = true;
   if (vokin_.vykonavac.Bezi()) {
     // A run lives inside the event loop: stop it; its end (ObnovStav) quits.

@@ -31,8 +31,8 @@ class OknaAplikace {
   void ObnovStav();
 
   // The one way the application ends (Projekt > Konec, the main window's
-  // close button): a run in progress is stopped first and the application
-  // quits as soon as it has returned.
+  // close button): with unsaved work the pupil is asked first; a run in
+  // progress is stopped and the application quits as soon as it has returned.
   void Ukonci();
   // Ending has begun: the windows let themselves be closed.
   bool Konci() const { return konci_; }

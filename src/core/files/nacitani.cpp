@@ -1,12 +1,14 @@
 #include "nacitani.h"
 
 #include "../cp1250.h"
+#include "jmena_souboru.h"
 #include "soubor.h"
 
 namespace vokin {
 
-bool NactiSHlasenim(const std::filesystem::path& cesta, Hostitel& hostitel, const Rozbor& rozbor) {
-  const VysledekCteni soubor = NactiSoubor(cesta);
+bool NactiSHlasenim(const std::filesystem::path& cesta, Hostitel& hostitel, const Rozbor& rozbor,
+                    Pristup pristup) {
+  const VysledekCteni soubor = NactiSoubor(NajdiBezOhleduNaVelikost(cesta), pristup);
   if (soubor.stav == StavCteni::Neexistuje) {
     static const Text neexistuje = ZUtf8("Soubor tohoto jména neexistuje.");
     hostitel.Zprava(DruhZpravy::Informace, Tlacitka::Ok, neexistuje);
@@ -23,8 +25,9 @@ bool NactiSHlasenim(const std::filesystem::path& cesta, Hostitel& hostitel, cons
   return true;
 }
 
-bool UlozSHlasenim(const std::filesystem::path& cesta, Hostitel& hostitel, const std::string& obsah) {
-  if (const auto chyba = ZapisSoubor(cesta, obsah)) {
+bool UlozSHlasenim(const std::filesystem::path& cesta, Hostitel& hostitel, const std::string& obsah,
+                   Pristup pristup) {
+  if (const auto chyba = ZapisSoubor(cesta, obsah, pristup)) {
     hostitel.Zprava(DruhZpravy::Chyba, Tlacitka::Ok, *chyba);
     return false;
   }

@@ -8,6 +8,7 @@
 
 #include "../hostitel.h"
 #include "../text.h"
+#include "soubor.h"
 
 namespace vokin {
 
@@ -16,10 +17,13 @@ using Rozbor = std::function<std::optional<Text>(std::string_view)>;
 
 // Reads the file and hands it to rozbor. A missing file gives the information
 // box, a read error or a damaged file the error box; false when nothing was
-// taken.
-bool NactiSHlasenim(const std::filesystem::path& cesta, Hostitel& hostitel, const Rozbor& rozbor);
+// taken. A name missing with this letter case but present in exactly one other
+// case is read in that case.
+bool NactiSHlasenim(const std::filesystem::path& cesta, Hostitel& hostitel, const Rozbor& rozbor,
+                    Pristup pristup = Pristup::JenSoubory);
 
 // Writes obsah; a failure gives the error box and false.
-bool UlozSHlasenim(const std::filesystem::path& cesta, Hostitel& hostitel, const std::string& obsah);
+bool UlozSHlasenim(const std::filesystem::path& cesta, Hostitel& hostitel, const std::string& obsah,
+                   Pristup pristup = Pristup::JenSoubory);
 
 }  // namespace vokin

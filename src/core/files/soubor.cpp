@@ -1,30 +1,36 @@
 #include "soubor.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <memory>
 #include <random>
 #include <system_error>
+#include <utility>
 
 #include "../cp1250.h"
 
 namespace vokin {
 
+namespace detail {
+bool nepojmenovanyDocasny = true;
+}  // namespace detail
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Zavri {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using Soubor = std::unique_ptr<std::FILE, Zavri>;
+// Causes of Vokin's own beside the system's error numbers.
+constexpr int NeniObycejny = -1;
+constexpr int VisiciOdkaz = -2;
 
 // The pupil reads Czech: the usual causes in Czech, anything rarer in the
 // system's own words.
 std::string PopisChyby(int cislo) {
   switch (cislo) {
+    case NeniObycejny: return "pod tímto jménem není obyčejný soubor";
+    case VisiciOdkaz: return "odkaz vede na soubor, který neexistuje";
     case ENOENT: return "složka neexistuje";
     case EACCES:
     case EPERM: return "přístup odepřen";
@@ -35,104 +41,276 @@ std::string PopisChyby(int cislo) {
     case ENOTDIR: return "část cesty není složka";
     case ENAMETOOLONG: return "jméno je příliš dlouhé";
     case EFBIG: return "soubor je příliš velký";
+    case ELOOP: return "příliš mnoho odkazů za sebou";
     case EIO: return "chyba vstupu nebo výstupu";
     default: return std::generic_category().message(cislo);
   }
 }
 
-Text ZpravaSystemu(const char* uvodUtf8, int cislo) {
-  return ZUtf8(std::string(uvodUtf8) + PopisChyby(cislo));
+Text NelzeUlozit(int cislo) { return ZUtf8("Soubor nelze uložit: " + PopisChyby(cislo)); }
+Text NelzePrecist(int cislo) { return ZUtf8("Soubor nelze přečíst: " + PopisChyby(cislo)); }
+
+int PosledniChyba() { return errno != 0 ? errno : EIO; }
+
+// An open file descriptor, closed with its owner.
+class Popisovac {
+ public:
+  explicit Popisovac(int fd = -1) : fd_(fd) {}
+  ~Popisovac() {
+    if (fd_ >= 0) close(fd_);
+  }
+  Popisovac(Popisovac&& jiny) noexcept : fd_(std::exchange(jiny.fd_, -1)) {}
+  Popisovac& operator=(Popisovac&& jiny) noexcept {
+    std::swap(fd_, jiny.fd_);
+    return *this;
+  }
+  int fd() const { return fd_; }
+  explicit operator bool() const { return fd_ >= 0; }
+  // close can still report a delayed write error.
+  int Zavri() { return close(std::exchange(fd_, -1)); }
+
+ private:
+  int fd_;
+};
+
+bool ZapisVse(int fd, const std::string& obsah) {
+  size_t hotovo = 0;
+  while (hotovo < obsah.size()) {
+    const ssize_t n = write(fd, obsah.data() + hotovo, obsah.size() - hotovo);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    hotovo += static_cast<size_t>(n);
+  }
+  return true;
 }
 
-Text NelzeUlozit(int cislo) { return ZpravaSystemu("Soubor nelze uložit: ", cislo); }
+// A short name no other file has: it fits beside any target name, however long.
+std::string NahodneJmeno() {
+  static std::random_device nahoda;
+  static const char cislice[] = "0123456789abcdef";
+  std::string jmeno = ".vokin-";
+  for (int i = 0; i < 10; ++i) jmeno += cislice[nahoda() % 16];
+  return jmeno + ".tmp";
+}
 
-// A name beside the target that no other file has; "x" makes fopen refuse an
-// existing one, so two saves never share it.
-Soubor VytvorDocasny(const fs::path& cil, fs::path& docasny, int& chyba) {
-  std::random_device nahoda;
-  for (int pokus = 0; pokus < 16; ++pokus) {
-    docasny = cil;
-    docasny.replace_filename("." + cil.filename().string() + "." + std::to_string(nahoda()) + ".tmp");
-    errno = 0;
-    if (Soubor f{std::fopen(docasny.c_str(), "wbx")}) return f;
-    chyba = errno;
-    if (chyba != EEXIST) break;
+// The new contents before they take the target's place. Where the file system
+// offers it the file has no name until it is complete, so a save killed
+// mid-write leaves nothing behind; elsewhere (a USB stick's FAT) it has a short
+// hidden name that is removed on every failure.
+class Docasny {
+ public:
+  Docasny(int adresar, mode_t prava) : adresar_(adresar) {
+    if (detail::nepojmenovanyDocasny) {
+      soubor_ = Popisovac(openat(adresar, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, prava));
+      if (soubor_) return;
+    }
+    for (int pokus = 0; pokus < 16; ++pokus) {
+      jmeno_ = NahodneJmeno();
+      soubor_ = Popisovac(openat(adresar, jmeno_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, prava));
+      if (soubor_) return;
+      chyba_ = PosledniChyba();
+      jmeno_.clear();
+      if (chyba_ != EEXIST) return;
+    }
   }
-  return nullptr;
+  ~Docasny() {
+    if (!jmeno_.empty()) unlinkat(adresar_, jmeno_.c_str(), 0);
+  }
+  Docasny(const Docasny&) = delete;
+  Docasny& operator=(const Docasny&) = delete;
+
+  int fd() const { return soubor_.fd(); }
+  // 0 when the file is open, else why it could not be made.
+  int Chyba() const { return soubor_ ? 0 : chyba_; }
+  int Zavri() { return soubor_.Zavri(); }
+
+  // Gives the written file the name cil (replacing what was there); 0 or the error.
+  int Umisti(const std::string& cil, bool cilExistuje) {
+    if (jmeno_.empty()) {
+      // Straight to a free target name: no name ever shows a half-written file.
+      if (!cilExistuje) {
+        const int chyba = Pojmenuj(cil);
+        if (chyba != EEXIST) return chyba;
+      }
+      for (int pokus = 0; pokus < 16; ++pokus) {
+        const std::string jmeno = NahodneJmeno();
+        const int chyba = Pojmenuj(jmeno);
+        if (chyba == EEXIST) continue;
+        if (chyba != 0) return chyba;
+        jmeno_ = jmeno;
+        break;
+      }
+      if (jmeno_.empty()) return EEXIST;
+    }
+    if (renameat(adresar_, jmeno_.c_str(), adresar_, cil.c_str()) != 0) return PosledniChyba();
+    jmeno_.clear();
+    return 0;
+  }
+
+ private:
+  int Pojmenuj(const std::string& jmeno) {
+    const std::string proc = "/proc/self/fd/" + std::to_string(soubor_.fd());
+    if (linkat(AT_FDCWD, proc.c_str(), adresar_, jmeno.c_str(), AT_SYMLINK_FOLLOW) == 0) return 0;
+    if (errno != ENOENT) return PosledniChyba();
+    // No /proc mounted: the descriptor itself (allowed to root).
+    if (linkat(soubor_.fd(), "", adresar_, jmeno.c_str(), AT_EMPTY_PATH) == 0) return 0;
+    return PosledniChyba();
+  }
+
+  int adresar_;
+  Popisovac soubor_;
+  std::string jmeno_;  // empty while the file has no name
+  int chyba_ = EIO;
+};
+
+// Where the replaced file's owner cannot be kept (another user's file that
+// this user's group may write), its contents are rewritten in place instead.
+std::optional<Text> ZapisNaMiste(const fs::path& cesta, const std::string& obsah) {
+  Popisovac f(open(cesta.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  struct stat st {};
+  if (!f || fstat(f.fd(), &st) != 0) return NelzeUlozit(PosledniChyba());
+  if (!S_ISREG(st.st_mode)) return NelzeUlozit(NeniObycejny);
+  errno = 0;
+  if (!ZapisVse(f.fd(), obsah) || ftruncate(f.fd(), static_cast<off_t>(obsah.size())) != 0 ||
+      fsync(f.fd()) != 0 || f.Zavri() != 0) {
+    return NelzeUlozit(PosledniChyba());
+  }
+  return std::nullopt;
+}
+
+// A pipe or a device named to the terminal tool: written as a stream.
+std::optional<Text> ZapisDoProudu(const fs::path& cesta, const std::string& obsah) {
+  Popisovac f(open(cesta.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+  errno = 0;
+  if (!f || !ZapisVse(f.fd(), obsah) || f.Zavri() != 0) return NelzeUlozit(PosledniChyba());
+  return std::nullopt;
+}
+
+std::optional<Text> ZapisNahradou(const fs::path& cesta, const std::string& obsah, const struct stat* puvodni) {
+  const fs::path slozka = cesta.has_parent_path() ? cesta.parent_path() : fs::path(".");
+  Popisovac adresar(open(slozka.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!adresar) return NelzeUlozit(PosledniChyba());
+
+  Docasny docasny(adresar.fd(), puvodni != nullptr ? (puvodni->st_mode & 07777) : 0666);
+  if (docasny.Chyba() != 0) return NelzeUlozit(docasny.Chyba());
+  if (puvodni != nullptr) {
+    // A replaced file keeps its owner and its mode.
+    if (fchown(docasny.fd(), puvodni->st_uid, puvodni->st_gid) != 0) return ZapisNaMiste(cesta, obsah);
+    if (fchmod(docasny.fd(), puvodni->st_mode & 07777) != 0) return NelzeUlozit(PosledniChyba());
+  }
+  errno = 0;
+  // On the disk before it takes the name, so a crash leaves the old file or the new one.
+  if (!ZapisVse(docasny.fd(), obsah) || fsync(docasny.fd()) != 0) return NelzeUlozit(PosledniChyba());
+  if (const int chyba = docasny.Umisti(cesta.filename().string(), puvodni != nullptr)) return NelzeUlozit(chyba);
+  if (docasny.Zavri() != 0) return NelzeUlozit(PosledniChyba());
+  // The new name itself survives a power loss only once the folder is on the disk.
+  fsync(adresar.fd());
+  return std::nullopt;
 }
 
 }  // namespace
 
-VysledekCteni NactiSoubor(const fs::path& cesta) {
+VysledekCteni NactiSoubor(const fs::path& cesta, Pristup pristup, std::uintmax_t nejvic) {
   VysledekCteni vysledek;
-  std::error_code ec;
-  // A folder or a file that cannot be opened counts as missing, as the pupil sees it.
-  if (fs::is_directory(cesta, ec)) {
-    vysledek.stav = StavCteni::Neexistuje;
-    return vysledek;
-  }
-  Soubor f{std::fopen(cesta.c_str(), "rb")};
-  if (!f) {
-    vysledek.stav = StavCteni::Neexistuje;
-    return vysledek;
-  }
-  char blok[65536];
-  size_t precteno = 0;
-  while ((precteno = std::fread(blok, 1, sizeof blok, f.get())) > 0) vysledek.obsah.append(blok, precteno);
-  if (std::ferror(f.get())) {
+  const auto chyba = [&vysledek](int cislo) {
     vysledek.stav = StavCteni::Chyba;
     vysledek.obsah.clear();
-    vysledek.zprava = ZpravaSystemu("Soubor nelze přečíst: ", errno);
+    vysledek.zprava = NelzePrecist(cislo);
     return vysledek;
+  };
+  const bool jenSoubory = pristup == Pristup::JenSoubory;
+  struct stat st {};
+  if (stat(cesta.c_str(), &st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) {
+      vysledek.stav = StavCteni::Neexistuje;
+      return vysledek;
+    }
+    return chyba(PosledniChyba());
+  }
+  if (S_ISDIR(st.st_mode)) return chyba(EISDIR);
+  // A FIFO without a writer would block the opening, and a device may act on
+  // being opened: neither is opened at all.
+  if (jenSoubory && !S_ISREG(st.st_mode)) return chyba(NeniObycejny);
+
+  Popisovac f(open(cesta.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | (jenSoubory ? O_NONBLOCK : 0)));
+  if (!f) return chyba(PosledniChyba());
+  // The name may have changed hands between the look and the opening.
+  if (fstat(f.fd(), &st) != 0) return chyba(PosledniChyba());
+  if (S_ISDIR(st.st_mode)) return chyba(EISDIR);
+  if (jenSoubory && !S_ISREG(st.st_mode)) return chyba(NeniObycejny);
+  if (S_ISREG(st.st_mode)) {
+    if (static_cast<std::uintmax_t>(st.st_size) > nejvic) return chyba(EFBIG);
+    vysledek.obsah.reserve(static_cast<size_t>(st.st_size));
+  }
+  char blok[65536];
+  for (;;) {
+    const ssize_t n = read(f.fd(), blok, sizeof blok);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return chyba(PosledniChyba());
+    if (n == 0) break;
+    if (vysledek.obsah.size() + static_cast<size_t>(n) > nejvic) return chyba(EFBIG);
+    vysledek.obsah.append(blok, static_cast<size_t>(n));
   }
   vysledek.stav = StavCteni::Precteno;
   return vysledek;
 }
 
-std::optional<Text> ZapisSoubor(const fs::path& zadana, const std::string& obsah) {
-  std::error_code ec;
-  // Through a link the file it points to is saved; the link stays a link.
-  fs::path cesta = zadana;
-  if (fs::is_symlink(zadana, ec)) {
-    cesta = fs::weakly_canonical(zadana, ec);
-    if (ec) return NelzeUlozit(ec.value());
+std::optional<Text> NevhodnyCil(const fs::path& cesta) {
+  struct stat st {};
+  // Nothing there: the save itself says what is wrong with the folder.
+  if (lstat(cesta.c_str(), &st) != 0) return std::nullopt;
+  if (S_ISLNK(st.st_mode) && stat(cesta.c_str(), &st) != 0) {
+    return NelzeUlozit(errno == ENOENT || errno == ENOTDIR ? VisiciOdkaz : PosledniChyba());
   }
-  if (fs::is_directory(cesta, ec)) return NelzeUlozit(EISDIR);
-
-  fs::path docasny;
-  int chyba = 0;
-  Soubor f = VytvorDocasny(cesta, docasny, chyba);
-  if (!f) return NelzeUlozit(chyba != 0 ? chyba : EIO);
-
-  // A file that is replaced keeps the permissions it had.
-  const fs::file_status puvodni = fs::status(cesta, ec);
-  if (!ec && fs::is_regular_file(puvodni)) fs::permissions(docasny, puvodni.permissions(), ec);
-
-  errno = 0;
-  // On the disk before the rename, so a crash leaves the old file or the new one.
-  const bool zapsano = std::fwrite(obsah.data(), 1, obsah.size(), f.get()) == obsah.size() &&
-                       std::fflush(f.get()) == 0 && fsync(fileno(f.get())) == 0;
-  chyba = zapsano ? 0 : (errno != 0 ? errno : EIO);
-  // fclose can still report a delayed write error.
-  if (std::fclose(f.release()) != 0 && chyba == 0) chyba = errno != 0 ? errno : EIO;
-  if (chyba != 0) {
-    fs::remove(docasny, ec);
-    return NelzeUlozit(chyba);
-  }
-
-  fs::rename(docasny, cesta, ec);
-  if (ec) {
-    const Text zprava = NelzeUlozit(ec.value());
-    fs::remove(docasny, ec);
-    return zprava;
-  }
+  if (S_ISDIR(st.st_mode)) return NelzeUlozit(EISDIR);
+  if (!S_ISREG(st.st_mode)) return NelzeUlozit(NeniObycejny);
   return std::nullopt;
 }
 
+std::optional<Text> ZapisSoubor(const fs::path& zadana, const std::string& obsah, Pristup pristup) {
+  if (obsah.size() > NejvetsiSoubor) return NelzeUlozit(EFBIG);
+  fs::path cesta = zadana;
+  struct stat st {};
+  bool existuje = false;
+  if (lstat(zadana.c_str(), &st) == 0) {
+    if (S_ISLNK(st.st_mode)) {
+      // Through a link the file it points to is saved and the link stays. A
+      // link to nothing is the classic trick in a shared folder: refused.
+      if (stat(zadana.c_str(), &st) != 0) {
+        return NelzeUlozit(errno == ENOENT || errno == ENOTDIR ? VisiciOdkaz : PosledniChyba());
+      }
+      // The new file goes beside the linked one (a stream is opened through the link).
+      if (S_ISREG(st.st_mode)) {
+        std::error_code ec;
+        cesta = fs::canonical(zadana, ec);
+        if (ec) return NelzeUlozit(ec.value());
+      }
+    }
+    existuje = true;
+  } else if (errno != ENOENT) {
+    return NelzeUlozit(PosledniChyba());
+  }
+
+  if (existuje) {
+    if (S_ISDIR(st.st_mode)) return NelzeUlozit(EISDIR);
+    if (!S_ISREG(st.st_mode)) {
+      // A special file is never replaced.
+      if (pristup == Pristup::IProudy) return ZapisDoProudu(cesta, obsah);
+      return NelzeUlozit(NeniObycejny);
+    }
+    // The system's own rule for writing this file (root may): the rename that
+    // replaces it would not look at the file's mode.
+    if (faccessat(AT_FDCWD, cesta.c_str(), W_OK, AT_EACCESS) != 0) return NelzeUlozit(PosledniChyba());
+  }
+  return ZapisNahradou(cesta, obsah, existuje ? &st : nullptr);
+}
+
 bool SouborExistuje(const fs::path& cesta) {
-  std::error_code ec;
-  if (fs::is_directory(cesta, ec)) return false;
-  return Soubor{std::fopen(cesta.c_str(), "rb")} != nullptr;
+  struct stat st {};
+  return lstat(cesta.c_str(), &st) == 0;
 }
 
 }  // namespace vokin

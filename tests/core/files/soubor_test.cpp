@@ -10,6 +10,7 @@
 #include <string>
 
 #include "cp1250.h"
+#include "bezny_uzivatel.h"
 #include "docasna_slozka.h"
 
 namespace vokin {
@@ -38,11 +39,13 @@ TEST_F(SouborNaDisku, WrittenBytesReadBackExactly) {
   EXPECT_EQ(PocetSouboru(), 1);
 }
 
-TEST_F(SouborNaDisku, MissingFileOrFolderCountsAsMissing) {
+TEST_F(SouborNaDisku, MissingFileCountsAsMissingAFolderIsRefused) {
   EXPECT_EQ(NactiSoubor(slozka_ / "nic.mes").stav, StavCteni::Neexistuje);
-  EXPECT_EQ(NactiSoubor(slozka_).stav, StavCteni::Neexistuje);
+  EXPECT_EQ(NactiSoubor(slozka_ / "nic" / "x.mes").stav, StavCteni::Neexistuje);
   EXPECT_FALSE(SouborExistuje(slozka_ / "nic.mes"));
-  EXPECT_FALSE(SouborExistuje(slozka_));
+  const auto slozka = NactiSoubor(slozka_);
+  EXPECT_EQ(slozka.stav, StavCteni::Chyba);
+  EXPECT_EQ(DoUtf8(slozka.zprava), "Soubor nelze přečíst: pod tímto jménem je složka");
 }
 
 TEST_F(SouborNaDisku, SaveReplacesTheFileAsAWholeByRename) {
@@ -118,14 +121,17 @@ TEST_F(SouborNaDisku, WriteFailingHalfwayKeepsTheOldFile) {
 }
 
 TEST_F(SouborNaDisku, FailedSaveInAReadOnlyFolderKeepsTheOldFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   const fs::path cesta = slozka_ / "a.vok";
   Zapis(cesta, "stary");
-  fs::permissions(slozka_, fs::perms::owner_read | fs::perms::owner_exec);
-  const auto zprava = ZapisSoubor(cesta, "novy");
+  fs::permissions(cesta, fs::perms::all);
+  fs::permissions(slozka_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                               fs::perms::others_exec);
+  const int vysledek = testy::JakoBeznyUzivatel([&] {
+    const auto zprava = ZapisSoubor(cesta, "novy");
+    return zprava && DoUtf8(*zprava) == "Soubor nelze uložit: přístup odepřen" ? 0 : 1;
+  });
   fs::permissions(slozka_, fs::perms::owner_all);
-  ASSERT_TRUE(zprava);
-  EXPECT_TRUE(DoUtf8(*zprava).starts_with("Soubor nelze uložit: ")) << DoUtf8(*zprava);
+  EXPECT_EQ(vysledek, 0);
   EXPECT_EQ(Obsah(cesta), "stary");
   EXPECT_EQ(PocetSouboru(), 1);
 }

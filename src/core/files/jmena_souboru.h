@@ -1,0 +1,54 @@
+#pragma once
+// Names typed in the file dialog and the places it shows, as on the school
+// computers the pupils know: "\" separates folders, letter case does not
+// matter, "*.*" lists every file. Paths stay native (UTF-8).
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vokin {
+
+// A name the dialog accepts: at least one character, no "*" and no "?".
+bool JmenoVyhovuje(std::string_view jmeno);
+
+// A name typed with "\" separators (the school computers' habit) uses "/".
+std::string SOddelovaciLinuxu(std::string jmeno);
+
+// The default extension (".vok", ".mes") is added when the name holds no "."
+// at all, also none in a folder part.
+std::string DoplnPriponu(std::string jmeno, std::string_view pripona);
+
+// The folder followed by the typed name: a name that begins with "/" stays
+// below the folder too.
+std::filesystem::path CestaVeSlozce(const std::filesystem::path& slozka, std::string_view jmeno);
+
+// A mask with "*" and "?" against a file name, without regard to letter case;
+// "*.*" matches every name, also one without a dot.
+bool MaskaOdpovida(std::string_view maska, std::string_view jmeno);
+
+// Order of the file and folder lists: without regard to letter case.
+bool DrivePodleAbecedy(std::string_view a, std::string_view b);
+
+// For loading: a name that does not exist with that exact letter case but
+// matches exactly one entry of its folder that differs only in case becomes
+// that entry (files copied from other systems). Anything else stays.
+std::filesystem::path NajdiBezOhleduNaVelikost(const std::filesystem::path& cesta);
+
+// Where the dialog opens: the start directory, or the home folder when Vokin
+// was started from a desktop menu (the start directory is "/" or not writable).
+std::filesystem::path SlozkaDialogu(const std::filesystem::path& pocatecni, const std::filesystem::path& domov,
+                                    bool pocatecniZapisovatelna);
+
+struct Svazek {
+  std::string koren;  // where it is mounted
+  std::string typ;    // file system type ("ext4", "vfat", "proc" ...)
+};
+
+// The places of the drive box: the file-system root, the home folder, then the
+// mounted volumes a pupil can use (a USB stick, a data disk), without pseudo
+// file systems, system folders and snap images.
+std::vector<std::string> MistaProZaka(const std::string& domov, const std::vector<Svazek>& svazky);
+
+}  // namespace vokin
