@@ -3,6 +3,7 @@
 #include "cp1250.h"
 #include "files/jmena_souboru.h"
 #include "files/mesto_soubor.h"
+#include "files/nazvy.h"
 #include "files/nacitani.h"
 #include "files/projekt_soubor.h"
 #include "vokin.h"
@@ -24,7 +25,7 @@ bool Vokin::PrijmiJmeno(RezimDialogu rezim, const std::filesystem::path& slozka,
     return false;
   }
   const PopisRezimu& popis = Popis(rezim);
-  const std::string nazev = DoplnPriponu(SOddelovaciLinuxu(jmeno), popis.pripona);
+  const std::string nazev = DoplnPriponu(NativniCesta(jmeno).string(), popis.pripona);
   // Remembered before anything is tried: a declined overwrite or a missing
   // file still changes the name the dialog proposes next.
   (popis.projekt ? dokument.JmenoProjektu : dokument.JmenoMesta) = nazev;

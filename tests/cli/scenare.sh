@@ -193,6 +193,8 @@ case "$SCENAR" in
     spust --png slozka.png
     ocekavej_kod 1
     grep -q '^error: Soubor nelze uložit: ' out || fail "no error box"
+    ;;
+
   proudy)
     # Files named to the tool may be pipes: read and written as streams, never replaced.
     "$RUN" -e "poloz" --save-city /dev/stdout 2>err | cat >out

@@ -80,11 +80,6 @@ bool JmenoVyhovuje(std::string_view jmeno) {
   return !jmeno.empty() && jmeno.find_first_of("*?") == std::string_view::npos;
 }
 
-std::string SOddelovaciLinuxu(std::string jmeno) {
-  std::replace(jmeno.begin(), jmeno.end(), '\\', '/');
-  return jmeno;
-}
-
 std::string DoplnPriponu(std::string jmeno, std::string_view pripona) {
   if (jmeno.find('.') == std::string::npos) jmeno += pripona;
   return jmeno;
@@ -104,21 +99,6 @@ bool DrivePodleAbecedy(std::string_view a, std::string_view b) {
   const std::u32string ka = BezVelikosti(a);
   const std::u32string kb = BezVelikosti(b);
   return ka != kb ? ka < kb : a < b;
-}
-
-fs::path NajdiBezOhleduNaVelikost(const fs::path& cesta) {
-  std::error_code ec;
-  if (fs::exists(fs::symlink_status(cesta, ec)) || !cesta.has_filename()) return cesta;
-  const fs::path slozka = cesta.has_parent_path() ? cesta.parent_path() : fs::path(".");
-  const std::u32string hledane = BezVelikosti(cesta.filename().string());
-  std::optional<fs::path> nalezeny;
-  for (fs::directory_iterator it(slozka, ec), konec; !ec && it != konec; it.increment(ec)) {
-    if (BezVelikosti(it->path().filename().string()) != hledane) continue;
-    // Two candidates: which one the pupil meant cannot be told.
-    if (nalezeny) return cesta;
-    nalezeny = cesta.parent_path() / it->path().filename();
-  }
-  return nalezeny.value_or(cesta);
 }
 
 fs::path SlozkaDialogu(const fs::path& pocatecni, const fs::path& domov, bool pocatecniZapisovatelna) {

@@ -1,7 +1,7 @@
 #pragma once
 // Names typed in the file dialog and the places it shows, as on the school
-// computers the pupils know: "\" separates folders, letter case does not
-// matter, "*.*" lists every file. Paths stay native (UTF-8).
+// computers the pupils know: letter case does not matter, "*.*" lists every
+// file. Paths stay native (UTF-8); "\" as a separator is nazvy.h's.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,9 +12,6 @@ namespace vokin {
 
 // A name the dialog accepts: at least one character, no "*" and no "?".
 bool JmenoVyhovuje(std::string_view jmeno);
-
-// A name typed with "\" separators (the school computers' habit) uses "/".
-std::string SOddelovaciLinuxu(std::string jmeno);
 
 // The default extension (".vok", ".mes") is added when the name holds no "."
 // at all, also none in a folder part.
@@ -30,11 +27,6 @@ bool MaskaOdpovida(std::string_view maska, std::string_view jmeno);
 
 // Order of the file and folder lists: without regard to letter case.
 bool DrivePodleAbecedy(std::string_view a, std::string_view b);
-
-// For loading: a name that does not exist with that exact letter case but
-// matches exactly one entry of its folder that differs only in case becomes
-// that entry (files copied from other systems). Anything else stays.
-std::filesystem::path NajdiBezOhleduNaVelikost(const std::filesystem::path& cesta);
 
 // Where the dialog opens: the start directory, or the home folder when Vokin
 // was started from a desktop menu (the start directory is "/" or not writable).

@@ -1,14 +1,14 @@
 #include "nacitani.h"
 
 #include "../cp1250.h"
-#include "jmena_souboru.h"
+#include "nazvy.h"
 #include "soubor.h"
 
 namespace vokin {
 
 bool NactiSHlasenim(const std::filesystem::path& cesta, Hostitel& hostitel, const Rozbor& rozbor,
                     Pristup pristup) {
-  const VysledekCteni soubor = NactiSoubor(NajdiBezOhleduNaVelikost(cesta), pristup);
+  const VysledekCteni soubor = NactiSoubor(DohledejVelikostPismen(cesta), pristup);
   if (soubor.stav == StavCteni::Neexistuje) {
     static const Text neexistuje = ZUtf8("Soubor tohoto jména neexistuje.");
     hostitel.Zprava(DruhZpravy::Informace, Tlacitka::Ok, neexistuje);

@@ -1,12 +1,12 @@
 // What the file dialog makes of a typed name, and what its lists and drive box show.
 #include "files/jmena_souboru.h"
+#include "files/nazvy.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 
-#include "docasna_slozka.h"
 
 namespace vokin {
 namespace {
@@ -31,7 +31,7 @@ class TvorbaCesty : public ::testing::TestWithParam<Pripad> {};
 // without any dot, and the name always below the dialog's folder.
 TEST_P(TvorbaCesty, FolderAndTypedName) {
   const Pripad& p = GetParam();
-  EXPECT_EQ(CestaVeSlozce(p.slozka, DoplnPriponu(SOddelovaciLinuxu(p.napsano), p.pripona)).string(), p.cesta);
+  EXPECT_EQ(CestaVeSlozce(p.slozka, DoplnPriponu(NativniCesta(p.napsano).string(), p.pripona)).string(), p.cesta);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,22 +88,6 @@ TEST(JmenaSouboru, DriveBoxListsPlacesAPupilCanReach) {
             (std::vector<std::string>{"/", "/home/zak", "/data", "/home", "/media/zak/USB", "/mnt/skola",
                                       "/run/media/zak/DISK"}));
   EXPECT_EQ(MistaProZaka("/", {}), (std::vector<std::string>{"/"}));
-}
-
-class VelikostPismen : public testy::DocasnaSlozka {};
-
-TEST_F(VelikostPismen, ALoadFindsTheOneFileThatDiffersOnlyInCase) {
-  Zapis(slozka_ / "PROG1.VOK", "x");
-  Zapis(slozka_ / "mesto.mes", "x");
-  Zapis(slozka_ / "Mesto.mes", "x");
-  // Exact name first.
-  EXPECT_EQ(NajdiBezOhleduNaVelikost(slozka_ / "mesto.mes"), slozka_ / "mesto.mes");
-  // One file in another case.
-  EXPECT_EQ(NajdiBezOhleduNaVelikost(slozka_ / "prog1.vok"), slozka_ / "PROG1.VOK");
-  // Two candidates or none: the name stays, and the load says it is missing.
-  EXPECT_EQ(NajdiBezOhleduNaVelikost(slozka_ / "MESTO.MES"), slozka_ / "MESTO.MES");
-  EXPECT_EQ(NajdiBezOhleduNaVelikost(slozka_ / "jiny.vok"), slozka_ / "jiny.vok");
-  EXPECT_EQ(NajdiBezOhleduNaVelikost(slozka_ / "neni" / "prog1.vok"), slozka_ / "neni" / "prog1.vok");
 }
 
 }  // namespace
