@@ -1,8 +1,11 @@
 #include "projekt_soubor.h"
 
+#include <algorithm>
+
 #include "cteni.h"
 #include "mesto_soubor.h"
 #include "poskozeni.h"
+#include "../language/uceni.h"
 
 namespace vokin {
 
@@ -43,6 +46,11 @@ std::optional<Text> CtiTextProjektu(std::string_view data, Projekt& cil) {
   for (;;) {
     if (!ctecka.CtiRadek(radek)) return Poskozeni(ctecka.CisloRadku(), "chybí oddělovač města.");
     if (radek == OddelovacMesta) break;
+    // Deeper than teaching ever nests, no run could go; the indentation
+    // would not even fit the mode's count.
+    if (std::min(radek.find_first_not_of(' '), radek.size()) > static_cast<size_t>(MaxOdsazeni)) {
+      return Poskozeni(ctecka.CisloRadku(), "příkaz je vnořen příliš hluboko.");
+    }
     projekt.radky.push_back(radek);
   }
 

@@ -37,6 +37,32 @@ void Uceni::NastavRezim(int16_t novy) { vokin::NastavRezim(rezim_, novy, hostite
 
 void Uceni::PridejOdsazeny(const Text& text) { pamet_.PridejRadek(Mezery(rezim_) + text); }
 
+bool Uceni::LzeOtevritBlok(bool opakovani) {
+  const int vnoreni = (rezim_ - 2) / 2;
+  if (vnoreni >= MaxVnoreni) {
+    OhlasChybu(hostitel_, "Příliš mnoho vnořených bloků!");
+    return false;
+  }
+  if (opakovani && vnoreni >= MaxVnoreniOpakovani && OtevrenychOpakovani() >= MaxVnoreniOpakovani) {
+    OhlasChybu(hostitel_, "Příliš mnoho vnořených opakování!");
+    return false;
+  }
+  return true;
+}
+
+// The opener of each open block is the last line two blanks further out than
+// the one inside it: one walk back through the definition finds them all.
+int Uceni::OtevrenychOpakovani() const {
+  int pocet = 0;
+  int16_t hledane = static_cast<int16_t>(rezim_ - 2);
+  for (int32_t i = pamet_.PocetRadku() - 1; i >= 0 && hledane >= 2; --i) {
+    if (pamet_.Odsazeni(i) != hledane) continue;
+    if (ZacinaNa(OcistiRadek(pamet_.Radek(i)), slova::OpakujMezera)) ++pocet;
+    hledane = static_cast<int16_t>(hledane - 2);
+  }
+  return pocet;
+}
+
 bool Uceni::ZpracujUceni(Text radek) {
   bool pochopeno = false;
   if (radek.empty() || radek == slova::Konec || radek == slova::KonecJinak) UzavriBlok(pochopeno);
@@ -71,6 +97,12 @@ void Uceni::UzavriBlok(bool& pochopeno) {
 
 void Uceni::PridejOpakuj(Text& radek, bool& pochopeno) {
   if (pochopeno) return;
+  if (radek == slova::Opakuj || ZacinaNa(radek, slova::OpakujMezera)) {
+    if (!LzeOtevritBlok(true)) {
+      pochopeno = true;
+      return;
+    }
+  }
   if (radek == slova::Opakuj) {
     pochopeno = true;
     radek = Text(slova::OpakujMezera) + std::to_string(hostitel_.PocetOpakovani());
@@ -93,6 +125,10 @@ void Uceni::PridejKdyz(Text& radek, bool& pochopeno) { PridejPodminku("KDYZ", ra
 void Uceni::PridejPodminku(const char* slovo, Text& radek, bool& pochopeno) {
   if (pochopeno) return;
   const Text klic(slovo);
+  if ((radek == klic || ZacinaNa(radek, klic + " ")) && !LzeOtevritBlok(false)) {
+    pochopeno = true;
+    return;
+  }
   if (radek == klic) {
     radek = klic + " " + hostitel_.UrceniPodminky(klic + ":");
     pochopeno = true;
@@ -167,16 +203,15 @@ bool Uceni::ZrusPrikaz(const Text& radek) {
   pamet_.OdeberPrikaz(jmeno);
   const int32_t hlavicka = pamet_.NajdiHlavicku(jmeno);
   if (hlavicka >= pamet_.PocetRadku()) return true;
-  pamet_.SmazRadek(hlavicka);
-  while (hlavicka < pamet_.PocetRadku() && ZacinaNa(pamet_.Radek(hlavicka), " ")) {
-    pamet_.SmazRadek(hlavicka);
-  }
-  // Memory from a file need not hold the closing line or the separator in
-  // their places; only those two lines are ever taken away here.
-  if (hlavicka < pamet_.PocetRadku() && OcistiRadek(pamet_.Radek(hlavicka)) == slova::Konec) {
-    pamet_.SmazRadek(hlavicka);
-  }
-  if (hlavicka > 0 && pamet_.Radek(hlavicka - 1).empty()) pamet_.SmazRadek(hlavicka - 1);
+  // The head line and the indented lines after it; memory from a file need
+  // not hold the closing line or the separator in their places, and only
+  // those two lines are ever taken away besides. All at once: a long
+  // definition goes in one step, not line by line.
+  int32_t konec = hlavicka + 1;
+  while (konec < pamet_.PocetRadku() && ZacinaNa(pamet_.Radek(konec), " ")) ++konec;
+  if (konec < pamet_.PocetRadku() && OcistiRadek(pamet_.Radek(konec)) == slova::Konec) ++konec;
+  const bool oddelovac = hlavicka > 0 && pamet_.Radek(hlavicka - 1).empty();
+  pamet_.SmazRadky(oddelovac ? hlavicka - 1 : hlavicka, konec);
   return true;
 }
 

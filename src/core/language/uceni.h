@@ -8,6 +8,14 @@
 
 namespace vokin {
 
+// The deepest nesting teaching accepts, and the deepest of repeats: no run
+// could ever go deeper (the executor's stacks hold 2000 calls and 1000
+// repeats). A body line directly in a definition stands at depth 0.
+constexpr int16_t MaxVnoreni = 2000;
+constexpr int16_t MaxVnoreniOpakovani = 1000;
+// The indentation of a line at the deepest nesting.
+constexpr int16_t MaxOdsazeni = 2 + 2 * MaxVnoreni;
+
 // Sets the mode and tells the host when teaching starts or ends.
 void NastavRezim(int16_t& rezim, int16_t novy, Hostitel& hostitel);
 
@@ -33,6 +41,9 @@ class Uceni {
  private:
   void PridejPodminku(const char* slovo, Text& radek, bool& pochopeno);
   void PridejOdsazeny(const Text& text);
+  // False, after the message, when one more block cannot be opened.
+  bool LzeOtevritBlok(bool opakovani);
+  int OtevrenychOpakovani() const;
   void NastavRezim(int16_t novy);
 
   Pamet& pamet_;

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "hlaseni.h"
-#include "radek.h"
 
 namespace vokin {
 
@@ -17,47 +16,33 @@ constexpr int32_t RadkuMeziMerenimCasu = 64;
 // Well inside the 20 ms within which the windows must be let to answer.
 constexpr auto IntervalUdrzby = std::chrono::milliseconds(15);
 
-// A repeat count in memory: decimal digits only, and few enough to fit.
-bool CtiPocet(std::string_view text, int32_t& pocet) {
-  if (text.empty() || text.size() > 9) return false;
-  pocet = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
-    pocet = pocet * 10 + (c - '0');
-  }
-  return true;
-}
-
 }  // namespace
 
 // One run: the current line, the steps that may take it and the ways of
-// moving through memory by indentation. Lives only inside ProvedPrikaz.
+// moving through memory. Lives only inside ProvedPrikaz.
 class Vykonavac::Beh {
  public:
-  Beh(Vykonavac& v, int32_t hlavicka)
-      : v_(v), radky_(v.pamet_.Radky()), aktualni_(hlavicka) {}
+  Beh(Vykonavac& v, int32_t hlavicka) : v_(v), pamet_(v.pripravena_), aktualni_(hlavicka) {}
 
   void Spust();
 
  private:
-  bool Existuje(int32_t i) const { return i >= 0 && i < static_cast<int32_t>(radky_.size()); }
-  int16_t OdsazeniNa(int32_t i) const { return OdsazeniTextu(radky_[static_cast<size_t>(i)]); }
+  bool Existuje(int32_t i) const { return i >= 0 && i < pamet_.Pocet(); }
 
   // Returns false when the run must end (ran off memory, a stack is full).
   bool ZpracujRadek(bool& provedeno, bool& akce);
-  bool PreskocVpred();
-  bool ProvedKonec();
-  bool ProvedOpakuj(bool& provedeno);
-  bool VolejPrikaz();
+  bool PreskocNa(int32_t cil);
+  // What is none of the twelve conditions is false.
+  bool Plati(const Podminka* p) const { return p != nullptr && v_.mesto_.Priznak(p->smysl) == p->plati; }
+  bool ProvedKonec(const PripravenyRadek& radek);
+  bool ProvedOpakuj(const PripravenyRadek& radek);
+  bool VolejPrikaz(const PripravenyRadek& radek);
   void Preplneni();
   void UdrzujOkna(bool akce);
 
   Vykonavac& v_;
-  const std::vector<Text>& radky_;
+  const PripravenaPamet& pamet_;
   int32_t aktualni_;
-  int16_t odsazeni_ = 0;
-  Text radek_;
-  Text pomocny_;
   int32_t bezAkce_ = 0;
   int32_t odMereni_ = 0;
   bool merit_ = true;
@@ -66,6 +51,9 @@ class Vykonavac::Beh {
 
 void Vykonavac::Beh::Spust() {
   for (;;) {
+    // Memory changed by the windows while they answered: worked out anew,
+    // the run reads what is there now.
+    if (!v_.pripravena_.Aktualni(v_.pamet_)) v_.pripravena_.Aktualizuj(v_.pamet_);
     ++aktualni_;
     ++v_.pocetKroku_;
     bool provedeno = false;
@@ -83,86 +71,64 @@ void Vykonavac::Beh::Spust() {
 }
 
 bool Vykonavac::Beh::ZpracujRadek(bool& provedeno, bool& akce) {
-  const Text& ulozeny = radky_[static_cast<size_t>(aktualni_)];
-  if (ulozeny == slova::Konec) {
-    // The closing line of a definition: back to the caller, or the run's end.
-    provedeno = true;
-    if (v_.VrcholZasobniku == 0) {
-      v_.VrcholZasobniku = -1;
-    } else {
-      aktualni_ = v_.Zasobnik[static_cast<size_t>(v_.VrcholZasobniku)];
-      --v_.VrcholZasobniku;
-    }
-    return true;
+  const PripravenyRadek& radek = pamet_[aktualni_];
+  switch (radek.druh) {
+    case DruhRadku::KonecDefinice:
+      // The closing line of a definition: back to the caller, or the run's end.
+      provedeno = true;
+      if (v_.VrcholZasobniku == 0) {
+        v_.VrcholZasobniku = -1;
+      } else {
+        aktualni_ = v_.Zasobnik[static_cast<size_t>(v_.VrcholZasobniku)];
+        --v_.VrcholZasobniku;
+      }
+      return true;
+    case DruhRadku::Krok: v_.robot_.Krok(); break;
+    case DruhRadku::VlevoVbok: v_.robot_.VlevoVbok(); break;
+    case DruhRadku::Poloz: v_.robot_.Poloz(); break;
+    case DruhRadku::Zvedni: v_.robot_.Zvedni(); break;
+    default:
+      if (v_.mesto_.Chyba) return true;
+      switch (radek.druh) {
+        case DruhRadku::Dokud:
+        case DruhRadku::Kdyz:
+          provedeno = true;
+          return Plati(radek.podminka) || PreskocNa(radek.skok);
+        case DruhRadku::Opakuj: provedeno = true; return ProvedOpakuj(radek);
+        case DruhRadku::KonecJinak: provedeno = true; return PreskocNa(radek.skok);
+        case DruhRadku::Konec: provedeno = true; return ProvedKonec(radek);
+        case DruhRadku::Volani: provedeno = true; return VolejPrikaz(radek);
+        default: return true;
+      }
   }
-  odsazeni_ = OdsazeniTextu(ulozeny);
-  OcistiRadek(ulozeny, radek_);
-  if (v_.robot_.ProvedVestaveny(radek_)) {
-    provedeno = akce = true;
-    v_.hostitel_.Prodleva();
-    return true;
-  }
-  if (v_.mesto_.Chyba) return true;
-  const std::string_view r = radek_;
-  if (ZacinaNa(r, slova::DokudMezera)) {
-    provedeno = true;
-    pomocny_.assign(r.substr(slova::DokudMezera.size()));
-    return v_.mesto_.PlatiPodminka(pomocny_) || PreskocVpred();
-  }
-  if (ZacinaNa(r, slova::OpakujMezera)) return ProvedOpakuj(provedeno);
-  if (ZacinaNa(r, slova::KdyzMezera)) {
-    provedeno = true;
-    pomocny_.assign(r.substr(slova::KdyzMezera.size()));
-    return v_.mesto_.PlatiPodminka(pomocny_) || PreskocVpred();
-  }
-  if (r == slova::KonecJinak) {
-    provedeno = true;
-    return PreskocVpred();
-  }
-  if (r == slova::Konec) {
-    provedeno = true;
-    return ProvedKonec();
-  }
-  if (v_.pamet_.JeZnamy(radek_)) {
-    provedeno = true;
-    return VolejPrikaz();
-  }
+  provedeno = akce = true;
+  v_.hostitel_.Prodleva();
   return true;
 }
 
 // To the next line with the current line's indentation: the end of its part.
-bool Vykonavac::Beh::PreskocVpred() {
-  do {
-    ++aktualni_;
-    if (!Existuje(aktualni_)) return false;
-  } while (OdsazeniNa(aktualni_) != odsazeni_);
+bool Vykonavac::Beh::PreskocNa(int32_t cil) {
+  if (cil < 0) return false;
+  aktualni_ = cil;
   return true;
 }
 
-bool Vykonavac::Beh::ProvedOpakuj(bool& provedeno) {
-  int32_t pocet = 0;
-  if (!CtiPocet(std::string_view(radek_).substr(slova::OpakujMezera.size()), pocet)) return true;
-  provedeno = true;
+bool Vykonavac::Beh::ProvedOpakuj(const PripravenyRadek& radek) {
   if (v_.VrcholOpakovani >= VelikostZasobnikuOpakovani) {
     Preplneni();
     return false;
   }
   ++v_.VrcholOpakovani;
-  v_.ZasobnikOpakovani[static_cast<size_t>(v_.VrcholOpakovani)] = {aktualni_, pocet - 1};
+  v_.ZasobnikOpakovani[static_cast<size_t>(v_.VrcholOpakovani)] = {aktualni_, radek.pocet - 1};
   return true;
 }
 
-bool Vykonavac::Beh::ProvedKonec() {
+bool Vykonavac::Beh::ProvedKonec(const PripravenyRadek& radek) {
   // The opener is the nearest earlier line with the same indentation.
-  int32_t otviraci = aktualni_;
-  do {
-    --otviraci;
-    if (!Existuje(otviraci)) return false;
-  } while (OdsazeniNa(otviraci) != odsazeni_);
-  OcistiRadek(radky_[static_cast<size_t>(otviraci)], pomocny_);
-  if (ZacinaNa(pomocny_, slova::DokudMezera)) {
-    aktualni_ = otviraci - 1;
-  } else if (ZacinaNa(pomocny_, slova::OpakujMezera) && v_.VrcholOpakovani > 0) {
+  if (radek.skok < 0) return false;
+  if (radek.otviraci == Otviraci::Dokud) {
+    aktualni_ = radek.skok - 1;
+  } else if (radek.otviraci == Otviraci::Opakuj && v_.VrcholOpakovani > 0) {
     Opakovani& vrchol = v_.ZasobnikOpakovani[static_cast<size_t>(v_.VrcholOpakovani)];
     // Zbyva below 0 only comes from a count of 0 in a damaged file: one pass.
     if (vrchol.Zbyva <= 0) {
@@ -175,14 +141,14 @@ bool Vykonavac::Beh::ProvedKonec() {
   return true;
 }
 
-bool Vykonavac::Beh::VolejPrikaz() {
+bool Vykonavac::Beh::VolejPrikaz(const PripravenyRadek& radek) {
   if (v_.VrcholZasobniku >= VelikostZasobniku) {
     Preplneni();
     return false;
   }
   ++v_.VrcholZasobniku;
   v_.Zasobnik[static_cast<size_t>(v_.VrcholZasobniku)] = aktualni_;
-  aktualni_ = v_.pamet_.NajdiHlavicku(radek_);
+  aktualni_ = radek.skok;
   return true;
 }
 
@@ -231,6 +197,7 @@ void Vykonavac::ProvedPrikaz(const Text& jmeno) {
   VrcholZasobniku = 0;
   VrcholOpakovani = 0;
 
+  pripravena_.Aktualizuj(pamet_);
   Beh(*this, pamet_.NajdiHlavicku(jmeno)).Spust();
 
   ridici_.PoBehu();

@@ -1,5 +1,6 @@
 #pragma once
-// The executor: runs a learned command line by line from program memory.
+// The executor: runs a learned command line by line from program memory, as
+// the prepared form of memory describes each line.
 #include <array>
 #include <cstdint>
 
@@ -9,6 +10,7 @@
 #include "../city/robot.h"
 #include "../hostitel.h"
 #include "pamet.h"
+#include "pripravena_pamet.h"
 
 namespace vokin {
 
@@ -44,6 +46,7 @@ class Vykonavac {
   RidiciPrvky& ridici_;
   Pamet& pamet_;
   Hostitel& hostitel_;
+  PripravenaPamet pripravena_;
 
   std::array<int32_t, VelikostZasobniku + 1> Zasobnik{};
   int16_t VrcholZasobniku = 0;
