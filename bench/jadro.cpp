@@ -11,10 +11,13 @@
 //   empty memory;
 // - a short command run in a memory of 10,000 definitions, against an empty one;
 // - CHYBA deleting a definition of 50,000 and of 100,000 lines (linear: ratio 2).
+//
+// Times are the thread's processor time, best of the given number of tries.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,7 +27,17 @@
 
 namespace {
 
-using Hodiny = std::chrono::steady_clock;
+// The thread's own processor time: on a shared machine the wall clock also
+// counts the time others ran.
+struct Hodiny {
+  using duration = std::chrono::nanoseconds;
+  using time_point = std::chrono::time_point<Hodiny>;
+  static time_point now() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return time_point(duration(static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec));
+  }
+};
 
 class TichyHostitel : public vokin::Hostitel {
  public:

@@ -56,6 +56,14 @@ class KresleniMesta {
   Platno platno_;
   bool kreslit_ = true;
   int posledniKod_ = -1;  // code of the last caption sent; -1 none yet
+  // Where the robot was last drawn, in which picture, and the canvas's
+  // version right after it.
+  struct NakreslenyVokin {
+    bool platny = false;
+    int16_t x = 0, y = 0;
+    size_t smer = 0;
+    uint64_t verze = 0;
+  } nakreslen_;
 };
 
 }  // namespace vokin

@@ -1,6 +1,7 @@
 #include "platno.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 
 namespace vokin {
@@ -43,12 +44,30 @@ Barva Platno::Bod(int x, int y) const {
   return body_[static_cast<size_t>(y) * sirka_ + x];
 }
 
+uint64_t Platno::NovaVerze() {
+  // Far apart, so that no canvas reaches another's numbers by drawing.
+  static std::atomic<uint64_t> dalsi{0};
+  return (++dalsi) << 32;
+}
+
 void Platno::NastavBod(int x, int y, Barva barva) {
+  ++verze_;
   if (x < 0 || y < 0 || x >= sirka_ || y >= vyska_) return;
   body_[static_cast<size_t>(y) * sirka_ + x] = barva;
 }
 
+void Platno::NastavBody(int x0, int y0, const std::vector<BodObrazku>& body, int rozmer) {
+  ++verze_;
+  if (x0 < 0 || y0 < 0 || x0 + rozmer >= sirka_ || y0 + rozmer >= vyska_) {
+    for (const BodObrazku& b : body) NastavBod(x0 + b.c, y0 + b.r, b.barva);
+    return;
+  }
+  Barva* roh = body_.data() + static_cast<size_t>(y0) * static_cast<size_t>(sirka_) + static_cast<size_t>(x0);
+  for (const BodObrazku& b : body) roh[b.r * sirka_ + b.c] = b.barva;
+}
+
 void Platno::Cara(int x1, int x2, int y, Barva barva) {
+  ++verze_;
   if (y < 0 || y >= vyska_) return;
   x1 = std::max(x1, 0);
   x2 = std::min(x2, sirka_);

@@ -11,6 +11,12 @@ using Barva = uint32_t;
 
 extern const std::array<Barva, 16> Paleta;
 
+// One opaque pixel of a picture, relative to the picture's corner.
+struct BodObrazku {
+  int8_t c, r;
+  Barva barva;
+};
+
 class Platno {
  public:
   Platno() = default;
@@ -25,11 +31,21 @@ class Platno {
   void NastavBod(int x, int y, Barva barva);
   // Horizontal line from x1 to x2 - 1 (end point excluded), pen width 1.
   void Cara(int x1, int x2, int y, Barva barva);
+  // Each pixel at (x0 + c, y0 + r), every c and r from 0 to rozmer; clipped
+  // like NastavBod, but checked once for the whole picture when it lies inside.
+  void NastavBody(int x0, int y0, const std::vector<BodObrazku>& body, int rozmer);
+
+  // Changes with every drawing, and differs between canvases: whoever drew
+  // last can tell whether anything was drawn since.
+  uint64_t Verze() const { return verze_; }
 
  private:
   int sirka_ = 0;
   int vyska_ = 0;
   std::vector<Barva> body_;
+  uint64_t verze_ = NovaVerze();
+
+  static uint64_t NovaVerze();
 };
 
 // Outline with pen colour Paleta[pero], fill with Paleta[stetec]; covers the

@@ -49,6 +49,7 @@ class PripravenaPamet {
 
   int32_t Pocet() const { return static_cast<int32_t>(radky_.size()); }
   const PripravenyRadek& operator[](int32_t i) const { return radky_[static_cast<size_t>(i)]; }
+  const PripravenyRadek* Data() const { return radky_.data(); }
 
  private:
   std::vector<PripravenyRadek> radky_;

@@ -22,12 +22,20 @@ constexpr auto IntervalUdrzby = std::chrono::milliseconds(15);
 // moving through memory. Lives only inside ProvedPrikaz.
 class Vykonavac::Beh {
  public:
-  Beh(Vykonavac& v, int32_t hlavicka) : v_(v), pamet_(v.pripravena_), aktualni_(hlavicka) {}
+  Beh(Vykonavac& v, int32_t hlavicka) : v_(v), aktualni_(hlavicka) { Obnov(); }
 
   void Spust();
 
  private:
-  bool Existuje(int32_t i) const { return i >= 0 && i < pamet_.Pocet(); }
+  bool Existuje(int32_t i) const { return i >= 0 && i < pocet_; }
+  // The windows may change memory whenever they answer: it is then worked
+  // out anew, and the run reads what is there now.
+  void Obnov() {
+    if (radky_ && v_.pripravena_.Aktualni(v_.pamet_)) return;
+    v_.pripravena_.Aktualizuj(v_.pamet_);
+    radky_ = v_.pripravena_.Data();
+    pocet_ = v_.pripravena_.Pocet();
+  }
 
   // Returns false when the run must end (ran off memory, a stack is full).
   bool ZpracujRadek(bool& provedeno, bool& akce);
@@ -41,7 +49,8 @@ class Vykonavac::Beh {
   void UdrzujOkna(bool akce);
 
   Vykonavac& v_;
-  const PripravenaPamet& pamet_;
+  const PripravenyRadek* radky_ = nullptr;
+  int32_t pocet_ = 0;
   int32_t aktualni_;
   int32_t bezAkce_ = 0;
   int32_t odMereni_ = 0;
@@ -51,9 +60,6 @@ class Vykonavac::Beh {
 
 void Vykonavac::Beh::Spust() {
   for (;;) {
-    // Memory changed by the windows while they answered: worked out anew,
-    // the run reads what is there now.
-    if (!v_.pripravena_.Aktualni(v_.pamet_)) v_.pripravena_.Aktualizuj(v_.pamet_);
     ++aktualni_;
     ++v_.pocetKroku_;
     bool provedeno = false;
@@ -71,7 +77,7 @@ void Vykonavac::Beh::Spust() {
 }
 
 bool Vykonavac::Beh::ZpracujRadek(bool& provedeno, bool& akce) {
-  const PripravenyRadek& radek = pamet_[aktualni_];
+  const PripravenyRadek& radek = radky_[aktualni_];
   switch (radek.druh) {
     case DruhRadku::KonecDefinice:
       // The closing line of a definition: back to the caller, or the run's end.
@@ -103,6 +109,7 @@ bool Vykonavac::Beh::ZpracujRadek(bool& provedeno, bool& akce) {
   }
   provedeno = akce = true;
   v_.hostitel_.Prodleva();
+  Obnov();
   return true;
 }
 
@@ -175,6 +182,7 @@ void Vykonavac::Beh::UdrzujOkna(bool akce) {
   }
   if (ted - posledniUdrzba_ < IntervalUdrzby) return;
   v_.hostitel_.Udrzuj();
+  Obnov();
   posledniUdrzba_ = std::chrono::steady_clock::now();
 }
 
