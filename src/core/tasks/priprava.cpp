@@ -49,12 +49,8 @@ std::optional<NalezenaSbirka> OtevriSbirku(const std::vector<fs::path>& slozky, 
 
 VysledekPripravy PripravUlohu(Vokin& vokin, const Uloha& uloha, const fs::path& slozkaSbirky,
                               VolbaPripravy volba) {
-  if (vokin.hostitel.Zprava(DruhZpravy::Varovani, Tlacitka::AnoNe,
-                            ZUtf8("POZOR! Všechny neuložené změny budou ztraceny. Pokračovat?")) !=
-      Odpoved::Ano) {
-    return VysledekPripravy::Zrusena;
-  }
-  vokin.VytvorNovyProjekt(false);
+  // The new project's own question, whatever Dotazovat says; refused during a run.
+  if (!vokin.VytvorNovyProjekt(true)) return VysledekPripravy::Zrusena;
 
   if (volba.mesto && !uloha.souborMesta.empty()) {
     const fs::path cesta = CestaZeSbirky(uloha.souborMesta, slozkaSbirky);

@@ -24,7 +24,7 @@ std::optional<NalezenaSbirka> OtevriSbirku(const std::vector<std::filesystem::pa
                                            Hostitel& hostitel);
 
 enum class VysledekPripravy {
-  Zrusena,    // the pupil answered No: nothing changed
+  Zrusena,    // the pupil answered No, or a run is in progress: nothing changed
   Hotova,     // the new project is made; a missing file was reported and passed over
   Prerusena,  // a file could not be read or was damaged: the error was shown
 };

@@ -126,7 +126,14 @@ TEST_F(Priprava, NoKeepsThePupilsWork) {
 }
 
 TEST_F(Priprava, CityOnlyGivesANewProjectInTheTasksCity) {
+  v_.dokument.JmenoProjektu = "Moje.vok";
+  v_.dokument.JmenoMesta = "Ulice.mes";
   EXPECT_EQ(Priprav(0, true, false), VysledekPripravy::Hotova);
+  // A new project, named as new projects are; the city's name stays; nothing
+  // to lose on closing.
+  EXPECT_EQ(v_.dokument.JmenoProjektu, "Prog1");
+  EXPECT_EQ(v_.dokument.JmenoMesta, "Ulice.mes");
+  EXPECT_FALSE(v_.NeulozenaPrace());
   EXPECT_TRUE(PrazdnyProjekt());
   EXPECT_TRUE(v_.mesto.StejneJako(mestoUlohy_));
   EXPECT_EQ(hostitel_.zpravy.size(), 1u);  // the question only
@@ -137,6 +144,8 @@ TEST_F(Priprava, BothBoxesEndWithTheSolutionsProjectAndCity) {
   EXPECT_EQ(v_.pamet.Seznam().back(), "TAM");
   EXPECT_EQ(v_.pamet.Radky(), (std::vector<Text>{"", "TAM", "  KROK", "KONEC"}));
   EXPECT_TRUE(v_.mesto.StejneJako(mestoReseni_));
+  EXPECT_EQ(v_.dokument.JmenoProjektu, "Prog1");
+  EXPECT_FALSE(v_.NeulozenaPrace());
 }
 
 TEST_F(Priprava, ATaskWithoutFilesLoadsNothing) {
