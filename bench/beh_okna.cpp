@@ -1,41 +1,349 @@
-// A learned command of 9,801 turns run in the application's windows at speed
-// 100 and in the fastest mode: the cost of drawing and pacing per action.
+// Runs in the application's windows, each beside a plain reference measured in
+// the same run, so the ratios hold on a loaded machine:
+//   rychle  the fastest mode against a minimal Qt loop that draws one field per
+//           action, repaints at most once per 10 ms and handles events after
+//           every action; the longest gap between two turns of the windows;
+//           how soon the stop button acts (in a run with actions and in a
+//           loop without any)
+//   tempo   the pace at speeds 99, 90, 50 and 1 against a bare precise-timer
+//           loop: the error of the time between the starts of two actions
+//   pamet   teaching one definition on a memory of 10,000 lines against an
+//           empty memory; loading a project of 10,000 definitions into the
+//           windows against the core's own reading of it
+//   zatez   10,000,000 actions in the fastest mode: resident memory before
+//           and after
+// With no argument all but zatez run. The program ends by itself.
 //
-//   xvfb-run -a -s '-screen 0 1280x1024x24' build/bench/vokin_bench_beh_okna
+//   xvfb-run -a -s '-screen 0 1280x1024x24' build/bench/vokin_bench_beh_okna [mode...]
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <QPainter>
 #include <QTimer>
+#include <QToolButton>
+#include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
+#include <unistd.h>
+
+#include "app/city/medit.h"
 #include "app/shell/aplikace.h"
+#include "files/projekt_soubor.h"
+#include "files/soubor.h"
 
 namespace {
 
-double Zmer(vokin::Vokin& vokin) {
-  const auto zacatek = std::chrono::steady_clock::now();
-  vokin.ZpracujRadek("TOCENI");
-  const std::chrono::duration<double> trvani = std::chrono::steady_clock::now() - zacatek;
-  return trvani.count();
+using Hodiny = std::chrono::steady_clock;
+
+double Sekundy(Hodiny::time_point od) { return std::chrono::duration<double>(Hodiny::now() - od).count(); }
+
+void Nauc(vokin::Vokin& vokin, std::initializer_list<const char*> radky) {
+  for (const char* radek : radky) vokin.ZpracujRadek(radek);
+}
+
+double Beh(vokin::Vokin& vokin, const char* prikaz) {
+  const auto zacatek = Hodiny::now();
+  vokin.ZpracujRadek(prikaz);
+  return Sekundy(zacatek);
+}
+
+// The reference: a window showing an image, one field drawn per action.
+class Platno : public QWidget {
+ public:
+  Platno() : obraz_(421, 421, QImage::Format_RGB32) {
+    obraz_.fill(Qt::black);
+    setFixedSize(obraz_.size());
+    show();
+  }
+  void Akce(int i) {
+    QPainter p(&obraz_);
+    p.fillRect((i % 20) * 20 + 1, ((i / 20) % 20) * 20 + 1, 19, 19, QColor::fromRgb(i * 2654435761u));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, obraz_); }
+
+ private:
+  QImage obraz_;
+};
+
+double ReferencniSmycka(Platno& platno, int akci) {
+  QElapsedTimer snimek;
+  const auto zacatek = Hodiny::now();
+  for (int i = 0; i < akci; ++i) {
+    platno.Akce(i);
+    if (!snimek.isValid() || snimek.elapsed() >= 10) {
+      platno.repaint();
+      snimek.start();
+    }
+    QCoreApplication::processEvents();
+  }
+  return Sekundy(zacatek);
+}
+
+// Milliseconds from the moment a stop is due until the run has ended.
+double ZpozdeniStopu(vokin::Aplikace& app, const char* prikaz, int poMs) {
+  QTimer stisk;
+  stisk.setSingleShot(true);
+  stisk.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&stisk, &QTimer::timeout, [&app] { app.Okna().UpravaMestaForm->RSb1->click(); });
+  stisk.start(poMs);
+  const auto zacatek = Hodiny::now();
+  app.Jadro().ZpracujRadek(prikaz);
+  const auto konec = Hodiny::now();
+  // The timer was due poMs after the start; any lateness in reaching it is
+  // the windows not having been given a turn.
+  return std::chrono::duration<double, std::milli>(konec - (zacatek + std::chrono::milliseconds(poMs)))
+      .count();
+}
+
+void Rychle(vokin::Aplikace& app) {
+  vokin::Vokin& vokin = app.Jadro();
+  // 10 x 99 x 99 = 98,010 turns.
+  Nauc(vokin, {"POCHOP TOCENI", "OPAKUJ 10", "OPAKUJ 99", "OPAKUJ 99", "VLEVO VBOK", "KONEC", "KONEC",
+               "KONEC", "KONEC"});
+  constexpr double Akci = 10 * 99 * 99;
+  Platno platno;
+  for (int kolo = 0; kolo < 2; ++kolo) {
+    const double reference = ReferencniSmycka(platno, static_cast<int>(Akci));
+    // The longest time the windows went without a turn during the run.
+    QElapsedTimer mezera;
+    qint64 nejdelsi = 0;
+    QTimer hlidac;
+    QObject::connect(&hlidac, &QTimer::timeout, [&] {
+      if (mezera.isValid()) nejdelsi = std::max(nejdelsi, mezera.nsecsElapsed());
+      mezera.start();
+    });
+    hlidac.start(0);
+    vokin.ridici.PrepniNejrychlejsi(true);
+    const double nejrychleji = Beh(vokin, "TOCENI");
+    hlidac.stop();
+    std::printf(
+        "fastest mode: %.3f s (%.2f us/action); frame-limited Qt loop: %.3f s (%.2f us/action); "
+        "ratio %.2f x; longest gap without events %.1f ms\n",
+        nejrychleji, nejrychleji / Akci * 1e6, reference, reference / Akci * 1e6, reference / nejrychleji,
+        static_cast<double>(nejdelsi) / 1e6);
+  }
+  // 99 x 99 x 99 turns, far longer than the wait for the stop.
+  Nauc(vokin, {"POCHOP DLOUHE", "OPAKUJ 99", "TOCENI", "KONEC", "KONEC"});
+  vokin.ridici.PrepniNejrychlejsi(true);
+  std::printf("stop in the fastest mode acts after %.1f ms\n", ZpozdeniStopu(app, "DLOUHE", 100));
+  // Close to a million lines without an action (the limit of a run that
+  // does nothing), then one turn: a loop that works but shows nothing.
+  Nauc(vokin, {"POCHOP NIC", "OPAKUJ 99", "OPAKUJ 99", "OPAKUJ 30", "KDYZ JE ZED", "VLEVO VBOK",
+               "KONEC JINAK", "KONEC", "KONEC", "KONEC", "KONEC", "VLEVO VBOK", "KONEC"});
+  const double celyBeh = Beh(vokin, "NIC");
+  std::printf("a loop without actions of %.0f ms: stop acts after %.1f ms\n", celyBeh * 1e3,
+              ZpozdeniStopu(app, "NIC", static_cast<int>(celyBeh * 1e3 / 2)));
+}
+
+struct Chyby {
+  double p50, p95, max;
+};
+
+Chyby Percentily(std::vector<double> chyby) {
+  std::sort(chyby.begin(), chyby.end());
+  auto p = [&chyby](double q) { return chyby[static_cast<size_t>(q * static_cast<double>(chyby.size() - 1))]; };
+  return {p(0.5), p(0.95), chyby.back()};
+}
+
+// The bare loop: a precise single-shot timer re-armed on every timeout.
+std::vector<double> HoleCasovace(int ms, int kolik) {
+  std::vector<double> chyby;
+  QEventLoop smycka;
+  QTimer casovac;
+  casovac.setTimerType(Qt::PreciseTimer);
+  casovac.setSingleShot(true);
+  auto minule = Hodiny::now();
+  QObject::connect(&casovac, &QTimer::timeout, [&] {
+    const auto ted = Hodiny::now();
+    chyby.push_back(std::chrono::duration<double, std::milli>(ted - minule).count() - ms);
+    minule = ted;
+    if (static_cast<int>(chyby.size()) == kolik) {
+      smycka.quit();
+    } else {
+      casovac.start(ms);
+    }
+  });
+  casovac.start(ms);
+  smycka.exec();
+  return chyby;
+}
+
+void Tempo(vokin::Aplikace& app) {
+  vokin::Vokin& vokin = app.Jadro();
+  struct Mereni {
+    int rychlost, kolik;
+  };
+  for (const Mereni m : {Mereni{99, 300}, Mereni{90, 40}, Mereni{50, 12}, Mereni{1, 6}}) {
+    const int ms = 301 - 3 * m.rychlost;
+    const std::string opakuj = "OPAKUJ " + std::to_string(m.kolik + 1);
+    Nauc(vokin, {"POCHOP TEMPO", opakuj.c_str(), "VLEVO VBOK", "KONEC", "KONEC"});
+    vokin.ridici.Rychlost = m.rychlost;
+    std::vector<double> chyby;
+    Hodiny::time_point minule{};
+    app.Hostitel().poProdleve = [&] {
+      const auto ted = Hodiny::now();
+      if (minule != Hodiny::time_point{}) {
+        chyby.push_back(std::chrono::duration<double, std::milli>(ted - minule).count() - ms);
+      }
+      minule = ted;
+    };
+    vokin.ZpracujRadek("TEMPO");
+    app.Hostitel().poProdleve = nullptr;
+    vokin.ZpracujRadek("CHYBA");  // forgets TEMPO for the next speed
+    const Chyby vokinovy = Percentily(chyby);
+    const Chyby hole = Percentily(HoleCasovace(ms, m.kolik));
+    std::printf(
+        "speed %2d (%3d ms), %3d waits: Vokin error p50 %+.2f p95 %+.2f max %+.2f ms; bare timer p50 %+.2f "
+        "p95 %+.2f max %+.2f ms; p95 above the bare timer: %+.2f ms\n",
+        m.rychlost, ms, m.kolik, vokinovy.p50, vokinovy.p95, vokinovy.max, hole.p50, hole.p95, hole.max,
+        vokinovy.p95 - hole.p95);
+  }
+  vokin.ridici.Rychlost = 100;
+}
+
+// Milliseconds of handing one line to the core and letting the windows show it.
+double Radek(vokin::Vokin& vokin, const std::string& radek) {
+  const auto zacatek = Hodiny::now();
+  vokin.ZpracujRadek(radek);
+  QCoreApplication::processEvents();
+  return Sekundy(zacatek) * 1e3;
+}
+
+double NaucJeden(vokin::Vokin& vokin, int cislo) {
+  const std::string jmeno = "P" + std::to_string(cislo);
+  return Radek(vokin, "POCHOP " + jmeno) + Radek(vokin, "VLEVO VBOK") + Radek(vokin, "KONEC");
+}
+
+void Pamet(vokin::Aplikace& app) {
+  vokin::Vokin& vokin = app.Jadro();
+  constexpr int Vzorku = 20;
+  auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+  std::vector<double> prazdna;
+  for (int i = 0; i < Vzorku; ++i) {
+    prazdna.push_back(NaucJeden(vokin, i));
+    vokin.ZpracujRadek("CHYBA");
+  }
+  // 3,333 definitions of three lines: 9,999 lines.
+  for (int i = 0; i < 3333; ++i) {
+    const std::string jmeno = "Q" + std::to_string(i);
+    for (const std::string& r : {"POCHOP " + jmeno, std::string("VLEVO VBOK"), std::string("KONEC")}) {
+      vokin.ZpracujRadek(r);
+    }
+  }
+  QCoreApplication::processEvents();
+  std::vector<double> plna;
+  for (int i = 0; i < Vzorku; ++i) {
+    plna.push_back(NaucJeden(vokin, i));
+    vokin.ZpracujRadek("CHYBA");
+  }
+  std::printf("teaching one definition in the windows: empty memory %.3f ms, %d lines %.3f ms: %.2f x\n",
+              median(prazdna), vokin.pamet.PocetRadku(), median(plna), median(plna) / median(prazdna));
+
+  // A project of 10,000 definitions.
+  std::vector<vokin::Text> seznam = vokin.pamet.Seznam();
+  std::vector<vokin::Text> radky;
+  for (int i = 0; i < 10000; ++i) {
+    const std::string jmeno = "R" + std::to_string(i);
+    seznam.push_back(jmeno);
+    radky.insert(radky.end(), {jmeno, "  VLEVO VBOK", "KONEC"});
+  }
+  const auto cesta = std::filesystem::temp_directory_path() / ("vokin_bench_" + std::to_string(getpid()) + ".vok");
+  {
+    std::ofstream(cesta, std::ios::binary) << vokin::TextProjektu(seznam, radky, vokin.mesto);
+  }
+  std::vector<double> jadro;
+  std::vector<double> okna;
+  for (int i = 0; i < 5; ++i) {
+    auto zacatek = Hodiny::now();
+    vokin::Projekt projekt;
+    const vokin::VysledekCteni cteni = vokin::NactiSoubor(cesta);
+    const bool dobre = !vokin::CtiTextProjektu(cteni.obsah, projekt);
+    jadro.push_back(Sekundy(zacatek) * 1e3);
+    zacatek = Hodiny::now();
+    const bool nacteno = vokin.NactiProjekt(cesta);
+    QCoreApplication::processEvents();
+    okna.push_back(Sekundy(zacatek) * 1e3);
+    if (!dobre || !nacteno) std::printf("the project did not load\n");
+  }
+  std::filesystem::remove(cesta);
+  std::printf("loading 10,000 definitions: core reading %.1f ms, into the windows %.1f ms: %.2f x\n",
+              median(jadro), median(okna), median(okna) / median(jadro));
+}
+
+long RezidentniKiB() {
+  long stranky = 0;
+  long rezidentni = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &stranky, &rezidentni) != 2) rezidentni = 0;
+    std::fclose(f);
+  }
+  return rezidentni * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+void Zatez(vokin::Aplikace& app) {
+  vokin::Vokin& vokin = app.Jadro();
+  Nauc(vokin, {"POCHOP MALO", "OPAKUJ 99", "OPAKUJ 99", "VLEVO VBOK", "KONEC", "KONEC", "KONEC"});
+  // 10 x 10 x 10 x 99 x 101 = 9,999,000 turns and steps.
+  Nauc(vokin, {"POCHOP MNOHO", "OPAKUJ 10", "OPAKUJ 10", "OPAKUJ 10", "OPAKUJ 99", "OPAKUJ 100", "VLEVO VBOK",
+               "KONEC", "KROK", "VLEVO VBOK", "VLEVO VBOK", "KROK", "VLEVO VBOK", "VLEVO VBOK", "KONEC",
+               "KONEC", "KONEC", "KONEC", "KONEC"});
+  vokin.ridici.PrepniNejrychlejsi(true);
+  Beh(vokin, "MALO");  // warm-up: every path used once
+  const long pred = RezidentniKiB();
+  vokin.ridici.PrepniNejrychlejsi(true);
+  const double trvani = Beh(vokin, "MNOHO");
+  const long po = RezidentniKiB();
+  std::printf("10 million actions in the fastest mode: %.1f s; resident memory %ld KiB before, %ld KiB after: "
+              "growth %ld KiB\n",
+              trvani, pred, po, po - pred);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication aplikace(argc, argv);
-  vokin::Aplikace okna;
-  okna.Spust();
-  QTimer::singleShot(1000, [&okna] {
-    vokin::Vokin& vokin = okna.Jadro();
-    for (const char* radek : {"POCHOP TOCENI", "OPAKUJ 99", "OPAKUJ 99", "VLEVO VBOK", "KONEC", "KONEC", "KONEC"}) {
-      vokin.ZpracujRadek(radek);
+  std::vector<std::string> rezimy(argv + 1, argv + argc);
+  if (rezimy.empty()) rezimy = {"rychle", "tempo", "pamet"};
+  vokin::Aplikace app;
+  app.Hostitel().odpovedZpravy = [](vokin::DruhZpravy, vokin::Tlacitka, const vokin::Text&) {
+    return vokin::Odpoved::Ano;
+  };
+  app.Spust();
+  int navrat = 0;
+  QTimer::singleShot(500, [&] {
+    for (const std::string& rezim : rezimy) {
+      if (rezim == "rychle") {
+        Rychle(app);
+      } else if (rezim == "tempo") {
+        Tempo(app);
+      } else if (rezim == "pamet") {
+        Pamet(app);
+      } else if (rezim == "zatez") {
+        Zatez(app);
+      } else {
+        std::fprintf(stderr, "unknown mode %s\n", rezim.c_str());
+        navrat = 2;
+      }
+      std::fflush(stdout);
     }
-    constexpr double Akci = 99 * 99;
-    const double normalne = Zmer(vokin);
-    std::printf("speed 100:    %.3f s, %.1f us per action\n", normalne, normalne / Akci * 1e6);
-    vokin.ridici.PrepniNejrychlejsi(true);
-    const double nejrychleji = Zmer(vokin);
-    std::printf("fastest mode: %.3f s, %.1f us per action\n", nejrychleji, nejrychleji / Akci * 1e6);
-    QCoreApplication::quit();
+    // exit, not quit: quitting asks the windows to close, and the main window
+    // may ask a question first.
+    QCoreApplication::exit(navrat);
   });
-  return QApplication::exec();
+  QApplication::exec();
+  std::fflush(stdout);
+  return navrat;
 }

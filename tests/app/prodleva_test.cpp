@@ -4,6 +4,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <chrono>
+#include <thread>
 
 #include "app/city/medit.h"
 #include "app/city/mestoform.h"
@@ -73,6 +75,48 @@ class ProdlevaTest : public testy::OknaTest {
     QVERIFY2(trvani >= 100 && trvani <= 100 + Rezerva, qPrintable(QString::number(trvani)));
     QVERIFY(!UpravaMestaForm->RSb3->isChecked());
     QVERIFY(prostredi_->Jadro().ridici.Stop);
+  }
+
+  // The wait is counted from the end of the previous one, so the time spent
+  // between two waits (drawing) shortens it; a gap longer than the wait, or
+  // a pause, starts the count afresh.
+  void cekaniNavazujeNaPredchozi_data() {
+    QTest::addColumn<int>("mezeraMs");
+    QTest::addColumn<bool>("pauza");
+    QTest::addColumn<qint64>("nejmene");
+    QTest::addColumn<qint64>("nejvice");
+    QTest::newRow("drawing shortens the wait") << 200 << false << qint64{0} << qint64{250};
+    QTest::newRow("longer than the wait: afresh") << 400 << false << qint64{298} << 298 + Rezerva;
+    QTest::newRow("after a pause: afresh") << 0 << true << qint64{298 + 100} << 298 + 100 + Rezerva;
+  }
+
+  void cekaniNavazujeNaPredchozi() {
+    QFETCH(int, mezeraMs);
+    QFETCH(bool, pauza);
+    QFETCH(qint64, nejmene);
+    QFETCH(qint64, nejvice);
+    RychlostVokinaForm->ScrollBar1->setValue(1);
+    MestoForm->Prodleva();
+    std::this_thread::sleep_for(std::chrono::milliseconds(mezeraMs));
+    if (pauza) {
+      UpravaMestaForm->RSb3->setChecked(true);
+      QTimer::singleShot(100, UpravaMestaForm->RSb3, [this] { UpravaMestaForm->RSb3->setChecked(false); });
+    }
+    const qint64 trvani = TrvaniProdlevy(MestoForm);
+    QVERIFY2(trvani >= nejmene && trvani <= nejvice, qPrintable(QString::number(trvani)));
+  }
+
+  // The fastest mode does not hand the windows a turn after every action,
+  // but often enough that a click is answered at once.
+  void nejrychlejsiRezimObsluhujeUdalostiPrubezne() {
+    prostredi_->Jadro().ridici.PrepniNejrychlejsi(true);
+    bool obslouzeno = false;
+    QTimer::singleShot(0, MestoForm, [&obslouzeno] { obslouzeno = true; });
+    QElapsedTimer hodiny;
+    hodiny.start();
+    while (!obslouzeno && hodiny.elapsed() < 2000) MestoForm->Prodleva();
+    QVERIFY(obslouzeno);
+    QVERIFY2(hodiny.elapsed() < 500, qPrintable(QString::number(hodiny.elapsed())));
   }
 
   void pauzaAKlavesniceJsouJednaSkupina() {

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QTimer>
+#include <thread>
 
 #include "app/city/obraz_mesta.h"
 #include "app/shell/okna.h"
@@ -17,6 +18,9 @@ constexpr int Okraj = 5;
 constexpr int Fuchsiova = 13;
 constexpr int TikPauzy = 10;  // ms
 constexpr qint64 Snimek = 10;  // ms: faster than a screen shows frames
+// ms between two turns of the windows in the fastest mode: the stop button
+// still acts at once.
+constexpr qint64 UdalostiNejrychleji = 2;
 }  // namespace
 
 TMestoForm::TMestoForm(Vokin& vokin, OknaAplikace& okna)
@@ -68,10 +72,43 @@ void TMestoForm::NakresliHned() {
 }
 
 void TMestoForm::Prodleva() {
-  QCoreApplication::processEvents();
-  if (vokin_.ridici.Pauza) Cekej(TikPauzy);
+  // Handling events costs far more than a fast action: the fastest mode
+  // handles them on a time basis (the pause and stop buttons are read only
+  // from events, so nothing is missed in between).
+  if (!vokin_.ridici.Nejrychlejsi || !posledniUdalosti_.isValid() ||
+      posledniUdalosti_.elapsed() >= UdalostiNejrychleji) {
+    ZpracujUdalosti();
+  }
+  if (vokin_.ridici.Pauza) {
+    Cekej(TikPauzy);
+    konecCekani_.reset();  // after a pause the pace starts afresh
+  }
   const int interval = vokin_.ridici.IntervalProdlevy();
-  if (interval > 0) Cekej(interval);
+  if (interval <= 0) return;
+  const auto ted = Hodiny::now();
+  const auto krok = std::chrono::milliseconds(interval);
+  // Counted from the previous wait's end while the run keeps pace; a longer
+  // gap (a new run, a message box, a slow step) starts afresh.
+  const bool navazuje = konecCekani_ && ted - *konecCekani_ <= krok;
+  CekejDo(navazuje ? *konecCekani_ + krok : ted + krok);
+}
+
+void TMestoForm::ZpracujUdalosti() {
+  QCoreApplication::processEvents();
+  posledniUdalosti_.start();
+}
+
+void TMestoForm::CekejDo(Hodiny::time_point termin) {
+  pauzaBehemCekani_ = false;
+  // The timer counts whole milliseconds; the rest below one is slept.
+  const auto ms = std::chrono::floor<std::chrono::milliseconds>(termin - Hodiny::now()).count();
+  if (ms > 0) Cekej(static_cast<int>(ms));
+  if (pauzaBehemCekani_) {
+    konecCekani_ = Hodiny::now();
+    return;
+  }
+  std::this_thread::sleep_until(termin);
+  konecCekani_ = termin;
 }
 
 void TMestoForm::Cekej(int ms) {
@@ -82,10 +119,14 @@ void TMestoForm::Cekej(int ms) {
   smycka.exec();
   Timer1->stop();
   smycka_ = nullptr;
+  posledniUdalosti_.start();
 }
 
 void TMestoForm::Timer1Timer() {
-  if (vokin_.ridici.Pauza) return;
+  if (vokin_.ridici.Pauza) {
+    pauzaBehemCekani_ = true;
+    return;
+  }
   Timer1->stop();
   if (smycka_) smycka_->quit();
 }

@@ -3,6 +3,8 @@
 // of a running command.
 #include <QElapsedTimer>
 #include <QWidget>
+#include <chrono>
+#include <optional>
 
 #include "vokin.h"
 
@@ -34,7 +36,10 @@ class TMestoForm : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  using Hodiny = std::chrono::steady_clock;
+  void ZpracujUdalosti();
   void Cekej(int ms);
+  void CekejDo(Hodiny::time_point termin);
   void Timer1Timer();
   void NakresliHned();
 
@@ -43,6 +48,13 @@ class TMestoForm : public QWidget {
   QEventLoop* smycka_ = nullptr;
   QTimer* odlozeneKresleni_ = nullptr;
   QElapsedTimer posledniKresleni_;
+  // The fastest mode lets the windows answer every few milliseconds, not
+  // after every action.
+  QElapsedTimer posledniUdalosti_;
+  // The end of the last speed wait: the next one is counted from it, so the
+  // time spent drawing between two waits is not added to the pace.
+  std::optional<Hodiny::time_point> konecCekani_;
+  bool pauzaBehemCekani_ = false;
 };
 
 }  // namespace vokin

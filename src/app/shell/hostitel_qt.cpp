@@ -36,6 +36,7 @@ Text HostitelQt::UrceniPodminky(const Text& popisek) {
 void HostitelQt::Prodleva() {
   if (priProdleve) priProdleve();
   okna_->MestoForm->Prodleva();
+  if (poProdleve) poProdleve();
 }
 
 void HostitelQt::Udrzuj() { QCoreApplication::processEvents(); }

@@ -21,6 +21,9 @@ class HostitelQt : public Hostitel {
   // Called at the start of every pacing step of a run (tests look at the
   // windows in the run state here).
   std::function<void()> priProdleve;
+  // Called when the pacing step has ended and the next step begins
+  // (benchmarks time the pace here).
+  std::function<void()> poProdleve;
 
   Odpoved Zprava(DruhZpravy druh, Tlacitka tlacitka, const Text& text) override;
   int PocetOpakovani() override;
