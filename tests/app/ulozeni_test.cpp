@@ -358,6 +358,57 @@ class UlozeniTest : public testy::OknaTest {
     QVERIFY(VDialogu(Form1->Ulozit1, [&] { QCOMPARE(UlozeniForm->Edit1->text(), QStringLiteral("vysoke.mes")); }));
   }
 
+  // A pupil's whole lesson: two commands taught, a city built with the
+  // palette's edits, both saved through the dialog, a new project, both loaded back,
+  // and the command runs to the same city as before.
+  void celaLekce() {
+    Priprav();
+    for (const char* r : {"POCHOP TAM", "KROK", "POLOZ", "KONEC", "POCHOP OTOC", "VLEVO VBOK", "VLEVO VBOK",
+                          "KONEC"}) {
+      prostredi_->Napis(r);
+    }
+    const Mesto prazdne = Jadro().mesto;
+    // The palette's edits, as its buttons make them: robot north twice, a
+    // wall, east, nine marks, east, a mark.
+    UpravaMesta& paleta = Jadro().uprava;
+    paleta.PosunoutVokina(Sever);
+    paleta.PosunoutVokina(Sever);
+    paleta.ManipulaceSeZdi();
+    paleta.PosunoutVokina(Vychod);
+    paleta.DevetZnacek();
+    paleta.PosunoutVokina(Vychod);
+    paleta.PolozZnacku();
+    QVERIFY(!Jadro().mesto.StejneJako(prazdne));
+    const Mesto postavene = Jadro().mesto;
+    const auto napisDoDialogu = [&](QAction* polozka, const QString& jmeno) {
+      QVERIFY(VDialogu(polozka, [&] {
+        testy::Pis(UlozeniForm->Edit1, jmeno);
+        QTest::keyClick(UlozeniForm->Edit1, Qt::Key_Return);
+        QVERIFY(!UlozeniForm->isVisible());
+      }));
+    };
+    napisDoDialogu(Form1->Uloit1, "lekce");
+    napisDoDialogu(Form1->Ulozit1, "moje mesto");
+    prostredi_->Napis("TAM");
+    prostredi_->Napis("OTOC");
+    const Mesto cil = Jadro().mesto;
+
+    Form1->Novy->trigger();
+    QCOMPARE(Jadro().pamet.Seznam().size(), size_t{4});
+    QVERIFY(Jadro().pamet.Radky().empty());
+    // The city saved alone first, then the project: the project's city wins.
+    napisDoDialogu(Form1->Nacist1, "moje mesto");
+    QVERIFY(Jadro().mesto.StejneJako(postavene));
+    Form1->Nov2->trigger();
+    napisDoDialogu(Form1->Otevrit1, "lekce");
+    QCOMPARE(Jadro().pamet.Seznam(), (std::vector<Text>{"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI", "TAM", "OTOC"}));
+    QVERIFY(Jadro().mesto.StejneJako(postavene));
+    prostredi_->Napis("TAM");
+    prostredi_->Napis("OTOC");
+    QVERIFY(Jadro().mesto.StejneJako(cil));
+    QCOMPARE(Texty(), std::vector<std::string>{Ztrata});
+  }
+
   void zavreniSeZeptaJenPoZmene_data() {
     QTest::addColumn<QStringList>("radky");
     QTest::addColumn<bool>("ulozit");
