@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "cp1250.h"
 #include "files/mesto_soubor.h"
 #include "files/nacitani.h"
+#include "language/psany_radek.h"
 #include "obrazek.h"
 #include "terminalovy_hostitel.h"
 #include "vokin.h"
@@ -19,13 +21,19 @@ enum Navrat { Hotovo = 0, ChybaSouboru = 1, SpatnePouziti = 2, Rozdil = 3, Preru
 
 // Typed as the command line types it: capitals, then Windows-1250. False
 // when a run was cut off: no further line is typed then.
-bool Napis(vokin::Vokin& v, vokin::cli::TerminalovyHostitel& hostitel, const std::string& utf8,
+bool Napis(vokin::Vokin& v, vokin::cli::TerminalovyHostitel& hostitel, const vokin::Text& radek,
            int64_t limitAkci) {
-  v.ZpracujRadek(vokin::VelkymiPismeny(vokin::ZUtf8(utf8)));
+  v.ZpracujRadek(radek);
   if (!hostitel.Preruseno()) return true;
   std::cout << "warning: Běh byl přerušen, protože robot provedl víc než " << limitAkci
             << " akcí; další řádky se už nezadávají." << std::endl;
   return false;
+}
+
+// A line no keyboard types: wrong usage, never repaired into a command.
+int SpatneRadek(size_t cislo, vokin::VadaRadku vada) {
+  std::cerr << "vokin-run: řádek " << cislo << ": " << vokin::PopisVady(vada) << std::endl;
+  return SpatnePouziti;
 }
 
 bool UlozObrazek(const vokin::Vokin& v, vokin::Hostitel& hostitel, const std::string& cesta, int meritko) {
@@ -51,12 +59,21 @@ int Spust(const vokin::cli::Volby& volby) {
 
   bool dal = true;
   if (volby.radkyZVoleb) {
-    for (size_t i = 0; dal && i < volby.radky.size(); ++i) dal = Napis(v, hostitel, volby.radky[i], volby.limitAkci);
+    // All lines are checked before the first is typed.
+    std::vector<vokin::Text> radky;
+    for (size_t i = 0; i < volby.radky.size(); ++i) {
+      const auto psany = vokin::PripravPsanyRadek(volby.radky[i]);
+      if (psany.vada != vokin::VadaRadku::Zadna) return SpatneRadek(i + 1, psany.vada);
+      radky.push_back(psany.radek);
+    }
+    for (size_t i = 0; dal && i < radky.size(); ++i) dal = Napis(v, hostitel, radky[i], volby.limitAkci);
   } else {
     std::string radek;
-    while (dal && std::getline(std::cin, radek)) {
+    for (size_t cislo = 1; dal && std::getline(std::cin, radek); ++cislo) {
       if (!radek.empty() && radek.back() == '\r') radek.pop_back();
-      dal = Napis(v, hostitel, radek, volby.limitAkci);
+      const auto psany = vokin::PripravPsanyRadek(radek);
+      if (psany.vada != vokin::VadaRadku::Zadna) return SpatneRadek(cislo, psany.vada);
+      dal = Napis(v, hostitel, psany.radek, volby.limitAkci);
     }
   }
   // A run cut off still leaves its state to be saved, drawn and compared.

@@ -44,42 +44,54 @@ void PridejUtf8(std::string& vystup, char32_t z) {
   }
 }
 
-// Decodes one UTF-8 sequence at i; a malformed byte gives U+FFFD and moves on by one.
-char32_t CtiUtf8(std::string_view s, size_t& i) {
+// Decodes one UTF-8 sequence at i; anything malformed (a stray or missing
+// continuation byte, an overlong form, a surrogate, beyond U+10FFFF) gives
+// nullopt and moves on by one byte.
+std::optional<char32_t> CtiUtf8Prisne(std::string_view s, size_t& i) {
   const auto b = static_cast<unsigned char>(s[i]);
   int delka = 0;
   char32_t z = 0;
+  char32_t nejmensi = 0;
   if (b < 0x80) {
     ++i;
     return b;
   } else if ((b & 0xE0) == 0xC0) {
     delka = 2;
     z = b & 0x1F;
+    nejmensi = 0x80;
   } else if ((b & 0xF0) == 0xE0) {
     delka = 3;
     z = b & 0x0F;
+    nejmensi = 0x800;
   } else if ((b & 0xF8) == 0xF0) {
     delka = 4;
     z = b & 0x07;
+    nejmensi = 0x10000;
   } else {
     ++i;
-    return 0xFFFD;
+    return std::nullopt;
   }
   if (i + static_cast<size_t>(delka) > s.size()) {
     ++i;
-    return 0xFFFD;
+    return std::nullopt;
   }
   for (int k = 1; k < delka; ++k) {
     const auto c = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
     if ((c & 0xC0) != 0x80) {
       ++i;
-      return 0xFFFD;
+      return std::nullopt;
     }
     z = (z << 6) | (c & 0x3F);
+  }
+  if (z < nejmensi || z > 0x10FFFF || (z >= 0xD800 && z <= 0xDFFF)) {
+    ++i;
+    return std::nullopt;
   }
   i += static_cast<size_t>(delka);
   return z;
 }
+
+char32_t CtiUtf8(std::string_view s, size_t& i) { return CtiUtf8Prisne(s, i).value_or(0xFFFD); }
 
 }  // namespace
 
@@ -104,6 +116,27 @@ Text ZUtf8(std::string_view utf8) {
   size_t i = 0;
   while (i < utf8.size()) {
     if (const auto bajt = BajtCp1250(CtiUtf8(utf8, i))) vystup += static_cast<char>(*bajt);
+  }
+  return vystup;
+}
+
+bool JePlatneUtf8(std::string_view utf8) {
+  for (size_t i = 0; i < utf8.size();) {
+    if (!CtiUtf8Prisne(utf8, i)) return false;
+  }
+  return true;
+}
+
+std::optional<Text> ZUtf8Prisne(std::string_view utf8) {
+  Text vystup;
+  vystup.reserve(utf8.size());
+  size_t i = 0;
+  while (i < utf8.size()) {
+    const auto znak = CtiUtf8Prisne(utf8, i);
+    if (!znak) return std::nullopt;
+    const auto bajt = BajtCp1250(*znak);
+    if (!bajt) return std::nullopt;
+    vystup += static_cast<char>(*bajt);
   }
   return vystup;
 }

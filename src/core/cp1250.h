@@ -18,6 +18,12 @@ std::optional<unsigned char> BajtCp1250(char32_t znak);
 // (the command line never lets them in; files and messages never hold them).
 Text ZUtf8(std::string_view utf8);
 
+// UTF-8 -> Windows-1250 for text from outside: nullopt when the text is no
+// valid UTF-8 (overlong forms, surrogates, stray bytes) or holds a character
+// the code page cannot; nothing is dropped or repaired.
+std::optional<Text> ZUtf8Prisne(std::string_view utf8);
+bool JePlatneUtf8(std::string_view utf8);
+
 // Windows-1250 -> UTF-8. Unassigned bytes become U+FFFD.
 std::string DoUtf8(std::string_view cp1250);
 

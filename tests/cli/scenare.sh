@@ -221,6 +221,20 @@ case "$SCENAR" in
     [ -L odkaz.mes ] && [ ! -e neni ] || fail "the dangling link was followed"
     ;;
 
+  neplatne_radky)
+    # Malformed UTF-8 and control characters are wrong usage: the tool stops
+    # at that line and saves nothing; lines given with -e are all checked first.
+    printf 'KROK\nkr\xC3ok\n' >vstup
+    spust --save-city m.mes <vstup
+    ocekavej_kod 2
+    grep -q "řádek 2: řádek není platné UTF-8" err || fail "no usage message"
+    [ ! -e m.mes ] || fail "saved after wrong usage"
+    spust -e KROK -e $'POCHOP A\rB' --save-project p.vok
+    ocekavej_kod 2
+    grep -q "řádek 2: řádek obsahuje řídicí znak" err || fail "no usage message"
+    [ ! -e p.vok ] || fail "saved after wrong usage"
+    ;;
+
   *)
     echo "unknown scenario $SCENAR" >&2
     exit 2

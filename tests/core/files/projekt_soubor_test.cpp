@@ -96,5 +96,22 @@ TEST(ProjektSoubor, DamagedFilesAreRefusedNamingTheLine) {
   }
 }
 
+// Deeper than teaching ever nests no run could go, and the count would not fit
+// the mode's 16 bits: refused as damaged. The deepest teaching makes loads.
+TEST(ProjektSoubor, MemoryNestedDeeperThanTeachingEverNestsIsDamaged) {
+  for (const size_t mezer : {size_t{4002}, size_t{4003}, size_t{70000}}) {
+    const std::string data = "1\r\nA\r\n\r\nA\r\n" + std::string(mezer, ' ') + "KROK\r\nKONEC\r\n" + Oddelovac +
+                             "\r\n" + Mesto3x2;
+    Projekt p;
+    const auto zprava = CtiTextProjektu(data, p);
+    if (mezer <= 4002) {
+      EXPECT_EQ(zprava, std::nullopt) << mezer;
+    } else {
+      ASSERT_TRUE(zprava) << mezer;
+      EXPECT_EQ(DoUtf8(*zprava), "Soubor je poškozen: řádek 5: příkaz je vnořen příliš hluboko.");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vokin

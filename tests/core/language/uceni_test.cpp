@@ -202,5 +202,38 @@ TEST_F(Uceni, DeletingFromDamagedMemoryRemovesOnlyItsOwnLines) {
   EXPECT_EQ(SeznamUtf8().size(), 4u);
 }
 
+// No run could go deeper than the executor's stacks: 1000 repeats, 2000
+// blocks in all. Teaching refuses the block that would go further, before any
+// dialog, and memory and mode stay as they were.
+TEST_F(Uceni, NestingBeyondWhatARunCanReachIsRefused) {
+  Napis("POCHOP HLUBOKO");
+  for (int i = 0; i < 1000; ++i) Napis("OPAKUJ 2");
+  ASSERT_TRUE(Texty().empty());
+  const auto pamet = v.pamet.Radky();
+  const int16_t rezim = v.dispecer.Rezim();
+  for (const char* radek : {"OPAKUJ 2", "OPAKUJ"}) {
+    Napis(radek);
+    EXPECT_EQ(Texty().back(), "Příliš mnoho vnořených opakování!");
+  }
+  EXPECT_EQ(hostitel.dialoguPoctu, 0);
+  EXPECT_EQ(v.pamet.Radky(), pamet);
+  EXPECT_EQ(v.dispecer.Rezim(), rezim);
+
+  hostitel.zpravy.clear();
+  for (int i = 0; i < 1000; ++i) Napis("DOKUD JE ZED");
+  ASSERT_TRUE(Texty().empty());
+  for (const char* radek : {"KDYZ JE ZED", "DOKUD", "OPAKUJ 3"}) {
+    Napis(radek);
+    EXPECT_EQ(Texty().back(), "Příliš mnoho vnořených bloků!");
+  }
+  EXPECT_EQ(hostitel.popisky.size(), 0u);
+  // Closing a block makes room again; a call inside is no block.
+  Napis("KROK");
+  Napis("KONEC");
+  Napis("KDYZ JE ZED");
+  EXPECT_EQ(Texty().size(), 3u);
+  EXPECT_EQ(v.dispecer.Rezim(), 2 + 2 * 2000);
+}
+
 }  // namespace
 }  // namespace vokin::testy
