@@ -49,7 +49,7 @@ std::optional<Text> CtiTextProjektu(std::string_view data, Projekt& cil) {
     // Deeper than teaching ever nests, no run could go; the indentation
     // would not even fit the mode's count.
     if (std::min(radek.find_first_not_of(' '), radek.size()) > static_cast<size_t>(MaxOdsazeni)) {
-      return Poskozeni(ctecka.CisloRadku(), "příkaz je vnořen příliš hluboko.");
+      return Poskozeni(ctecka.CisloRadku() - 1, "příkaz je vnořen příliš hluboko.");
     }
     projekt.radky.push_back(radek);
   }
