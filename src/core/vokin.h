@@ -21,6 +21,9 @@ namespace vokin {
 class Vokin {
  public:
   explicit Vokin(Hostitel& hostitel);
+  // Its parts drive one city and one memory: a copy would drive the original's.
+  Vokin(const Vokin&) = delete;
+  Vokin& operator=(const Vokin&) = delete;
 
   // The start-up state: a 10 x 10 empty city, robot home heading east, image
   // prepared and drawn, immediate mode, a new project without a question.
@@ -37,6 +40,9 @@ class Vokin {
   bool ZnicitZnackyVeMeste();
   bool ZafixovatMesto();
   bool ObnovitMesto();
+  // A run is in progress. Everything that changes the city, the program
+  // memory or a file is then refused (returns false, changes nothing); the
+  // run controls and the palette's keyboard edits stay allowed.
   bool Bezi() const { return vykonavac.Bezi(); }
   bool VytvorNovyProjekt() { return VytvorNovyProjekt(dokument.Dotazovat); }
 

@@ -51,10 +51,6 @@ void TMestoForm::PrizpusobVelikost() {
 }
 
 void TMestoForm::Prekresli() {
-  const Platno& obraz = vokin_.kresleni.Obraz();
-  if (Image_Mesto->width() != obraz.Sirka() || Image_Mesto->height() != obraz.Vyska()) {
-    PrizpusobVelikost();
-  }
   // A step shorter than a screen frame cannot be seen anyway, and painting
   // every one would slow the fastest runs many times over; the newest state
   // is always painted within one frame.

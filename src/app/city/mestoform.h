@@ -24,7 +24,7 @@ class TMestoForm : public QWidget {
 
   // Client area: the canvas plus a 5-pixel frame each way.
   void PrizpusobVelikost();
-  // The canvas changed: show it at once (a resized canvas resizes the window).
+  // The canvas changed: show it at once.
   void Prekresli();
   // Between two steps of a run: events, the pause, then the speed's wait.
   void Prodleva();

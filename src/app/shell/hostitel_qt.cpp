@@ -56,6 +56,12 @@ void HostitelQt::NastavTitulek(const Text& titulek) {
 
 void HostitelQt::PrekresliPlatno() { okna_->MestoForm->Prekresli(); }
 
+void HostitelQt::RozmerMestaZmenen() {
+  okna_->MestoForm->PrizpusobVelikost();
+  // The start-up layout again, for the city window's new size.
+  okna_->Form1->RozmistiOkna();
+}
+
 void HostitelQt::PametZmenena() { okna_->OvladaniForm->ObnovPamet(); }
 
 void HostitelQt::SeznamZmenen() { okna_->SeznamForm->ObnovSeznam(); }

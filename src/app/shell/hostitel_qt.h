@@ -34,6 +34,7 @@ class HostitelQt : public Hostitel {
   void UkonciBeh() override;
   void NastavTitulek(const Text& titulek) override;
   void PrekresliPlatno() override;
+  void RozmerMestaZmenen() override;
   void PametZmenena() override;
   void SeznamZmenen() override;
   void RezimZmenen() override;

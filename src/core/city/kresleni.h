@@ -22,6 +22,9 @@ Text TitulekMesta(const Mesto& mesto);
 class KresleniMesta {
  public:
   KresleniMesta(Mesto& mesto, RidiciPrvky& ridici, Hostitel& hostitel);
+  // Holds references to its neighbours: a copy would drive the original's state.
+  KresleniMesta(const KresleniMesta&) = delete;
+  KresleniMesta& operator=(const KresleniMesta&) = delete;
 
   // The terminal tool draws nothing; the caption is still kept.
   void NastavKresleni(bool kreslit) { kreslit_ = kreslit; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "../language/radek.h"
 #include "cteni.h"
 #include "mesto_soubor.h"
 #include "poskozeni.h"
@@ -39,6 +40,8 @@ std::optional<Text> CtiTextProjektu(std::string_view data, Projekt& cil) {
                                                 std::to_string(*pocet) + ", je jich " +
                                                 std::to_string(i) + ").");
     }
+    // An empty name would make an empty command line run a command.
+    if (OcistiRadek(radek).empty()) return Poskozeni(ctecka.CisloRadku() - 1, "jméno příkazu je prázdné.");
     projekt.seznam.push_back(radek);
   }
 

@@ -17,6 +17,9 @@ Dispecer::Dispecer(Mesto& mesto, Robot& robot, Pamet& pamet, Vykonavac& vykonava
       uceni_(pamet, hostitel, Rezim_) {}
 
 void Dispecer::ZpracujRadek(const Text& radek) {
+  // A run in progress owns the city and the memory; a line handed in meanwhile
+  // (by any window or dialog) would reset the running command's stacks.
+  if (vykonavac_.Bezi()) return;
   Text upraveny = OcistiRadek(radek);
   pamet_.RozvinZkratku(upraveny);
   if (Rezim_ == 0) {
@@ -32,6 +35,8 @@ void Dispecer::ZpracujRadek(const Text& radek) {
 void Dispecer::UkonciUceni() { NastavRezim(Rezim_, 0, hostitel_); }
 
 void Dispecer::ZpracujOkamzite(Text radek) {
+  // An empty line does nothing, whatever the known-command list holds.
+  if (radek.empty()) return;
   mesto_.Chyba = false;
   bool provedeno = robot_.ProvedVestaveny(radek);
   if (!provedeno) provedeno = uceni_.ZrusPrikaz(radek);

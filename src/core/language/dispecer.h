@@ -14,6 +14,9 @@ namespace vokin {
 class Dispecer {
  public:
   Dispecer(Mesto& mesto, Robot& robot, Pamet& pamet, Vykonavac& vykonavac, Hostitel& hostitel);
+  // Holds references to its neighbours: a copy would drive the original's state.
+  Dispecer(const Dispecer&) = delete;
+  Dispecer& operator=(const Dispecer&) = delete;
 
   void ZpracujRadek(const Text& radek);
 

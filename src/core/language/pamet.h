@@ -23,6 +23,9 @@ using MapaTextu = std::unordered_map<Text, Hodnota, HashTextu, std::equal_to<>>;
 class Pamet {
  public:
   explicit Pamet(Hostitel& hostitel) : hostitel_(hostitel) {}
+  // Holds references to its neighbours: a copy would drive the original's state.
+  Pamet(const Pamet&) = delete;
+  Pamet& operator=(const Pamet&) = delete;
 
   // Program memory.
   const std::vector<Text>& Radky() const { return radky_; }

@@ -23,6 +23,9 @@ class Uceni {
  public:
   // rezim: 0 immediate mode; otherwise the indentation of the next body line.
   Uceni(Pamet& pamet, Hostitel& hostitel, int16_t& rezim);
+  // Holds references to its neighbours: a copy would drive the original's state.
+  Uceni(const Uceni&) = delete;
+  Uceni& operator=(const Uceni&) = delete;
 
   // One normalised, expanded line in teaching mode; false when no step took it.
   bool ZpracujUceni(Text radek);

@@ -196,6 +196,8 @@ Vykonavac::Vykonavac(Mesto& mesto, Robot& robot, KresleniMesta& kresleni, Ridici
       hostitel_(hostitel) {}
 
 void Vykonavac::ProvedPrikaz(const Text& jmeno) {
+  // Never a run inside a run: it would reset the running one's stacks.
+  if (bezi_) return;
   ridici_.Stop = false;
   // Running before the host is told, so the windows derive the run state.
   bezi_ = true;

@@ -29,6 +29,9 @@ class Vykonavac {
  public:
   Vykonavac(Mesto& mesto, Robot& robot, KresleniMesta& kresleni, RidiciPrvky& ridici,
             Pamet& pamet, Hostitel& hostitel);
+  // Holds references to its neighbours: a copy would drive the original's state.
+  Vykonavac(const Vykonavac&) = delete;
+  Vykonavac& operator=(const Vykonavac&) = delete;
 
   // Runs the learned command; returns when the run has ended.
   void ProvedPrikaz(const Text& jmeno);

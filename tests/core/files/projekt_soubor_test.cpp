@@ -21,7 +21,7 @@ TEST(ProjektSoubor, SeparatorIsItsElevenBytes) {
 
 TEST(ProjektSoubor, RoundTripKeepsListMemoryAndCityExactly) {
   Projekt p;
-  p.seznam = {"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI", ZUtf8("ČTVEREC"), "? KROK", " "};
+  p.seznam = {"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI", ZUtf8("ČTVEREC"), "? KROK", " A "};
   p.radky = {"", ZUtf8("ČTVEREC"), "  OPAKUJ 4", "    KROK", "  KONEC", "KONEC", "", "", "   ",
              // Only a whole line equal to the separator ends the memory.
              Oddelovac + " ", "\xFE\xFF\xFFMESTO"};
@@ -76,6 +76,10 @@ TEST(ProjektSoubor, DamagedFilesAreRefusedNamingTheLine) {
       {"2000000000\r\nKROK\r\n", "řádek 3: chybí jména příkazů (má jich být 2000000000, je jich 1)."},
       {"1\r\nKROK\r\n\r\nX\r\nKONEC\r\n" + Mesto3x2, "řádek 13: chybí oddělovač města."},
       {"1\r\nKROK\r\n" + Oddelovac + "\r\n", "řádek 4: chybí šířka města."},
+      // A name that normalises to nothing would make an empty command line
+      // run a command.
+      {"1\r\n\r\n" + Oddelovac + "\r\n" + Mesto3x2, "řádek 2: jméno příkazu je prázdné."},
+      {"2\r\nKROK\r\n   \r\n" + Oddelovac + "\r\n" + Mesto3x2, "řádek 3: jméno příkazu je prázdné."},
       {"1\r\nKROK\r\n" + Oddelovac + "\r\n3\r\n2\r\nz1 \r\n  9\r\n1\r\n2\r\n7\r\n",
        "řádek 10: směr robota 7 není od 1 do 4."},
   };
