@@ -22,24 +22,25 @@ struct Navrh {
   int x, y, sirka, vyska;
   const char* napoveda;  // nullptr: no hint
   ObrazekTlacitka obrazek;
+  int tag;  // the direction a move button moves the robot
 };
 
 // Places and sizes for 120 pixels per inch.
 const Navrh NavrhTlacitek[] = {
-    {&TUpravaMestaForm::Sb1, "Sb1", 5, 5, 31, 31, "Položí značku", ObrazekTlacitka::PolozZnacku},
-    {&TUpravaMestaForm::Sb2, "Sb2", 42, 5, 31, 31, "Udělá krok na sever", ObrazekTlacitka::Sever},
-    {&TUpravaMestaForm::Sb3, "Sb3", 79, 5, 31, 31, "Zvedne značku", ObrazekTlacitka::ZvedniZnacku},
+    {&TUpravaMestaForm::Sb1, "Sb1", 5, 5, 31, 31, "Položí značku", ObrazekTlacitka::PolozZnacku, 0},
+    {&TUpravaMestaForm::Sb2, "Sb2", 42, 5, 31, 31, "Udělá krok na sever", ObrazekTlacitka::Sever, 2},
+    {&TUpravaMestaForm::Sb3, "Sb3", 79, 5, 31, 31, "Zvedne značku", ObrazekTlacitka::ZvedniZnacku, 0},
     {&TUpravaMestaForm::Sb4, "Sb4", 116, 5, 31, 31, "Položí nebo zvedne 9 značek",
-     ObrazekTlacitka::DevetZnacek},
-    {&TUpravaMestaForm::Sb5, "Sb5", 5, 42, 31, 32, "Udělá krok na západ", ObrazekTlacitka::Zapad},
-    {&TUpravaMestaForm::Sb6, "Sb6", 42, 42, 31, 32, "Udělá krok na jih", ObrazekTlacitka::Jih},
-    {&TUpravaMestaForm::Sb7, "Sb7", 79, 42, 31, 32, "Udělá krok na východ", ObrazekTlacitka::Vychod},
-    {&TUpravaMestaForm::Sb8, "Sb8", 116, 42, 31, 32, "Vytvoří nebo zničí zeď", ObrazekTlacitka::Zed},
-    {&TUpravaMestaForm::RSb1, "RSb1", 21, 23, 31, 32, nullptr, ObrazekTlacitka::Stop},
+     ObrazekTlacitka::DevetZnacek, 0},
+    {&TUpravaMestaForm::Sb5, "Sb5", 5, 42, 31, 32, "Udělá krok na západ", ObrazekTlacitka::Zapad, 3},
+    {&TUpravaMestaForm::Sb6, "Sb6", 42, 42, 31, 32, "Udělá krok na jih", ObrazekTlacitka::Jih, 4},
+    {&TUpravaMestaForm::Sb7, "Sb7", 79, 42, 31, 32, "Udělá krok na východ", ObrazekTlacitka::Vychod, 1},
+    {&TUpravaMestaForm::Sb8, "Sb8", 116, 42, 31, 32, "Vytvoří nebo zničí zeď", ObrazekTlacitka::Zed, 0},
+    {&TUpravaMestaForm::RSb1, "RSb1", 21, 23, 31, 32, nullptr, ObrazekTlacitka::Stop, 0},
     {&TUpravaMestaForm::RSb2, "RSb2", 61, 23, 31, 32, "Nastaví nejrychlejší režim Vokinovy činnosti",
-     ObrazekTlacitka::Nejrychlejsi},
+     ObrazekTlacitka::Nejrychlejsi, 0},
     {&TUpravaMestaForm::RSb3, "RSb3", 101, 23, 31, 32, "Pozastaví činnost Vokina",
-     ObrazekTlacitka::Pauza},
+     ObrazekTlacitka::Pauza, 0},
 };
 
 }  // namespace
@@ -62,6 +63,7 @@ TUpravaMestaForm::TUpravaMestaForm(Vokin& vokin, OknaAplikace& okna)
     t->setIconSize(QSize(meritko(24), meritko(24)));
     t->setIcon(Obrazek(n.obrazek, meritko(24)));
     if (n.napoveda) t->setToolTip(QString::fromUtf8(n.napoveda));
+    t->setProperty("Tag", n.tag);
     this->*n.tlacitko = t;
   }
 
@@ -82,8 +84,11 @@ TUpravaMestaForm::TUpravaMestaForm(Vokin& vokin, OknaAplikace& okna)
   connect(RSb2, &QToolButton::toggled, this, &TUpravaMestaForm::RSb2Click);
   connect(RSb3, &QToolButton::toggled, this, &TUpravaMestaForm::RSb3Click);
   connect(SBKlavesnice, &QToolButton::toggled, this, &TUpravaMestaForm::SBKlavesniceClick);
-  // The editing buttons (Sb1..Sb8) and the keyboard mode get their actions
-  // with the city editing; until then they only show.
+  connect(Sb1, &QToolButton::clicked, this, &TUpravaMestaForm::Sb1Click);
+  connect(Sb3, &QToolButton::clicked, this, &TUpravaMestaForm::Sb3Click);
+  connect(Sb4, &QToolButton::clicked, this, &TUpravaMestaForm::Sb4Click);
+  connect(Sb8, &QToolButton::clicked, this, &TUpravaMestaForm::Sb8Click);
+  for (QToolButton* t : {Sb2, Sb5, Sb6, Sb7}) connect(t, &QToolButton::clicked, this, &TUpravaMestaForm::SbClick);
 
   setFixedSize(meritko(153), meritko(111));
 }
@@ -113,7 +118,23 @@ void TUpravaMestaForm::RSb3Click(bool dole) {
 }
 
 void TUpravaMestaForm::SBKlavesniceClick(bool dole) {
-  if (dole) RSb3->setChecked(false);
+  if (!dole) return;
+  RSb3->setChecked(false);
+  // The keys go to the palette once keyboard mode is on, also where no
+  // window manager activates a window on a click.
+  activateWindow();
+}
+
+void TUpravaMestaForm::Sb1Click() { vokin_.uprava.PolozZnacku(); }
+
+void TUpravaMestaForm::Sb3Click() { vokin_.uprava.ZvedniZnacku(); }
+
+void TUpravaMestaForm::Sb4Click() { vokin_.uprava.DevetZnacek(); }
+
+void TUpravaMestaForm::Sb8Click() { vokin_.uprava.ManipulaceSeZdi(); }
+
+void TUpravaMestaForm::SbClick() {
+  if (const QObject* tlacitko = sender()) vokin_.uprava.PosunoutVokina(tlacitko->property("Tag").toInt());
 }
 
 void TUpravaMestaForm::keyPressEvent(QKeyEvent* event) {
@@ -121,8 +142,39 @@ void TUpravaMestaForm::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
     return;
   }
-  // With the keyboard mode on the palette uses the keys itself.
-  if (!SBKlavesnice->isChecked()) okna_.OvladaniForm->UpozorniNaRadek(ClenUpozorneni::Okno);
+  FormKeyPress(event);
+}
+
+void TUpravaMestaForm::keyReleaseEvent(QKeyEvent* event) {
+  FormKeyUp(event);
+  QWidget::keyReleaseEvent(event);
+}
+
+void TUpravaMestaForm::FormKeyPress(QKeyEvent* event) {
+  // The key handlers ask only whether the button is down, not whether it is
+  // enabled: with keyboard mode left on, keys edit the city during a run too.
+  if (!SBKlavesnice->isChecked()) {
+    okna_.OvladaniForm->UpozorniNaRadek(ClenUpozorneni::Okno);
+    return;
+  }
+  const QString znak = event->text();
+  if (znak.size() == 1 && znak[0] >= u'0' && znak[0] <= u'9') vokin_.uprava.PolozZnacky(znak[0].digitValue());
+}
+
+void TUpravaMestaForm::FormKeyUp(QKeyEvent* event) {
+  // A held key repeats press and release; only the last, real release acts,
+  // so holding a key acts once.
+  if (!SBKlavesnice->isChecked() || event->isAutoRepeat()) return;
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: vokin_.uprava.DevetZnacek(); break;
+    case Qt::Key_Space: vokin_.uprava.ManipulaceSeZdi(); break;
+    case Qt::Key_Left: vokin_.uprava.PosunoutVokina(Zapad); break;
+    case Qt::Key_Up: vokin_.uprava.PosunoutVokina(Sever); break;
+    case Qt::Key_Right: vokin_.uprava.PosunoutVokina(Vychod); break;
+    case Qt::Key_Down: vokin_.uprava.PosunoutVokina(Jih); break;
+    default: break;
+  }
 }
 
 }  // namespace vokin

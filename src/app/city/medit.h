@@ -33,10 +33,22 @@ class TUpravaMestaForm : public QWidget {
   QToolButton* RSb3 = nullptr;
   QToolButton* SBKlavesnice = nullptr;
 
+  // The editing buttons; SbClick moves the robot by the pressed button's Tag.
+  void Sb1Click();
+  void Sb3Click();
+  void Sb4Click();
+  void Sb8Click();
+  void SbClick();
+
  protected:
+  // Typed characters: a digit puts that many marks (keyboard mode).
   void keyPressEvent(QKeyEvent* event) override;
+  // Enter, Space and the arrows act when the key is released (keyboard mode).
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
+  void FormKeyPress(QKeyEvent* event);
+  void FormKeyUp(QKeyEvent* event);
   void StopniCinnostVokina();
   void RSb2Click(bool dole);
   void RSb3Click(bool dole);

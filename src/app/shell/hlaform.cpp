@@ -110,9 +110,7 @@ void TForm1::VytvorMenu() {
   Oprogramu1 = MainMenu1->addAction(QStringLiteral("O programu"));
   Oprogramu1->setObjectName(QStringLiteral("Oprogramu1"));
 
-  // Fixing and editing get their handlers with the palette; until then the
-  // items are there and do nothing. The project and city commands are the
-  // core's.
+  // The project and city commands are the core's.
   connect(Novy, &QAction::triggered, this, [this] { vokin_.VytvorNovyProjekt(); });
   connect(Uloit1, &QAction::triggered, this, [this] { vokin_.Ulozit(); });
   connect(Otevrit1, &QAction::triggered, this, [this] { vokin_.Otevrit(); });
@@ -120,6 +118,11 @@ void TForm1::VytvorMenu() {
   connect(Ulozit1, &QAction::triggered, this, [this] { vokin_.UlozitMesto(); });
   connect(Nacist1, &QAction::triggered, this, [this] { vokin_.NacistMesto(); });
   connect(Nov2, &QAction::triggered, this, [this] { vokin_.VytvorNoveMesto(); });
+  // The city commands are the core's; during a run it refuses them.
+  connect(Zniitzdi1, &QAction::triggered, this, [this] { vokin_.ZnicitZdiVeMeste(); });
+  connect(Zniitznaky2, &QAction::triggered, this, [this] { vokin_.ZnicitZnackyVeMeste(); });
+  connect(Fixovat2, &QAction::triggered, this, [this] { vokin_.ZafixovatMesto(); });
+  connect(Obnovit2, &QAction::triggered, this, [this] { vokin_.ObnovitMesto(); });
   connect(Rychlost1, &QAction::triggered, this, &TForm1::Rychlost1Click);
   connect(Uebnicejazyka1, &QAction::triggered, this,
           [this] { Uebnicejazyka1Click(vokin_.hostitel, SlozkyDat(vokin_.dokument.PocatecniAdresar)); });

@@ -57,8 +57,8 @@ void HostitelQt::NastavTitulek(const Text& titulek) {
 void HostitelQt::PrekresliPlatno() { okna_->MestoForm->Prekresli(); }
 
 void HostitelQt::RozmerMestaZmenen() {
-  okna_->MestoForm->PrizpusobVelikost();
   // The start-up layout again, for the city window's new size.
+  okna_->MestoForm->PrizpusobVelikost();
   okna_->Form1->RozmistiOkna();
 }
 

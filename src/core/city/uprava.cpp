@@ -72,6 +72,10 @@ void UpravaMesta::PolozZnacku() {
   if (mesto_.KodVokina() != Zed) Poloz();
 }
 
+void UpravaMesta::PolozZnacky(int pocet) {
+  for (int i = 0; i < pocet; ++i) PolozZnacku();
+}
+
 void UpravaMesta::ZvedniZnacku() {
   if (mesto_.KodVokina() != Zed) Zvedni();
 }

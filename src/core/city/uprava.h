@@ -30,6 +30,9 @@ class UpravaMesta {
   // wall), nine marks on or off, a wall on or off, the robot moved one field
   // without turning (1 east, 2 north, 3 west, 4 south).
   void PolozZnacku();
+  // The palette's digit key: pocet marks, one at a time; each one beyond the
+  // ninth shows the critical error again.
+  void PolozZnacky(int pocet);
   void ZvedniZnacku();
   void DevetZnacek();
   void ManipulaceSeZdi();
