@@ -145,6 +145,25 @@ class KonzoleTest : public testy::OknaTest {
     QCOMPARE(SeznamForm->ListBox_Seznam->item(4)->text(), QStringLiteral("TAM"));
   }
 
+  // The console edits only the lines that changed: after every kind of change
+  // it still shows the memory exactly.
+  void konzoleSledujeKazdouZmenuPameti() {
+    auto ukazuje = [this] {
+      QStringList pamet;
+      for (const Text& r : prostredi_->Jadro().pamet.Radky()) pamet << QString::fromStdString(DoUtf8(r));
+      return Radky(OvladaniForm->Memo_Monitor) == pamet || (pamet.isEmpty() && OvladaniForm->Memo_Monitor->toPlainText().isEmpty());
+    };
+    for (const QStringList& kroky :
+         {QStringList{"pochop a", "krok", "konec"}, QStringList{"pochop b", "opakuj 2", "krok", "chyba", "vlevo vbok"},
+          QStringList{"chyba", "chyba", "konec", "konec"}, QStringList{"chyba"}, QStringList{"chyba"},
+          QStringList{"pochop c", "krok", "konec", "pochop d", "krok", "konec", "chyba"}}) {
+      for (const QString& radek : kroky) {
+        prostredi_->Napis(radek);
+        QVERIFY2(ukazuje(), qPrintable(radek));
+      }
+    }
+  }
+
   void behVypneOvladaniAPotomZapne() {
     Naucit("TAM", {"KROK", "KROK"});
     RychlostVokinaForm->ScrollBar1->setValue(90);

@@ -3,6 +3,7 @@
 // command line Radek, whose lines go to the dispatcher.
 #include <QPalette>
 #include <QWidget>
+#include <vector>
 
 #include "vokin.h"
 
@@ -40,6 +41,9 @@ class TOvladaniForm : public QWidget {
   bool eventFilter(QObject* objekt, QEvent* event) override;
 
  private:
+  // The memory as the console shows it: a change edits only the lines that
+  // differ, so teaching in a long memory costs no more than in a short one.
+  std::vector<Text> zobrazeno_;
   void FormResize();
   void FormActivate();
   void RadekKeyPress();
