@@ -10,7 +10,9 @@
 #include <QTimer>
 #include <functional>
 
+#include "app/city/rychl.h"
 #include "app/language/opakov.h"
+#include "app/shell/hlaform.h"
 #include "app/language/podminky.h"
 #include "app/shell/zprava.h"
 #include "prostredi.h"
@@ -101,6 +103,45 @@ class DialogyTest : public testy::OknaTest {
     // Esc keeps the choice, as Enter does.
     AzBudeOtevreno([&](QWidget*) { QTest::keyClick(PocetOpakovaniForm->ScrollBar1, Qt::Key_Escape); });
     QCOMPARE(prostredi_->Hostitel().PocetOpakovani(), 9);
+  }
+
+  // Both scroll bars are horizontal: the keys move them the way they point.
+  void posuvnikyJakoVodorovne_data() {
+    QTest::addColumn<bool>("rychlost");  // the speed dialog, else the count dialog
+    QTest::addColumn<int>("klavesa");
+    QTest::addColumn<int>("ocekavano");  // from 50
+    QTest::newRow("count: Left lowers") << false << int(Qt::Key_Left) << 49;
+    QTest::newRow("count: Right raises") << false << int(Qt::Key_Right) << 51;
+    QTest::newRow("count: PgUp lowers") << false << int(Qt::Key_PageUp) << 47;
+    QTest::newRow("count: PgDn raises") << false << int(Qt::Key_PageDown) << 53;
+    QTest::newRow("count: Home") << false << int(Qt::Key_Home) << 1;
+    QTest::newRow("count: End") << false << int(Qt::Key_End) << 99;
+    QTest::newRow("speed: Left lowers") << true << int(Qt::Key_Left) << 49;
+    QTest::newRow("speed: Right raises") << true << int(Qt::Key_Right) << 51;
+    QTest::newRow("speed: PgUp lowers") << true << int(Qt::Key_PageUp) << 45;
+    QTest::newRow("speed: PgDn raises") << true << int(Qt::Key_PageDown) << 55;
+  }
+
+  void posuvnikyJakoVodorovne() {
+    QFETCH(bool, rychlost);
+    QFETCH(int, klavesa);
+    QScrollBar* lista = rychlost ? RychlostVokinaForm->ScrollBar1 : PocetOpakovaniForm->ScrollBar1;
+    lista->setValue(50);
+    QTest::keyClick(lista, Qt::Key(klavesa));
+    QTEST(lista->value(), "ocekavano");
+  }
+
+  void rychlostSeDosahneTabulatorem() {
+    AzBudeOtevreno([this](QWidget* okno) {
+      QCOMPARE(okno, static_cast<QWidget*>(RychlostVokinaForm));
+      RychlostVokinaForm->BitBtn1->setFocus();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(RychlostVokinaForm->ScrollBar1));
+      QTest::keyClick(RychlostVokinaForm->ScrollBar1, Qt::Key_PageUp);
+      RychlostVokinaForm->BitBtn1->click();
+    });
+    Form1->Rychlost1->trigger();
+    QCOMPARE(prostredi_->Jadro().ridici.Rychlost, 95);
   }
 
   void podminkaZeSeznamu() {

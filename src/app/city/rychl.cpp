@@ -24,6 +24,9 @@ TRychlostVokinaForm::TRychlostVokinaForm(Vokin& vokin) : QDialog(nullptr, Dialog
   ScrollBar1->setPageStep(5);
   ScrollBar1->setSingleStep(1);
   ScrollBar1->setValue(vokin_.ridici.Rychlost);
+  // Reached with Tab and moved with the arrows, PgUp and PgDn.
+  ScrollBar1->setFocusPolicy(Qt::StrongFocus);
+  ScrollBar1->installEventFilter(this);
   connect(ScrollBar1, &QScrollBar::valueChanged, this, &TRychlostVokinaForm::ScrollBar1Change);
 
   BitBtn1 = TlacitkoOk(this, QRect(88, 48, 89, 33));
@@ -42,5 +45,10 @@ void TRychlostVokinaForm::ObnovRychlost() {
 }
 
 void TRychlostVokinaForm::Ukaz() { UkazModalne(this); }
+
+bool TRychlostVokinaForm::eventFilter(QObject* objekt, QEvent* event) {
+  if (objekt == ScrollBar1 && PosunKlavesou(ScrollBar1, event)) return true;
+  return QDialog::eventFilter(objekt, event);
+}
 
 }  // namespace vokin

@@ -26,6 +26,9 @@ class TRychlostVokinaForm : public QDialog {
   QScrollBar* ScrollBar1 = nullptr;
   QPushButton* BitBtn1 = nullptr;
 
+ protected:
+  bool eventFilter(QObject* objekt, QEvent* event) override;
+
  private:
   void ScrollBar1Change(int pozice);
 

@@ -47,6 +47,7 @@ bool TPocetOpakovaniForm::eventFilter(QObject* objekt, QEvent* event) {
     BitBtn1->click();
     return true;
   }
+  if (objekt == ScrollBar1 && PosunKlavesou(ScrollBar1, event)) return true;
   return QDialog::eventFilter(objekt, event);
 }
 

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 
@@ -68,6 +69,24 @@ void UkazModalne(QDialog* dialog) {
   // Once shown its real frame is known: centre it once more if the guess was off.
   QTimer::singleShot(0, dialog, [dialog] { Vystred(dialog); });
   dialog->exec();
+}
+
+bool PosunKlavesou(QScrollBar* lista, const QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  // Qt's scroll bars invert their keys (made for vertical ones, where Up
+  // lowers); on a horizontal bar Left must lower and PgDn raise.
+  QAbstractSlider::SliderAction akce = QAbstractSlider::SliderNoAction;
+  switch (static_cast<const QKeyEvent*>(event)->key()) {
+    case Qt::Key_Left: akce = QAbstractSlider::SliderSingleStepSub; break;
+    case Qt::Key_Right: akce = QAbstractSlider::SliderSingleStepAdd; break;
+    case Qt::Key_PageUp: akce = QAbstractSlider::SliderPageStepSub; break;
+    case Qt::Key_PageDown: akce = QAbstractSlider::SliderPageStepAdd; break;
+    case Qt::Key_Home: akce = QAbstractSlider::SliderToMinimum; break;
+    case Qt::Key_End: akce = QAbstractSlider::SliderToMaximum; break;
+    default: return false;
+  }
+  lista->triggerAction(akce);
+  return true;
 }
 
 bool JeZavreniKlavesou(const QEvent* event) {

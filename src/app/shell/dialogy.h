@@ -8,6 +8,7 @@
 class QDialog;
 class QEvent;
 class QPushButton;
+class QScrollBar;
 
 namespace vokin {
 
@@ -35,5 +36,9 @@ class VratKlavesnici {
 // Enter or Esc pressed in the dialog's chooser: both close it with the
 // current choice.
 bool JeZavreniKlavesou(const QEvent* event);
+// The keys of a horizontal scroll bar: Left and PgUp lower the position,
+// Right and PgDn raise it, Home and End go to the ends. True when the key
+// was one of them and has moved the bar.
+bool PosunKlavesou(QScrollBar* lista, const QEvent* event);
 
 }  // namespace vokin
