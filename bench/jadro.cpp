@@ -156,15 +156,24 @@ double UceniNa(vokin::Vokin& v, int kolo) {
   return casy[50];
 }
 
-void UceniPodlePameti(int kolik) {
+// The same figure taken on an empty memory and on one of 10,000 definitions.
+struct PrazdnaAPlna {
   TichyHostitel h;
-  vokin::Vokin prazdna(h);
-  vokin::Vokin plna(h);
-  for (vokin::Vokin* v : {&prazdna, &plna}) {
-    v->kresleni.NastavKresleni(false);
-    v->Start();
+  vokin::Vokin prazdna{h};
+  vokin::Vokin plna{h};
+  PrazdnaAPlna() {
+    for (vokin::Vokin* v : {&prazdna, &plna}) {
+      v->kresleni.NastavKresleni(false);
+      v->Start();
+    }
+    NaucMnoho(plna, 10000);
   }
-  NaucMnoho(plna, 10000);
+};
+
+void UceniPodlePameti(int kolik) {
+  PrazdnaAPlna p;
+  vokin::Vokin& prazdna = p.prazdna;
+  vokin::Vokin& plna = p.plna;
   double a = 1e30, b = 1e30;
   for (int i = 0; i < kolik; ++i) {
     b = std::min(b, UceniNa(plna, i));
@@ -174,14 +183,9 @@ void UceniPodlePameti(int kolik) {
 }
 
 void KratkyBehPodlePameti(int kolik) {
-  TichyHostitel h;
-  vokin::Vokin prazdna(h);
-  vokin::Vokin plna(h);
-  for (vokin::Vokin* v : {&prazdna, &plna}) {
-    v->kresleni.NastavKresleni(false);
-    v->Start();
-  }
-  NaucMnoho(plna, 10000);
+  PrazdnaAPlna p;
+  vokin::Vokin& prazdna = p.prazdna;
+  vokin::Vokin& plna = p.plna;
   for (vokin::Vokin* v : {&prazdna, &plna}) Napis(*v, {"POCHOP KRATKY", "VLEVO VBOK", "VLEVO VBOK", "KONEC"});
   // Each run is short: many in a row make one figure.
   auto sto = [](vokin::Vokin& v) {
