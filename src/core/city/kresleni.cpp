@@ -1,7 +1,6 @@
 #include "kresleni.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "../cp1250.h"
 
@@ -99,6 +98,7 @@ void KresleniMesta::PripravObraz() {
   const int sirka = RozmerObrazu(mesto_.SirkaMesta);
   const int vyska = RozmerObrazu(mesto_.VyskaMesta);
   platno_ = Platno(sirka, vyska);
+  obrazky_.Priprav(sirka);
   Obdelnik(platno_, 0, 0, sirka, vyska, BarvaPole, 1, BarvaPole);
 }
 
@@ -125,60 +125,6 @@ void KresleniMesta::NakresliPole(int sloupec, int radek) {
   }
 }
 
-namespace {
-
-// The opaque pixels of each picture with their colours, worked out once:
-// the robot is drawn after every action.
-using BodyObrazku = std::vector<BodObrazku>;
-
-BodyObrazku Neprusvitne(size_t smer) {
-  BodyObrazku body;
-  for (int r = 1; r <= VelikostPole; ++r)
-    for (int c = 1; c <= VelikostPole; ++c) {
-      const char znak = Obrazky[smer][static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)];
-      if (znak != ' ') body.push_back({static_cast<int8_t>(c), static_cast<int8_t>(r), BarvyObrazku(znak)});
-    }
-  return body;
-}
-
-const std::array<BodyObrazku, 5>& NeprusvitneBody() {
-  static const std::array<BodyObrazku, 5> body = {Neprusvitne(0), Neprusvitne(1), Neprusvitne(2),
-                                                  Neprusvitne(3), Neprusvitne(4)};
-  return body;
-}
-
-bool StejneNeprusvitne(const BodyObrazku& a, const BodyObrazku& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](const BodObrazku& x, const BodObrazku& y) { return x.c == y.c && x.r == y.r; });
-}
-
-// Drawing picture "na" over picture "z" at the same place: when both cover
-// the same pixels only those of another colour change. Empty where they
-// differ in shape (the whole picture is drawn then).
-struct Prechod {
-  bool platny = false;
-  BodyObrazku body;
-};
-
-const std::array<std::array<Prechod, 5>, 5>& Prechody() {
-  static const auto prechody = [] {
-    std::array<std::array<Prechod, 5>, 5> vysledek;
-    const auto& vse = NeprusvitneBody();
-    for (size_t z = 0; z < 5; ++z)
-      for (size_t na = 0; na < 5; ++na) {
-        if (!StejneNeprusvitne(vse[z], vse[na])) continue;
-        Prechod& p = vysledek[z][na];
-        p.platny = true;
-        for (size_t i = 0; i < vse[na].size(); ++i)
-          if (vse[na][i].barva != vse[z][i].barva) p.body.push_back(vse[na][i]);
-      }
-    return vysledek;
-  }();
-  return prechody;
-}
-
-}  // namespace
-
 void KresleniMesta::NakresliVokina() {
   const int smer = mesto_.Smer >= Vychod && mesto_.Smer <= Jih ? mesto_.Smer : 0;
   const int x0 = (mesto_.X - 1) * VelikostPole;
@@ -187,10 +133,9 @@ void KresleniMesta::NakresliVokina() {
   // Nothing drawn since the robot itself at the same place: a turn changes
   // only the arrow.
   const bool navazuje = nakreslen_.platny && nakreslen_.verze == platno_.Verze() &&
-                        nakreslen_.x == mesto_.X && nakreslen_.y == mesto_.Y &&
-                        Prechody()[nakreslen_.smer][s].platny;
-  platno_.NastavBody(x0, y0, navazuje ? Prechody()[nakreslen_.smer][s].body : NeprusvitneBody()[s],
-                     VelikostPole);
+                        nakreslen_.x == mesto_.X && nakreslen_.y == mesto_.Y;
+  const PripravenyObrazek* prechod = navazuje ? obrazky_.Prechod(nakreslen_.smer, s) : nullptr;
+  platno_.NastavBody(x0, y0, prechod ? *prechod : obrazky_.Cely(s), VelikostPole);
   nakreslen_ = {true, mesto_.X, mesto_.Y, s, platno_.Verze()};
 }
 

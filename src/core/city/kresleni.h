@@ -4,6 +4,7 @@
 
 #include "../hostitel.h"
 #include "mesto.h"
+#include "obrazky_vokina.h"
 #include "platno.h"
 #include "ridici_prvky.h"
 
@@ -57,6 +58,7 @@ class KresleniMesta {
   RidiciPrvky& ridici_;
   Hostitel& hostitel_;
   Platno platno_;
+  ObrazkyVokina obrazky_;
   bool kreslit_ = true;
   int posledniKod_ = -1;  // code of the last caption sent; -1 none yet
   // Where the robot was last drawn, in which picture, and the canvas's

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <utility>
 
 namespace vokin {
 
@@ -56,14 +57,27 @@ void Platno::NastavBod(int x, int y, Barva barva) {
   body_[static_cast<size_t>(y) * sirka_ + x] = barva;
 }
 
-void Platno::NastavBody(int x0, int y0, const std::vector<BodObrazku>& body, int rozmer) {
+PripravenyObrazek::PripravenyObrazek(std::vector<BodObrazku> body, int sirkaPlatna)
+    : body_(std::move(body)), sirkaPlatna_(sirkaPlatna) {
+  // A pixel left of or above the corner has no offset: such a picture is always clipped.
+  if (sirkaPlatna < 0 || std::any_of(body_.begin(), body_.end(), [](const BodObrazku& b) { return b.c < 0 || b.r < 0; })) {
+    sirkaPlatna_ = -1;
+    return;
+  }
+  posuny_.reserve(body_.size());
+  for (const BodObrazku& b : body_)
+    posuny_.push_back({static_cast<uint32_t>(b.r * sirkaPlatna + b.c), b.barva});
+}
+
+void Platno::NastavBody(int x0, int y0, const PripravenyObrazek& obrazek, int rozmer) {
   ++verze_;
-  if (x0 < 0 || y0 < 0 || x0 + rozmer >= sirka_ || y0 + rozmer >= vyska_) {
-    for (const BodObrazku& b : body) NastavBod(x0 + b.c, y0 + b.r, b.barva);
+  if (x0 < 0 || y0 < 0 || x0 + rozmer >= sirka_ || y0 + rozmer >= vyska_ ||
+      obrazek.sirkaPlatna_ != sirka_) {
+    for (const BodObrazku& b : obrazek.body_) NastavBod(x0 + b.c, y0 + b.r, b.barva);
     return;
   }
   Barva* roh = body_.data() + static_cast<size_t>(y0) * static_cast<size_t>(sirka_) + static_cast<size_t>(x0);
-  for (const BodObrazku& b : body) roh[b.r * sirka_ + b.c] = b.barva;
+  for (const PripravenyObrazek::Posun& p : obrazek.posuny_) roh[p.posun] = p.barva;
 }
 
 void Platno::Cara(int x1, int x2, int y, Barva barva) {

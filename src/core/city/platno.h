@@ -17,6 +17,28 @@ struct BodObrazku {
   Barva barva;
 };
 
+// A picture's opaque pixels prepared for a canvas of one width: beside each
+// pixel its offset from the picture's corner, so drawing it inside the canvas
+// is one store per pixel.
+class PripravenyObrazek {
+ public:
+  PripravenyObrazek() = default;
+  PripravenyObrazek(std::vector<BodObrazku> body, int sirkaPlatna);
+
+  const std::vector<BodObrazku>& Body() const { return body_; }
+  int SirkaPlatna() const { return sirkaPlatna_; }
+
+ private:
+  friend class Platno;
+  struct Posun {
+    uint32_t posun;
+    Barva barva;
+  };
+  std::vector<BodObrazku> body_;
+  std::vector<Posun> posuny_;
+  int sirkaPlatna_ = -1;
+};
+
 class Platno {
  public:
   Platno() = default;
@@ -32,8 +54,9 @@ class Platno {
   // Horizontal line from x1 to x2 - 1 (end point excluded), pen width 1.
   void Cara(int x1, int x2, int y, Barva barva);
   // Each pixel at (x0 + c, y0 + r), every c and r from 0 to rozmer; clipped
-  // like NastavBod, but checked once for the whole picture when it lies inside.
-  void NastavBody(int x0, int y0, const std::vector<BodObrazku>& body, int rozmer);
+  // like NastavBod, but checked once for the whole picture when it lies inside
+  // and the picture was prepared for this canvas's width.
+  void NastavBody(int x0, int y0, const PripravenyObrazek& obrazek, int rozmer);
 
   // Changes with every drawing, and differs between canvases: whoever drew
   // last can tell whether anything was drawn since.

@@ -142,6 +142,30 @@ TEST_F(UpravaTest, MovingPlacesTheRobotWithoutTurningStopsAtTheEdgeAndEntersWall
   }
 }
 
+// A turn redraws only the pixels of the arrow: after each of them the image
+// is the one drawn from scratch, on cities of other widths (the picture is
+// prepared per canvas width) and with the robot in the corners.
+TEST_F(UpravaTest, TurningShowsTheSamePixelsAsACityDrawnAnew) {
+  struct Pripad {
+    int sirka, vyska, x, y;
+  };
+  for (const Pripad& p : std::vector<Pripad>{
+           {10, 10, 5, 5}, {15, 12, 15, 12}, {20, 20, 1, 1}, {20, 20, 20, 20}, {1, 1, 1, 1}, {7, 3, 7, 1}}) {
+    Mesto m;
+    m.SirkaMesta = static_cast<int16_t>(p.sirka);
+    m.VyskaMesta = static_cast<int16_t>(p.vyska);
+    m.X = static_cast<int16_t>(p.x);
+    m.Y = static_cast<int16_t>(p.y);
+    m.Smer = Vychod;
+    s.uprava.NahradMesto(m);
+    for (int otoceni = 0; otoceni < 5; ++otoceni) {
+      SCOPED_TRACE(std::to_string(p.sirka) + "x" + std::to_string(p.vyska) + " turn " + std::to_string(otoceni));
+      s.uprava.VlevoVbok();
+      OverObrazJakoNakresleny();
+    }
+  }
+}
+
 TEST_F(UpravaTest, MovingOntoAWallSucceedsAndJeZnackaIsThenFalse) {
   Postav(5, 5, '4');
   s.uprava.NastavPole(6, 5, Zed);
