@@ -1,12 +1,15 @@
-// Replays the fuzz target without libFuzzer: every seed as it is, then a fixed
+// Replays a fuzz target without libFuzzer: every seed as it is, then a fixed
 // number of deterministic mutations of each (bytes flipped, inserted, deleted,
-// lines duplicated). Runs as a ctest test, also under the sanitizers.
+// lines duplicated). Runs as a ctest test, also under the sanitizers. A folder
+// stands for every file in it (a corpus, the shipped data).
 //
-//   vokin_fuzz_soubory SEED... [-n MUTATIONS]
+//   vokin_fuzz_TARGET SEED-OR-FOLDER... [-n MUTATIONS]
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -40,6 +43,26 @@ std::string Zmutuj(std::string s, std::mt19937& nahoda) {
   return s;
 }
 
+bool PridejSemeno(const std::filesystem::path& cesta, std::vector<std::string>& semena) {
+  std::ifstream f(cesta, std::ios::binary);
+  if (!f) return false;
+  semena.emplace_back(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  return true;
+}
+
+// The files of a folder in name order, so every run replays the same inputs.
+bool PridejSemena(const std::filesystem::path& cesta, std::vector<std::string>& semena) {
+  std::error_code chyba;
+  if (!std::filesystem::is_directory(cesta, chyba)) return PridejSemeno(cesta, semena);
+  std::vector<std::filesystem::path> soubory;
+  for (const auto& polozka : std::filesystem::directory_iterator(cesta, chyba))
+    if (polozka.is_regular_file()) soubory.push_back(polozka.path());
+  std::sort(soubory.begin(), soubory.end());
+  for (const auto& soubor : soubory)
+    if (!PridejSemeno(soubor, semena)) return false;
+  return !chyba;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,12 +73,10 @@ int main(int argc, char** argv) {
       mutaci = std::atoi(argv[++i]);
       continue;
     }
-    std::ifstream f(argv[i], std::ios::binary);
-    if (!f) {
+    if (!PridejSemena(argv[i], semena)) {
       std::fprintf(stderr, "nelze otevřít %s\n", argv[i]);
       return 2;
     }
-    semena.emplace_back(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
   }
   std::mt19937 nahoda(1998);
   long pokusu = 0;

@@ -1,0 +1,69 @@
+#pragma once
+// What every fuzz target shares: a host that answers each dialog from a few
+// bytes the input chooses and bounds every run, and the checks of a state
+// that must hold whatever the input was.
+#include <cstdlib>
+#include <string_view>
+
+#include "slovnik.h"
+#include "vokin.h"
+
+namespace vokin::fuzz {
+
+// Answers question boxes, the count and the condition dialogs from its answer
+// bytes in turn (then from zero bytes). A run ends after a bounded number of
+// actions, or at its first keep-alive (a run without actions).
+class OhranicenyHostitel : public Hostitel {
+ public:
+  explicit OhranicenyHostitel(std::string_view odpovedi = {}) : odpovedi_(odpovedi) {}
+
+  Odpoved Zprava(DruhZpravy, Tlacitka tlacitka, const Text&) override {
+    if (tlacitka == Tlacitka::Ok) return Odpoved::Ok;
+    return (DalsiBajt() & 1) == 0 ? Odpoved::Ano : Odpoved::Ne;
+  }
+  int PocetOpakovani() override { return 1 + DalsiBajt() % 99; }
+  Text UrceniPodminky(const Text&) override { return Text(Podminky[DalsiBajt() % Podminky.size()].text); }
+  void Prodleva() override {
+    if (++akci_ > NejvicAkci) ridici->Stop = true;
+  }
+  void Udrzuj() override { ridici->Stop = true; }
+
+  static constexpr long NejvicAkci = 2000;
+  RidiciPrvky* ridici = nullptr;
+
+ private:
+  unsigned DalsiBajt() {
+    if (dalsi_ >= odpovedi_.size()) return 0;
+    return static_cast<unsigned char>(odpovedi_[dalsi_++]);
+  }
+
+  std::string_view odpovedi_;
+  size_t dalsi_ = 0;
+  long akci_ = 0;
+};
+
+// One input in eight (by its length) runs with the canvas drawn, as in the
+// windows; the others undrawn, as the terminal tool runs them: drawing the
+// whole canvas at the start costs several times a typical input's run.
+inline void NastavKresleni(Vokin& vokin, std::string_view vstup) {
+  vokin.kresleni.NastavKresleni(vstup.size() % 8 == 0);
+}
+
+// A finding: libFuzzer and the replay driver both report an abort with the input.
+inline void Over(bool podminka) {
+  if (!podminka) std::abort();
+}
+
+inline bool ZnamyKod(char kod) { return kod == Prazdne || kod == Zed || (kod >= '1' && kod <= '9'); }
+
+// The size within the grid, the robot inside the city heading one of four
+// ways, every field inside the city one of the known codes.
+inline void OverMesto(const Mesto& m) {
+  Over(m.SirkaMesta >= 1 && m.SirkaMesta <= MaxRozmer && m.VyskaMesta >= 1 && m.VyskaMesta <= MaxRozmer);
+  Over(m.X >= 1 && m.X <= m.SirkaMesta && m.Y >= 1 && m.Y <= m.VyskaMesta);
+  Over(m.Smer >= Vychod && m.Smer <= Jih);
+  for (int s = 1; s <= m.SirkaMesta; ++s)
+    for (int r = 1; r <= m.VyskaMesta; ++r) Over(ZnamyKod(m.Kod(s, r)));
+}
+
+}  // namespace vokin::fuzz

@@ -1,0 +1,28 @@
+// Fuzz target: any bytes as the task collection. A damaged one leaves the
+// task list as it was; every file name a read one gives becomes a path.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "ohraniceny_hostitel.h"
+#include "tasks/hledani.h"
+#include "tasks/sbirka.h"
+
+using namespace vokin;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bajty(reinterpret_cast<const char*>(data), size);
+
+  std::vector<Uloha> ulohy(1);
+  ulohy[0].nazev = "PREDTIM";
+  if (CtiSbirku(bajty, ulohy)) {
+    fuzz::Over(ulohy.size() == 1 && ulohy[0].nazev == "PREDTIM");
+    return 0;
+  }
+  for (const Uloha& uloha : ulohy) {
+    if (!uloha.souborMesta.empty()) CestaZeSbirky(uloha.souborMesta, "/sbirka");
+    if (!uloha.souborReseni.empty()) CestaZeSbirky(uloha.souborReseni, "/sbirka");
+  }
+  return 0;
+}
