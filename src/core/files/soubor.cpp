@@ -1,13 +1,18 @@
 #include "soubor.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <random>
+#include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "../cp1250.h"
 
@@ -87,13 +92,56 @@ bool ZapisVse(int fd, const std::string& obsah) {
   return true;
 }
 
-// A short name no other file has: it fits beside any target name, however long.
+constexpr std::string_view ZacatekDocasneho = ".vokin-";
+constexpr std::string_view KonecDocasneho = ".tmp";
+constexpr size_t NahodnychZnaku = 10;
+
+// A short name no other file has: it fits beside any target name, however
+// long. It holds the saving process's number, so a later save can tell the
+// file of a save killed before it took its target's name from the file of a
+// save running right now.
 std::string NahodneJmeno() {
   static std::random_device nahoda;
   static const char cislice[] = "0123456789abcdef";
-  std::string jmeno = ".vokin-";
-  for (int i = 0; i < 10; ++i) jmeno += cislice[nahoda() % 16];
-  return jmeno + ".tmp";
+  std::string jmeno = std::string(ZacatekDocasneho) + std::to_string(getpid()) + "-";
+  for (size_t i = 0; i < NahodnychZnaku; ++i) jmeno += cislice[nahoda() % 16];
+  return jmeno + std::string(KonecDocasneho);
+}
+
+// The process number in a temporary name NahodneJmeno made; 0 for any other name.
+pid_t ProcesDocasneho(std::string_view jmeno) {
+  if (!jmeno.starts_with(ZacatekDocasneho) || !jmeno.ends_with(KonecDocasneho)) return 0;
+  jmeno.remove_prefix(ZacatekDocasneho.size());
+  jmeno.remove_suffix(KonecDocasneho.size());
+  pid_t proces = 0;
+  const auto [konec, chyba] = std::from_chars(jmeno.data(), jmeno.data() + jmeno.size(), proces);
+  const std::string_view zbytek(konec, static_cast<size_t>(jmeno.data() + jmeno.size() - konec));
+  if (chyba != std::errc() || proces <= 0 || zbytek.size() != NahodnychZnaku + 1 || zbytek[0] != '-' ||
+      zbytek.find_first_not_of("0123456789abcdef", 1) != std::string_view::npos) {
+    return 0;
+  }
+  return proces;
+}
+
+// A save killed between naming its file and renaming it (or, without an
+// unnamed temporary file, at any time) cannot remove that file itself: the
+// next save in the folder removes the temporary files of processes that no
+// longer run. A file whose process still runs (or runs as another user) stays.
+void UklidOpustene(int adresar) {
+  const int kopie = dup(adresar);
+  if (kopie < 0) return;
+  DIR* slozka = fdopendir(kopie);
+  if (slozka == nullptr) {
+    close(kopie);
+    return;
+  }
+  std::vector<std::string> opustene;
+  while (const dirent* polozka = readdir(slozka)) {
+    const pid_t proces = ProcesDocasneho(polozka->d_name);
+    if (proces != 0 && kill(proces, 0) != 0 && errno == ESRCH) opustene.emplace_back(polozka->d_name);
+  }
+  closedir(slozka);
+  for (const std::string& jmeno : opustene) unlinkat(adresar, jmeno.c_str(), 0);
 }
 
 // The new contents before they take the target's place. Where the file system
@@ -193,6 +241,7 @@ std::optional<Text> ZapisNahradou(const fs::path& cesta, const std::string& obsa
   const fs::path slozka = cesta.has_parent_path() ? cesta.parent_path() : fs::path(".");
   Popisovac adresar(open(slozka.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!adresar) return NelzeUlozit(PosledniChyba());
+  UklidOpustene(adresar.fd());
 
   Docasny docasny(adresar.fd(), puvodni != nullptr ? (puvodni->st_mode & 07777) : 0666);
   if (docasny.Chyba() != 0) return NelzeUlozit(docasny.Chyba());
