@@ -1,10 +1,9 @@
 // The console and the run state: typing, teaching, running, the red flash.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QListWidget>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -14,6 +13,7 @@
 #include "app/city/mestoform.h"
 #include "app/city/obraz_mesta.h"
 #include "app/city/rychl.h"
+#include "app/shell/pohled_radku.h"
 #include "app/shell/seznam.h"
 #include "prostredi.h"
 
@@ -50,7 +50,7 @@ struct StavOvladani {
   }
 };
 
-QStringList Radky(const QPlainTextEdit* memo) {
+QStringList Radky(const PohledRadku* memo) {
   const QString text = memo->toPlainText();
   return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
@@ -141,12 +141,11 @@ class KonzoleTest : public testy::OknaTest {
     QVERIFY(ocekavane.contains("TAM"));
     QCOMPARE(ocekavane.filter("KROK").size(), 1);
     QCOMPARE(Radky(OvladaniForm->Memo_Monitor), ocekavane);
-    QCOMPARE(SeznamForm->ListBox_Seznam->count(), 5);
-    QCOMPARE(SeznamForm->ListBox_Seznam->item(4)->text(), QStringLiteral("TAM"));
+    QCOMPARE(SeznamForm->ListBox_Seznam->PocetRadku(), 5);
+    QCOMPARE(SeznamForm->ListBox_Seznam->Radek(4), QStringLiteral("TAM"));
   }
 
-  // The console edits only the lines that changed: after every kind of change
-  // it still shows the memory exactly.
+  // The console shows the memory exactly after every kind of change.
   void konzoleSledujeKazdouZmenuPameti() {
     auto ukazuje = [this] {
       QStringList pamet;
@@ -162,6 +161,27 @@ class KonzoleTest : public testy::OknaTest {
         QVERIFY2(ukazuje(), qPrintable(radek));
       }
     }
+  }
+
+  // The boxes draw only the lines in view, yet a long line can be scrolled to
+  // its end, the newest line is in view, and Ctrl+C copies the selected lines.
+  void dlouhyRadekAKopirovani() {
+    OvladaniForm->resize(300, 200);
+    const QString dlouhe = QString(60, QLatin1Char('A'));
+    Naucit(dlouhe, {"KROK", "KROK", "KROK", "KROK", "KROK", "KROK", "KROK", "KROK", "KROK", "KROK", "KROK", "KROK"});
+    for (PohledRadku* box : {OvladaniForm->Memo_Monitor, SeznamForm->ListBox_Seznam}) {
+      QCoreApplication::processEvents();
+      const int sirka = box->fontMetrics().horizontalAdvance(dlouhe);
+      QVERIFY2(box->horizontalScrollBar()->maximum() + box->viewport()->width() >= sirka, qPrintable(box->objectName()));
+    }
+    PohledRadku* memo = OvladaniForm->Memo_Monitor;
+    const QRect posledni = memo->visualRect(memo->model()->index(memo->PocetRadku() - 1, 0));
+    QVERIFY(memo->viewport()->rect().contains(posledni.center()));
+
+    memo->selectAll();
+    QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), memo->toPlainText());
+    QVERIFY(!OvladaniForm->RadekZvyraznen());
   }
 
   void behVypneOvladaniAPotomZapne() {
@@ -272,8 +292,8 @@ class KonzoleTest : public testy::OknaTest {
 
   void pametJeJenKeCteni() {
     const auto* memo = OvladaniForm->Memo_Monitor;
-    QVERIFY(memo->isReadOnly());
-    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(memo->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QVERIFY(!memo->wordWrap());
     QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     const QFontMetrics pismo(memo->font());

@@ -4,7 +4,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -14,6 +13,7 @@
 #include "app/city/mestoform.h"
 #include "app/city/obraz_mesta.h"
 #include "app/language/podminky.h"
+#include "app/shell/pohled_radku.h"
 #include "app/shell/pozadi.h"
 #include "app/shell/rozvrzeni.h"
 #include "app/shell/seznam.h"
@@ -23,9 +23,9 @@ using namespace vokin;
 
 namespace {
 
-QStringList Polozky(const QListWidget* seznam) {
+QStringList Polozky(const PohledRadku* seznam) {
   QStringList p;
-  for (int i = 0; i < seznam->count(); ++i) p << seznam->item(i)->text();
+  for (int i = 0; i < seznam->PocetRadku(); ++i) p << seznam->Radek(i);
   return p;
 }
 
@@ -190,7 +190,7 @@ class StartTest : public testy::OknaTest {
     prostredi_->odpovedAno = true;
     Form1->Novy->trigger();
     QCOMPARE(OvladaniForm->Memo_Monitor->toPlainText(), QString());
-    QCOMPARE(SeznamForm->ListBox_Seznam->count(), 4);
+    QCOMPARE(SeznamForm->ListBox_Seznam->PocetRadku(), 4);
   }
 
   void klavesaVOknechBezTextuPosleNaPrikazovyRadek() {

@@ -1,18 +1,13 @@
 #include "app/shell/ovladani.h"
 
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-
 #include <QEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QStringList>
 #include <QTimer>
 
 #include "app/shell/okna.h"
+#include "app/shell/pohled_radku.h"
 #include "app/shell/validator_radku.h"
 #include "cp1250.h"
 
@@ -31,14 +26,12 @@ TOvladaniForm::TOvladaniForm(Vokin& vokin) : QWidget(nullptr, NastrojoveOkno()),
   setFont(pismo);
   resize(540, 381);
 
-  Memo_Monitor = new QPlainTextEdit(this);
+  Memo_Monitor = new PohledRadku(vokin_.pamet.Radky(), this);
   Memo_Monitor->setObjectName(QStringLiteral("Memo_Monitor"));
   QFont pevne = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   pevne.setPixelSize(13);
   pevne.setFixedPitch(true);
   Memo_Monitor->setFont(pevne);
-  Memo_Monitor->setReadOnly(true);
-  Memo_Monitor->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo_Monitor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo_Monitor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo_Monitor->installEventFilter(this);
@@ -129,60 +122,9 @@ void TOvladaniForm::Timer1Timer() {
 bool TOvladaniForm::RadekZvyraznen() const { return Radek->palette().color(QPalette::Base) == Qt::red; }
 
 void TOvladaniForm::ObnovPamet() {
-  const std::vector<Text>& radky = vokin_.pamet.Radky();
-  if (radky == zobrazeno_) {
-    // Nothing to change.
-  } else if (zobrazeno_.empty() || radky.empty()) {
-    QStringList vse;
-    vse.reserve(static_cast<qsizetype>(radky.size()));
-    for (const Text& r : radky) vse << QString::fromStdString(DoUtf8(r));
-    Memo_Monitor->setPlainText(vse.join(QLatin1Char('\n')));
-  } else {
-    // Lines [od, staryKonec) of the shown text become [od, novyKonec) of the memory.
-    const auto stare = static_cast<qsizetype>(zobrazeno_.size());
-    const auto nove = static_cast<qsizetype>(radky.size());
-    qsizetype od = 0;
-    while (od < stare && od < nove && zobrazeno_[static_cast<size_t>(od)] == radky[static_cast<size_t>(od)]) ++od;
-    qsizetype konec = 0;
-    while (konec < stare - od && konec < nove - od &&
-           zobrazeno_[static_cast<size_t>(stare - 1 - konec)] == radky[static_cast<size_t>(nove - 1 - konec)]) {
-      ++konec;
-    }
-    QStringList vlozit;
-    for (qsizetype i = od; i < nove - konec; ++i) vlozit << QString::fromStdString(DoUtf8(radky[static_cast<size_t>(i)]));
-    QTextDocument* dokument = Memo_Monitor->document();
-    QTextCursor kurzor(dokument);
-    const qsizetype staryKonec = stare - konec;
-    if (od < stare) {
-      kurzor.setPosition(dokument->findBlockByNumber(static_cast<int>(od)).position());
-    } else {
-      kurzor.movePosition(QTextCursor::End);
-    }
-    if (staryKonec > od) {
-      const QTextBlock posledni = dokument->findBlockByNumber(static_cast<int>(staryKonec - 1));
-      kurzor.setPosition(posledni.position() + posledni.length() - 1, QTextCursor::KeepAnchor);
-    }
-    QString text = vlozit.join(QLatin1Char('\n'));
-    if (vlozit.isEmpty()) {
-      // Whole lines go: their line break too.
-      if (staryKonec < stare) {
-        kurzor.setPosition(dokument->findBlockByNumber(static_cast<int>(staryKonec)).position(), QTextCursor::KeepAnchor);
-      } else {
-        const int zacatek = kurzor.selectionStart() - 1;
-        const int konecVyberu = kurzor.selectionEnd();
-        kurzor.setPosition(zacatek);
-        kurzor.setPosition(konecVyberu, QTextCursor::KeepAnchor);
-      }
-    } else if (staryKonec == od) {
-      // Only new lines: they need a line break of their own.
-      text = od < stare ? text + QLatin1Char('\n') : QLatin1Char('\n') + text;
-    }
-    kurzor.insertText(text);
-  }
-  zobrazeno_ = radky;
+  Memo_Monitor->Obnov();
   // The newest line in view, as the pupil has just typed it.
-  Memo_Monitor->moveCursor(QTextCursor::End);
-  Memo_Monitor->ensureCursorVisible();
+  Memo_Monitor->scrollToBottom();
 }
 
 void TOvladaniForm::VratNaRadek() {

@@ -3,15 +3,15 @@
 // command line Radek, whose lines go to the dispatcher.
 #include <QPalette>
 #include <QWidget>
-#include <vector>
 
 #include "vokin.h"
 
 class QLineEdit;
-class QPlainTextEdit;
 class QTimer;
 
 namespace vokin {
+
+class PohledRadku;
 
 // Who sends the pupil back to the command line: a window activates the
 // console; the console's own memo focuses the command line directly.
@@ -31,7 +31,7 @@ class TOvladaniForm : public QWidget {
   void VratNaRadek();
   bool RadekZvyraznen() const;
 
-  QPlainTextEdit* Memo_Monitor = nullptr;
+  PohledRadku* Memo_Monitor = nullptr;
   QLineEdit* Radek = nullptr;
   QTimer* Timer1 = nullptr;
 
@@ -41,9 +41,6 @@ class TOvladaniForm : public QWidget {
   bool eventFilter(QObject* objekt, QEvent* event) override;
 
  private:
-  // The memory as the console shows it: a change edits only the lines that
-  // differ, so teaching in a long memory costs no more than in a short one.
-  std::vector<Text> zobrazeno_;
   void FormResize();
   void FormActivate();
   void RadekKeyPress();

@@ -1,12 +1,11 @@
 #include "app/shell/seznam.h"
 
 #include <QKeyEvent>
-#include <QListWidget>
 
 #include "app/shell/okna.h"
 #include "app/shell/okna_aplikace.h"
 #include "app/shell/ovladani.h"
-#include "cp1250.h"
+#include "app/shell/pohled_radku.h"
 
 namespace vokin {
 
@@ -19,12 +18,9 @@ TSeznamForm::TSeznamForm(Vokin& vokin, OknaAplikace& okna)
   pismo.setPixelSize(qRound(16 * MeritkoZ120Dpi(this)));
   setFont(pismo);
 
-  ListBox_Seznam = new QListWidget(this);
-  ListBox_Seznam->setObjectName(QStringLiteral("ListBox_Seznam"));
-  ListBox_Seznam->setSortingEnabled(false);
-  ListBox_Seznam->setUniformItemSizes(true);
   // The pupil reads the list; nothing is done on a double click.
-  ListBox_Seznam->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ListBox_Seznam = new PohledRadku(vokin_.pamet.Seznam(), this);
+  ListBox_Seznam->setObjectName(QStringLiteral("ListBox_Seznam"));
   FormResize();
 }
 
@@ -43,11 +39,6 @@ void TSeznamForm::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-void TSeznamForm::ObnovSeznam() {
-  ListBox_Seznam->clear();
-  for (const Text& jmeno : vokin_.pamet.Seznam()) {
-    ListBox_Seznam->addItem(QString::fromStdString(DoUtf8(jmeno)));
-  }
-}
+void TSeznamForm::ObnovSeznam() { ListBox_Seznam->Obnov(); }
 
 }  // namespace vokin

@@ -4,9 +4,9 @@
 
 #include "vokin.h"
 
-class QListWidget;
-
 namespace vokin {
+
+class PohledRadku;
 
 class OknaAplikace;
 
@@ -19,7 +19,7 @@ class TSeznamForm : public QWidget {
   // The list shows the core's known-command list again.
   void ObnovSeznam();
 
-  QListWidget* ListBox_Seznam = nullptr;
+  PohledRadku* ListBox_Seznam = nullptr;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
