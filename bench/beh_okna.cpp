@@ -8,7 +8,7 @@
 //   tempo   the pace at speeds 99, 90, 50 and 1 against a bare precise-timer
 //           loop: the error of the time between the starts of two actions
 //   pamet   teaching one definition on a memory of 10,000 lines against an
-//           empty memory; loading a project of 10,000 definitions into the
+//           empty memory, alternately; loading a project of 10,000 definitions into the
 //           windows against the core's own reading of it
 //   zatez   10,000,000 actions in the fastest mode: resident memory before
 //           and after
@@ -178,37 +178,53 @@ std::vector<double> HoleCasovace(int ms, int kolik) {
   return chyby;
 }
 
-void Tempo(vokin::Aplikace& app) {
+// The errors of the waits of one run of kolik + 1 turns at the given speed.
+std::vector<double> ChybyVokina(vokin::Aplikace& app, int rychlost, int kolik) {
   vokin::Vokin& vokin = app.Jadro();
-  struct Mereni {
-    int rychlost, kolik;
+  const int ms = 301 - 3 * rychlost;
+  const std::string opakuj = "OPAKUJ " + std::to_string(kolik + 1);
+  Nauc(vokin, {"POCHOP TEMPO", opakuj.c_str(), "VLEVO VBOK", "KONEC", "KONEC"});
+  vokin.ridici.Rychlost = rychlost;
+  std::vector<double> chyby;
+  Hodiny::time_point minule{};
+  app.Hostitel().poProdleve = [&] {
+    const auto ted = Hodiny::now();
+    if (minule != Hodiny::time_point{}) {
+      chyby.push_back(std::chrono::duration<double, std::milli>(ted - minule).count() - ms);
+    }
+    minule = ted;
   };
-  for (const Mereni m : {Mereni{99, 300}, Mereni{90, 40}, Mereni{50, 12}, Mereni{1, 6}}) {
-    const int ms = 301 - 3 * m.rychlost;
-    const std::string opakuj = "OPAKUJ " + std::to_string(m.kolik + 1);
-    Nauc(vokin, {"POCHOP TEMPO", opakuj.c_str(), "VLEVO VBOK", "KONEC", "KONEC"});
-    vokin.ridici.Rychlost = m.rychlost;
-    std::vector<double> chyby;
-    Hodiny::time_point minule{};
-    app.Hostitel().poProdleve = [&] {
-      const auto ted = Hodiny::now();
-      if (minule != Hodiny::time_point{}) {
-        chyby.push_back(std::chrono::duration<double, std::milli>(ted - minule).count() - ms);
-      }
-      minule = ted;
-    };
-    vokin.ZpracujRadek("TEMPO");
-    app.Hostitel().poProdleve = nullptr;
-    vokin.ZpracujRadek("CHYBA");  // forgets TEMPO for the next speed
-    const Chyby vokinovy = Percentily(chyby);
-    const Chyby hole = Percentily(HoleCasovace(ms, m.kolik));
-    std::printf(
-        "speed %2d (%3d ms), %3d waits: Vokin error p50 %+.2f p95 %+.2f max %+.2f ms; bare timer p50 %+.2f "
-        "p95 %+.2f max %+.2f ms; p95 above the bare timer: %+.2f ms\n",
-        m.rychlost, ms, m.kolik, vokinovy.p50, vokinovy.p95, vokinovy.max, hole.p50, hole.p95, hole.max,
-        vokinovy.p95 - hole.p95);
-  }
+  vokin.ZpracujRadek("TEMPO");
+  app.Hostitel().poProdleve = nullptr;
+  vokin.ZpracujRadek("CHYBA");  // forgets TEMPO for the next run
   vokin.ridici.Rychlost = 100;
+  return chyby;
+}
+
+void Tempo(vokin::Aplikace& app) {
+  // Each speed alternates runs of Vokin with the bare timer loop, a part of
+  // the waits at a time, so that both see the same machine.
+  struct Mereni {
+    int rychlost, casti, vCasti;
+  };
+  for (const Mereni m : {Mereni{99, 3, 100}, Mereni{90, 4, 25}, Mereni{50, 4, 50}, Mereni{1, 4, 50}}) {
+    const int ms = 301 - 3 * m.rychlost;
+    std::vector<double> vokinovy;
+    std::vector<double> hole;
+    for (int cast = 0; cast < m.casti; ++cast) {
+      const std::vector<double> v = ChybyVokina(app, m.rychlost, m.vCasti);
+      vokinovy.insert(vokinovy.end(), v.begin(), v.end());
+      const std::vector<double> h = HoleCasovace(ms, m.vCasti);
+      hole.insert(hole.end(), h.begin(), h.end());
+    }
+    const Chyby v = Percentily(vokinovy);
+    const Chyby h = Percentily(hole);
+    std::printf(
+        "speed %2d (%3d ms), %3zu and %3zu waits: Vokin error p50 %+.2f p95 %+.2f max %+.2f ms; bare timer p50 "
+        "%+.2f p95 %+.2f max %+.2f ms; p95 above the bare timer: %+.2f ms\n",
+        m.rychlost, ms, vokinovy.size(), hole.size(), v.p50, v.p95, v.max, h.p50, h.p95, h.max, v.p95 - h.p95);
+    std::fflush(stdout);
+  }
 }
 
 // Milliseconds of handing one line to the core and letting the windows show it.
@@ -224,63 +240,91 @@ double NaucJeden(vokin::Vokin& vokin, int cislo) {
   return Radek(vokin, "POCHOP " + jmeno) + Radek(vokin, "VLEVO VBOK") + Radek(vokin, "KONEC");
 }
 
+// A project file of the given number of definitions of three lines, the city
+// as it is now; removed with the object.
+class ProjektNaDisku {
+ public:
+  ProjektNaDisku(const vokin::Vokin& vokin, int definic, const char* nazev)
+      : cesta_(std::filesystem::temp_directory_path() /
+               ("vokin_bench_" + std::to_string(getpid()) + "_" + nazev + ".vok")) {
+    std::vector<vokin::Text> seznam = vokin.pamet.Seznam();
+    std::vector<vokin::Text> radky;
+    for (int i = 0; i < definic; ++i) {
+      const std::string jmeno = nazev + std::to_string(i);
+      seznam.push_back(jmeno);
+      radky.insert(radky.end(), {jmeno, "  VLEVO VBOK", "KONEC"});
+    }
+    std::ofstream(cesta_, std::ios::binary) << vokin::TextProjektu(seznam, radky, vokin.mesto);
+  }
+  ~ProjektNaDisku() { std::filesystem::remove(cesta_); }
+  ProjektNaDisku(const ProjektNaDisku&) = delete;
+  ProjektNaDisku& operator=(const ProjektNaDisku&) = delete;
+  const std::filesystem::path& Cesta() const { return cesta_; }
+
+ private:
+  std::filesystem::path cesta_;
+};
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
 void Pamet(vokin::Aplikace& app) {
   vokin::Vokin& vokin = app.Jadro();
-  constexpr int Vzorku = 20;
-  auto median = [](std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-  };
+  // Rounds alternate between an empty memory (a new project) and one of
+  // 3,334 definitions of three lines (10,002 lines, loaded from a file), so
+  // both see the same machine.
+  constexpr int Kol = 12;
+  constexpr int VeKole = 5;
+  vokin.VytvorNovyProjekt(false);
+  const ProjektNaDisku plny(vokin, 3334, "Q");
   std::vector<double> prazdna;
-  for (int i = 0; i < Vzorku; ++i) {
-    prazdna.push_back(NaucJeden(vokin, i));
-    vokin.ZpracujRadek("CHYBA");
-  }
-  // 3,333 definitions of three lines: 9,999 lines.
-  for (int i = 0; i < 3333; ++i) {
-    const std::string jmeno = "Q" + std::to_string(i);
-    for (const std::string& r : {"POCHOP " + jmeno, std::string("VLEVO VBOK"), std::string("KONEC")}) {
-      vokin.ZpracujRadek(r);
+  std::vector<double> plna;
+  int radkuPlne = 0;
+  for (int kolo = 0; kolo < Kol; ++kolo) {
+    for (const bool prazdnaPamet : {true, false}) {
+      if (prazdnaPamet) {
+        vokin.VytvorNovyProjekt(false);
+      } else {
+        vokin.NactiProjekt(plny.Cesta());
+        radkuPlne = vokin.pamet.PocetRadku();
+      }
+      QCoreApplication::processEvents();
+      for (int i = 0; i < VeKole; ++i) {
+        (prazdnaPamet ? prazdna : plna).push_back(NaucJeden(vokin, i));
+        vokin.ZpracujRadek("CHYBA");
+        QCoreApplication::processEvents();
+      }
     }
   }
-  QCoreApplication::processEvents();
-  std::vector<double> plna;
-  for (int i = 0; i < Vzorku; ++i) {
-    plna.push_back(NaucJeden(vokin, i));
-    vokin.ZpracujRadek("CHYBA");
-  }
-  std::printf("teaching one definition in the windows: empty memory %.3f ms, %d lines %.3f ms: %.2f x\n",
-              median(prazdna), vokin.pamet.PocetRadku(), median(plna), median(plna) / median(prazdna));
+  std::printf("teaching one definition in the windows (median of %d): empty memory %.3f ms, %d lines %.3f ms: "
+              "%.2f x\n",
+              Kol * VeKole, Median(prazdna), radkuPlne, Median(plna), Median(plna) / Median(prazdna));
 
-  // A project of 10,000 definitions.
-  std::vector<vokin::Text> seznam = vokin.pamet.Seznam();
-  std::vector<vokin::Text> radky;
-  for (int i = 0; i < 10000; ++i) {
-    const std::string jmeno = "R" + std::to_string(i);
-    seznam.push_back(jmeno);
-    radky.insert(radky.end(), {jmeno, "  VLEVO VBOK", "KONEC"});
-  }
-  const auto cesta = std::filesystem::temp_directory_path() / ("vokin_bench_" + std::to_string(getpid()) + ".vok");
-  {
-    std::ofstream(cesta, std::ios::binary) << vokin::TextProjektu(seznam, radky, vokin.mesto);
-  }
+  // A project of 10,000 definitions: the core's own reading of the file,
+  // alternated with loading it with the windows attached, each time into the
+  // windows of a new project (as after start).
+  vokin.VytvorNovyProjekt(false);
+  const ProjektNaDisku projekt(vokin, 10000, "R");
   std::vector<double> jadro;
   std::vector<double> okna;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < 9; ++i) {
+    vokin.VytvorNovyProjekt(false);
+    QCoreApplication::processEvents();
     auto zacatek = Hodiny::now();
-    vokin::Projekt projekt;
-    const vokin::VysledekCteni cteni = vokin::NactiSoubor(cesta);
-    const bool dobre = !vokin::CtiTextProjektu(cteni.obsah, projekt);
+    vokin::Projekt precteny;
+    const vokin::VysledekCteni cteni = vokin::NactiSoubor(projekt.Cesta());
+    const bool dobre = !vokin::CtiTextProjektu(cteni.obsah, precteny);
     jadro.push_back(Sekundy(zacatek) * 1e3);
     zacatek = Hodiny::now();
-    const bool nacteno = vokin.NactiProjekt(cesta);
+    const bool nacteno = vokin.NactiProjekt(projekt.Cesta());
     QCoreApplication::processEvents();
     okna.push_back(Sekundy(zacatek) * 1e3);
     if (!dobre || !nacteno) std::printf("the project did not load\n");
   }
-  std::filesystem::remove(cesta);
-  std::printf("loading 10,000 definitions: core reading %.1f ms, into the windows %.1f ms: %.2f x\n",
-              median(jadro), median(okna), median(okna) / median(jadro));
+  std::printf("loading 10,000 definitions (median of 9): core reading %.1f ms, into the windows %.1f ms: %.2f x\n",
+              Median(jadro), Median(okna), Median(okna) / Median(jadro));
 }
 
 long RezidentniKiB() {
