@@ -1,12 +1,14 @@
 // Fuzz target: any bytes as the task collection. A damaged one leaves the
-// task list as it was; every file name a read one gives becomes a path.
+// task list as it was; every file name a read one gives converts to a path
+// (without looking at the disk: a harness touches no files).
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "cp1250.h"
+#include "files/nazvy.h"
 #include "ohraniceny_hostitel.h"
-#include "tasks/hledani.h"
 #include "tasks/sbirka.h"
 
 using namespace vokin;
@@ -21,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   for (const Uloha& uloha : ulohy) {
-    if (!uloha.souborMesta.empty()) CestaZeSbirky(uloha.souborMesta, "/sbirka");
-    if (!uloha.souborReseni.empty()) CestaZeSbirky(uloha.souborReseni, "/sbirka");
+    NativniCesta(DoUtf8(uloha.souborMesta));
+    NativniCesta(DoUtf8(uloha.souborReseni));
   }
   return 0;
 }
