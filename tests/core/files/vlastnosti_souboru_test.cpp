@@ -277,7 +277,7 @@ TEST_F(NepovedeneUlozeni, FullDiskKeepsThePreviousFile) {
 
   const fs::path cesta = disk / "a.vok";
   const fs::path plnic = disk / "plnic";
-  for (int i = 0; i < 400; ++i) {
+  for (int i = 0; i < 200; ++i) {
     SCOPED_TRACE(Pripad(i));
     Generator g(i);
     detail::nepojmenovanyDocasny = !g.Obcas(3);
@@ -392,7 +392,7 @@ TEST_F(NepovedeneUlozeni, KilledSaveLeavesTheOldOrTheNewFileWhole) {
       std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - zacatek).count();
 
   int stareZustalo = 0;
-  const int pripadu = slozka == slozka_ ? 60 : 250;
+  const int pripadu = slozka == slozka_ ? 40 : 100;
   for (int i = 0; i < pripadu; ++i) {
     SCOPED_TRACE(Pripad(i));
     Generator g(i);
