@@ -3,90 +3,148 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "cp1250.h"
 
 namespace vokin {
 
-ModelRadku::ModelRadku(const std::vector<Text>& radky, QObject* rodic)
-    : QAbstractListModel(rodic), radky_(radky) {}
-
-int ModelRadku::rowCount(const QModelIndex& rodic) const { return rodic.isValid() ? 0 : pocet_; }
-
-QVariant ModelRadku::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid()) return {};
-  return Radek(index.row());
+PohledRadku::PohledRadku(const std::vector<Text>& radky, QWidget* rodic) : QAbstractScrollArea(rodic), radky_(radky) {
+  setFocusPolicy(Qt::StrongFocus);
+  viewport()->setBackgroundRole(QPalette::Base);
+  viewport()->setAutoFillBackground(true);
+  NastavPosuvniky();
 }
 
-QString ModelRadku::Radek(int i) const {
+QString PohledRadku::Radek(int i) const {
   // Lines the core has dropped before telling show empty until the box is told.
-  if (i < 0 || static_cast<size_t>(i) >= radky_.size()) return {};
+  if (i < 0 || i >= pocet_ || static_cast<size_t>(i) >= radky_.size()) return {};
   return QString::fromStdString(DoUtf8(radky_[static_cast<size_t>(i)]));
 }
 
-void ModelRadku::Obnov() {
-  beginResetModel();
-  pocet_ = static_cast<int>(radky_.size());
-  endResetModel();
-}
-
-QString ModelRadku::Nejdelsi() const {
-  // One character is one byte in the core's encoding.
-  const auto nejdelsi = std::max_element(radky_.begin(), radky_.end(),
-                                         [](const Text& a, const Text& b) { return a.size() < b.size(); });
-  return nejdelsi == radky_.end() ? QString() : QString::fromStdString(DoUtf8(*nejdelsi));
-}
-
-QSize PohledRadku::Delegat::sizeHint(const QStyleOptionViewItem& volby, const QModelIndex& index) const {
-  QSize velikost = QStyledItemDelegate::sizeHint(volby, index);
-  velikost.setWidth(std::max(velikost.width(), sirka));
-  return velikost;
-}
-
-PohledRadku::PohledRadku(const std::vector<Text>& radky, QWidget* rodic)
-    : QListView(rodic), model_(radky, this), delegat_(this) {
-  setModel(&model_);
-  setItemDelegate(&delegat_);
-  // Every row is one line of one font: the box measures one and knows all.
-  setUniformItemSizes(true);
-  setTextElideMode(Qt::ElideNone);
-  setWordWrap(false);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setSelectionMode(QAbstractItemView::ExtendedSelection);
-  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+QString PohledRadku::toPlainText() const {
+  QStringList radky;
+  for (int i = 0; i < pocet_; ++i) radky << Radek(i);
+  return radky.join(QLatin1Char('\n'));
 }
 
 void PohledRadku::Obnov() {
-  // The longest line in characters is the widest in the memory's fixed-pitch
-  // font; a little room after it. Set before the box measures its rows again.
-  const QString nejdelsi = model_.Nejdelsi();
-  delegat_.sirka = nejdelsi.isEmpty() ? 0 : fontMetrics().horizontalAdvance(nejdelsi) + 2 * fontMetrics().averageCharWidth();
-  model_.Obnov();
+  pocet_ = static_cast<int>(radky_.size());
+  // One character is one byte in the core's encoding. As many of the widest
+  // capital: exact in the memory's fixed-pitch font, enough in the list's.
+  const auto nejdelsi = std::max_element(radky_.begin(), radky_.end(),
+                                         [](const Text& a, const Text& b) { return a.size() < b.size(); });
+  const auto znaku = nejdelsi == radky_.end() ? 0 : static_cast<qsizetype>(nejdelsi->size());
+  sirkaTextu_ = fontMetrics().horizontalAdvance(QString(znaku, QLatin1Char('W')));
+  kotva_ = konec_ = -1;
+  NastavPosuvniky();
+  viewport()->update();
 }
 
-int PohledRadku::PocetRadku() const { return model_.rowCount(); }
+int PohledRadku::VyskaRadku() const { return fontMetrics().height() + 2; }
 
-QString PohledRadku::Radek(int i) const { return model_.Radek(i); }
+int PohledRadku::Okraj() const { return 3; }
 
-QString PohledRadku::toPlainText() const {
-  QStringList radky;
-  for (int i = 0; i < PocetRadku(); ++i) radky << Radek(i);
-  return radky.join(QLatin1Char('\n'));
+void PohledRadku::NastavPosuvniky() {
+  const int vidno = std::max(1, viewport()->height() / VyskaRadku());
+  verticalScrollBar()->setRange(0, std::max(0, pocet_ - vidno));
+  verticalScrollBar()->setPageStep(vidno);
+  verticalScrollBar()->setSingleStep(1);
+  const int sirka = viewport()->width();
+  horizontalScrollBar()->setRange(0, std::max(0, sirkaTextu_ + 2 * Okraj() - sirka));
+  horizontalScrollBar()->setPageStep(std::max(1, sirka));
+  horizontalScrollBar()->setSingleStep(std::max(1, fontMetrics().averageCharWidth()));
+}
+
+void PohledRadku::scrollToBottom() { verticalScrollBar()->setValue(verticalScrollBar()->maximum()); }
+
+void PohledRadku::selectAll() {
+  kotva_ = pocet_ > 0 ? 0 : -1;
+  konec_ = pocet_ - 1;
+  viewport()->update();
+}
+
+QRect PohledRadku::ObdelnikRadku(int i) const {
+  const int vyska = VyskaRadku();
+  return {0, (i - verticalScrollBar()->value()) * vyska, viewport()->width(), vyska};
+}
+
+bool PohledRadku::Vybrany(int i) const {
+  return kotva_ >= 0 && i >= std::min(kotva_, konec_) && i <= std::max(kotva_, konec_);
+}
+
+int PohledRadku::RadekNa(QPoint bod) const {
+  const int i = verticalScrollBar()->value() + bod.y() / VyskaRadku();
+  return std::clamp(i, 0, std::max(0, pocet_ - 1));
+}
+
+void PohledRadku::paintEvent(QPaintEvent*) {
+  QPainter malir(viewport());
+  const int vyska = VyskaRadku();
+  const int prvni = verticalScrollBar()->value();
+  const int posledni = std::min(pocet_, prvni + viewport()->height() / vyska + 2);
+  const int x = Okraj() - horizontalScrollBar()->value();
+  // The baseline of a line centred in its row; drawing at a point is the
+  // quick way for one plain line.
+  const int doUcari = (vyska - fontMetrics().height()) / 2 + fontMetrics().ascent();
+  for (int i = prvni; i < posledni; ++i) {
+    const QRect radek = ObdelnikRadku(i);
+    const bool vybrany = Vybrany(i);
+    if (vybrany) malir.fillRect(radek, palette().brush(QPalette::Highlight));
+    malir.setPen(palette().color(vybrany ? QPalette::HighlightedText : QPalette::Text));
+    malir.drawText(QPoint(x, radek.top() + doUcari), Radek(i));
+  }
+}
+
+void PohledRadku::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  NastavPosuvniky();
+}
+
+void PohledRadku::scrollContentsBy(int, int) { viewport()->update(); }
+
+void PohledRadku::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || pocet_ == 0) return;
+  const int i = RadekNa(event->position().toPoint());
+  if (!(event->modifiers() & Qt::ShiftModifier) || kotva_ < 0) kotva_ = i;
+  konec_ = i;
+  viewport()->update();
+}
+
+void PohledRadku::mouseMoveEvent(QMouseEvent* event) {
+  if (!(event->buttons() & Qt::LeftButton) || kotva_ < 0) return;
+  konec_ = RadekNa(event->position().toPoint());
+  viewport()->update();
 }
 
 void PohledRadku::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Copy)) {
-    QModelIndexList vybrane = selectionModel()->selectedRows();
-    std::sort(vybrane.begin(), vybrane.end(),
-              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
-    QStringList radky;
-    for (const QModelIndex& i : vybrane) radky << Radek(i.row());
-    if (!radky.isEmpty()) QApplication::clipboard()->setText(radky.join(QLatin1Char('\n')));
-    event->accept();
+    if (kotva_ >= 0) {
+      QStringList radky;
+      for (int i = std::min(kotva_, konec_); i <= std::max(kotva_, konec_); ++i) radky << Radek(i);
+      QApplication::clipboard()->setText(radky.join(QLatin1Char('\n')));
+    }
     return;
   }
-  QListView::keyPressEvent(event);
+  if (event->matches(QKeySequence::SelectAll)) {
+    selectAll();
+    return;
+  }
+  QScrollBar* svisly = verticalScrollBar();
+  switch (event->key()) {
+    case Qt::Key_Up: svisly->triggerAction(QAbstractSlider::SliderSingleStepSub); return;
+    case Qt::Key_Down: svisly->triggerAction(QAbstractSlider::SliderSingleStepAdd); return;
+    case Qt::Key_PageUp: svisly->triggerAction(QAbstractSlider::SliderPageStepSub); return;
+    case Qt::Key_PageDown: svisly->triggerAction(QAbstractSlider::SliderPageStepAdd); return;
+    case Qt::Key_Home: svisly->triggerAction(QAbstractSlider::SliderToMinimum); return;
+    case Qt::Key_End: svisly->triggerAction(QAbstractSlider::SliderToMaximum); return;
+    case Qt::Key_Left: horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub); return;
+    case Qt::Key_Right: horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd); return;
+    default: QAbstractScrollArea::keyPressEvent(event);
+  }
 }
 
 }  // namespace vokin

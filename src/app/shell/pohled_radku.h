@@ -1,64 +1,55 @@
 #pragma once
 // A read-only box of lines that the core holds (the program memory, the
-// known-command list). Only the lines in view are turned into text and
-// drawn, so a memory of 30,000 lines shows, loads and grows as fast as one of
-// 30: the box is told that the lines changed and asks again for what it shows.
-#include <QAbstractListModel>
-#include <QListView>
-#include <QStyledItemDelegate>
+// known-command list). It draws only the lines in view, straight from the
+// core's list, so a memory of 30,000 lines shows, loads and grows as fast as
+// one of 30: the box is told that the lines changed and draws them again.
+#include <QAbstractScrollArea>
 #include <vector>
 
 #include "text.h"
 
 namespace vokin {
 
-class ModelRadku : public QAbstractListModel {
- public:
-  ModelRadku(const std::vector<Text>& radky, QObject* rodic);
-
-  int rowCount(const QModelIndex& rodic = {}) const override;
-  QVariant data(const QModelIndex& index, int role) const override;
-
-  // The lines changed.
-  void Obnov();
-  QString Radek(int i) const;
-  // The longest of the core's lines now (in characters), empty when none.
-  QString Nejdelsi() const;
-
- private:
-  const std::vector<Text>& radky_;
-  // The count the box knows: it changes only when the box is told.
-  int pocet_ = 0;
-};
-
-class PohledRadku : public QListView {
+class PohledRadku : public QAbstractScrollArea {
  public:
   PohledRadku(const std::vector<Text>& radky, QWidget* rodic);
 
-  // The lines changed: shows them again; the box keeps its scroll position
-  // only as far as the lines still reach.
+  // The lines changed: shows them again; the selection is dropped.
   void Obnov();
-  int PocetRadku() const;
+  int PocetRadku() const { return pocet_; }
   QString Radek(int i) const;
   // Every line, each ended by a line break but the last.
   QString toPlainText() const;
 
+  void scrollToBottom();
+  void selectAll();
+  // Where line i is drawn, in the viewport.
+  QRect ObdelnikRadku(int i) const;
+
  protected:
-  // Ctrl+C copies the selected lines.
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  // Ctrl+C copies the selected lines, Ctrl+A selects all; the arrows and
+  // page keys scroll.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  // Every row as wide as the longest line, so the box scrolls sideways to
-  // its end; the height is the style's.
-  class Delegat : public QStyledItemDelegate {
-   public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& volby, const QModelIndex& index) const override;
-    int sirka = 0;
-  };
+  int VyskaRadku() const;
+  int Okraj() const;
+  int RadekNa(QPoint bod) const;
+  void NastavPosuvniky();
+  bool Vybrany(int i) const;
 
-  ModelRadku model_;
-  Delegat delegat_;
+  const std::vector<Text>& radky_;
+  // The count the box knows: it changes only when the box is told.
+  int pocet_ = 0;
+  int sirkaTextu_ = 0;  // pixels of the longest line
+  // The selected lines, from kotva_ to konec_ either way; -1 none.
+  int kotva_ = -1;
+  int konec_ = -1;
 };
 
 }  // namespace vokin
