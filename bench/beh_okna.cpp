@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 #include "app/city/medit.h"
@@ -178,7 +179,8 @@ std::vector<double> HoleCasovace(int ms, int kolik) {
   return chyby;
 }
 
-// The errors of the waits of one run of kolik + 1 turns at the given speed.
+// The errors of the waits of one run of kolik + 1 turns at the given speed
+// (a count of at most 98: OPAKUJ takes up to 99).
 std::vector<double> ChybyVokina(vokin::Aplikace& app, int rychlost, int kolik) {
   vokin::Vokin& vokin = app.Jadro();
   const int ms = 301 - 3 * rychlost;
@@ -207,7 +209,7 @@ void Tempo(vokin::Aplikace& app) {
   struct Mereni {
     int rychlost, casti, vCasti;
   };
-  for (const Mereni m : {Mereni{99, 3, 100}, Mereni{90, 4, 25}, Mereni{50, 4, 50}, Mereni{1, 4, 50}}) {
+  for (const Mereni m : {Mereni{99, 4, 75}, Mereni{90, 4, 25}, Mereni{50, 4, 50}, Mereni{1, 4, 50}}) {
     const int ms = 301 - 3 * m.rychlost;
     std::vector<double> vokinovy;
     std::vector<double> hole;
@@ -227,17 +229,47 @@ void Tempo(vokin::Aplikace& app) {
   }
 }
 
-// Milliseconds of handing one line to the core and letting the windows show it.
-double Radek(vokin::Vokin& vokin, const std::string& radek) {
-  const auto zacatek = Hodiny::now();
-  vokin.ZpracujRadek(radek);
-  QCoreApplication::processEvents();
-  return Sekundy(zacatek) * 1e3;
+// Wall-clock and this thread's processor milliseconds: on a loaded machine the
+// wall clock also counts the time others ran.
+struct Cas {
+  double stena = 0;
+  double procesor = 0;
+  Cas& operator+=(const Cas& c) {
+    stena += c.stena;
+    procesor += c.procesor;
+    return *this;
+  }
+};
+
+double ProcesorMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-double NaucJeden(vokin::Vokin& vokin, int cislo) {
+class Stopky {
+ public:
+  Cas Ted() const { return {Sekundy(stena_) * 1e3, ProcesorMs() - procesor_}; }
+
+ private:
+  Hodiny::time_point stena_ = Hodiny::now();
+  double procesor_ = ProcesorMs();
+};
+
+// Handing one line to the core and letting the windows show it.
+Cas Radek(vokin::Vokin& vokin, const std::string& radek) {
+  const Stopky stopky;
+  vokin.ZpracujRadek(radek);
+  QCoreApplication::processEvents();
+  return stopky.Ted();
+}
+
+Cas NaucJeden(vokin::Vokin& vokin, int cislo) {
   const std::string jmeno = "P" + std::to_string(cislo);
-  return Radek(vokin, "POCHOP " + jmeno) + Radek(vokin, "VLEVO VBOK") + Radek(vokin, "KONEC");
+  Cas c = Radek(vokin, "POCHOP " + jmeno);
+  c += Radek(vokin, "VLEVO VBOK");
+  c += Radek(vokin, "KONEC");
+  return c;
 }
 
 // A project file of the given number of definitions of three lines, the city
@@ -270,61 +302,83 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+// The medians of the wall clock and of the processor time, and their ratios.
+void VypisPomer(const char* co, const std::vector<Cas>& citatel, const std::vector<Cas>& jmenovatel) {
+  std::vector<double> sc, pc, sj, pj;
+  for (const Cas& c : citatel) {
+    sc.push_back(c.stena);
+    pc.push_back(c.procesor);
+  }
+  for (const Cas& c : jmenovatel) {
+    sj.push_back(c.stena);
+    pj.push_back(c.procesor);
+  }
+  std::printf("%s: wall %.3f / %.3f ms = %.2f x; processor %.3f / %.3f ms = %.2f x\n", co, Median(sc), Median(sj),
+              Median(sc) / Median(sj), Median(pc), Median(pj), Median(pc) / Median(pj));
+}
+
 void Pamet(vokin::Aplikace& app) {
   vokin::Vokin& vokin = app.Jadro();
-  // Rounds alternate between an empty memory (a new project) and one of
-  // 3,334 definitions of three lines (10,002 lines, loaded from a file), so
-  // both see the same machine.
+  // Rounds alternate between an empty memory (a new project), one of 34
+  // definitions of three lines (102 lines: the console full, as it is for any
+  // longer memory) and one of 3,334 (10,002 lines), so all see the same
+  // machine. Each is loaded afresh for the round.
   constexpr int Kol = 12;
   constexpr int VeKole = 5;
   vokin.VytvorNovyProjekt(false);
   const ProjektNaDisku plny(vokin, 3334, "Q");
-  std::vector<double> prazdna;
-  std::vector<double> plna;
-  int radkuPlne = 0;
+  const ProjektNaDisku plneOkno(vokin, 34, "M");
+  std::vector<Cas> prazdna;
+  std::vector<Cas> okno;
+  std::vector<Cas> plna;
   for (int kolo = 0; kolo < Kol; ++kolo) {
-    for (const bool prazdnaPamet : {true, false}) {
-      if (prazdnaPamet) {
+    for (std::vector<Cas>* mereni : {&prazdna, &okno, &plna}) {
+      if (mereni == &prazdna) {
         vokin.VytvorNovyProjekt(false);
       } else {
-        vokin.NactiProjekt(plny.Cesta());
-        radkuPlne = vokin.pamet.PocetRadku();
+        vokin.NactiProjekt((mereni == &plna ? plny : plneOkno).Cesta());
       }
       QCoreApplication::processEvents();
       for (int i = 0; i < VeKole; ++i) {
-        (prazdnaPamet ? prazdna : plna).push_back(NaucJeden(vokin, i));
+        mereni->push_back(NaucJeden(vokin, i));
         vokin.ZpracujRadek("CHYBA");
         QCoreApplication::processEvents();
       }
     }
   }
-  std::printf("teaching one definition in the windows (median of %d): empty memory %.3f ms, %d lines %.3f ms: "
-              "%.2f x\n",
-              Kol * VeKole, Median(prazdna), radkuPlne, Median(plna), Median(plna) / Median(prazdna));
+  const std::string vzorku = " (median of " + std::to_string(Kol * VeKole) + ")";
+  VypisPomer(("teaching one definition in the windows, 10,002 lines / empty memory" + vzorku).c_str(), plna, prazdna);
+  VypisPomer(("teaching one definition in the windows, 10,002 lines / 102 lines" + vzorku).c_str(), plna, okno);
 
   // A project of 10,000 definitions: the core's own reading of the file,
   // alternated with loading it with the windows attached, each time into the
   // windows of a new project (as after start).
   vokin.VytvorNovyProjekt(false);
   const ProjektNaDisku projekt(vokin, 10000, "R");
-  std::vector<double> jadro;
-  std::vector<double> okna;
-  for (int i = 0; i < 9; ++i) {
+  std::vector<Cas> jadro;
+  std::vector<Cas> okna;
+  std::vector<Cas> bezKresleni;
+  for (int i = 0; i < 15; ++i) {
     vokin.VytvorNovyProjekt(false);
     QCoreApplication::processEvents();
-    auto zacatek = Hodiny::now();
-    vokin::Projekt precteny;
-    const vokin::VysledekCteni cteni = vokin::NactiSoubor(projekt.Cesta());
-    const bool dobre = !vokin::CtiTextProjektu(cteni.obsah, precteny);
-    jadro.push_back(Sekundy(zacatek) * 1e3);
-    zacatek = Hodiny::now();
+    bool dobre = false;
+    {
+      const Stopky stopky;
+      vokin::Projekt precteny;
+      const vokin::VysledekCteni cteni = vokin::NactiSoubor(projekt.Cesta());
+      dobre = !vokin::CtiTextProjektu(cteni.obsah, precteny);
+      jadro.push_back(stopky.Ted());
+    }
+    const Stopky stopky;
     const bool nacteno = vokin.NactiProjekt(projekt.Cesta());
+    bezKresleni.push_back(stopky.Ted());
     QCoreApplication::processEvents();
-    okna.push_back(Sekundy(zacatek) * 1e3);
+    okna.push_back(stopky.Ted());
     if (!dobre || !nacteno) std::printf("the project did not load\n");
   }
-  std::printf("loading 10,000 definitions (median of 9): core reading %.1f ms, into the windows %.1f ms: %.2f x\n",
-              Median(jadro), Median(okna), Median(okna) / Median(jadro));
+  VypisPomer("loading 10,000 definitions with the windows attached, before they paint / the core's reading "
+             "(median of 15)", bezKresleni, jadro);
+  VypisPomer("the same, until the windows have painted / the core's reading", okna, jadro);
 }
 
 long RezidentniKiB() {
