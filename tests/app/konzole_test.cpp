@@ -1,4 +1,6 @@
 // The console and the run state: typing, teaching, running, the red flash.
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -74,6 +76,53 @@ class KonzoleTest : public testy::OknaTest {
     QFETCH(QString, psano);
     testy::Pis(OvladaniForm->Radek, psano);
     QTEST(OvladaniForm->Radek->text(), "radek");
+  }
+
+  // Pasting goes through the same checks as typing: a line copied with its
+  // end is that line; a line break or a tab inside refuses the paste whole,
+  // the line stays as it was and flashes red.
+  void vlozeniZeSchranky_data() {
+    QTest::addColumn<QString>("psano");
+    QTest::addColumn<QString>("schranka");
+    QTest::addColumn<QString>("radek");
+    QTest::addColumn<bool>("odmitnuto");
+    QTest::newRow("line with its end") << "" << "krok\n" << "KROK" << false;
+    QTest::newRow("Windows line end") << "" << "krok\r\n" << "KROK" << false;
+    QTest::newRow("into the middle") << "vlevo" << " vbok" << "VLEVO VBOK" << false;
+    QTest::newRow("two lines") << "po" << "chop a\nkrok\nkonec" << "PO" << true;
+    QTest::newRow("CR inside") << "pochop " << "a\rb" << "POCHOP " << true;
+    QTest::newRow("tab") << "" << "vlevo\tvbok" << "" << true;
+    QTest::newRow("other control") << "" << QString("kr") + QChar(0x1B) + "ok" << "" << true;
+  }
+
+  void vlozeniZeSchranky() {
+    QFETCH(QString, psano);
+    QFETCH(QString, schranka);
+    QVERIFY(QTest::qWaitForWindowActive(OvladaniForm));
+    testy::Pis(OvladaniForm->Radek, psano);
+    QApplication::clipboard()->setText(schranka);
+    QTest::keyClick(OvladaniForm->Radek, Qt::Key_V, Qt::ControlModifier);
+    QTEST(OvladaniForm->Radek->text(), "radek");
+    QTEST(OvladaniForm->RadekZvyraznen(), "odmitnuto");
+
+    // Whatever Enter hands on, no control character reaches the memory or the list.
+    QTest::keyClick(OvladaniForm->Radek, Qt::Key_Return);
+    prostredi_->Napis("konec");
+    auto ridici = [](const Text& t) {
+      return std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    };
+    for (const Text& r : prostredi_->Jadro().pamet.Radky()) QVERIFY(!ridici(r));
+    for (const Text& jmeno : prostredi_->Jadro().pamet.Seznam()) QVERIFY(!ridici(jmeno));
+  }
+
+  // A line the shared gate refuses never reaches the core, even when the
+  // command line's own checks were bypassed.
+  void odmitnutyRadekNedojdeDoJadra() {
+    OvladaniForm->Radek->setText(QStringLiteral("POCHOP A\rB"));
+    QTest::keyClick(OvladaniForm->Radek, Qt::Key_Return);
+    QVERIFY(!prostredi_->Jadro().dispecer.Uci());
+    QVERIFY(prostredi_->Jadro().pamet.Radky().empty());
+    QVERIFY(prostredi_->zpravy.empty());
   }
 
   void krokPohneRobotemAPrekresliObraz() {

@@ -10,6 +10,7 @@
 #include "app/shell/pohled_radku.h"
 #include "app/shell/validator_radku.h"
 #include "cp1250.h"
+#include "language/psany_radek.h"
 
 namespace vokin {
 
@@ -41,6 +42,8 @@ TOvladaniForm::TOvladaniForm(Vokin& vokin) : QWidget(nullptr, NastrojoveOkno()),
   Radek->setValidator(new ValidatorRadku(Radek));
   normalniPaleta_ = Radek->palette();
   connect(Radek, &QLineEdit::returnPressed, this, &TOvladaniForm::RadekKeyPress);
+  // A paste the command line refuses (a line break or a tab inside).
+  connect(Radek, &QLineEdit::inputRejected, this, [this] { UpozorniNaRadek(ClenUpozorneni::Memo); });
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -87,13 +90,20 @@ bool TOvladaniForm::eventFilter(QObject* objekt, QEvent* event) {
 
 void TOvladaniForm::RadekKeyPress() {
   const QByteArray utf8 = Radek->text().toUtf8();
+  // The same gate as the terminal tool's: a line it refuses never reaches
+  // the core; it stays for the pupil to mend, the line flashes red.
+  const PsanyRadek psany = PripravPsanyRadek(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
+  if (psany.vada != VadaRadku::Zadna) {
+    UpozorniNaRadek(ClenUpozorneni::Memo);
+    return;
+  }
   // The line is emptied however the dispatcher returns (after a run, after
   // an error box, or by an exception).
   struct Vyprazdni {
     QLineEdit* radek;
     ~Vyprazdni() { radek->clear(); }
   } vyprazdni{Radek};
-  vokin_.ZpracujRadek(ZUtf8(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size()))));
+  vokin_.ZpracujRadek(psany.radek);
 }
 
 void TOvladaniForm::UpozorniNaRadek(ClenUpozorneni clen) {

@@ -1,16 +1,34 @@
 #include "app/shell/validator_radku.h"
 
 #include "cp1250.h"
+#include "language/psany_radek.h"
 
 namespace vokin {
 
+namespace {
+
+std::string_view Bajty(const QByteArray& utf8) {
+  return {utf8.constData(), static_cast<size_t>(utf8.size())};
+}
+
+// The core's gate decides what a control character is, as for every typed line.
+bool MaRidiciZnak(const QString& text) {
+  return PripravPsanyRadek(Bajty(text.toUtf8())).vada == VadaRadku::RidiciZnak;
+}
+
+}  // namespace
+
 QString UpravPsanyText(const QString& text) {
   const QByteArray utf8 = text.toUtf8();
-  const Text bajty = VelkymiPismeny(ZUtf8(std::string_view(utf8.constData(), utf8.size())));
+  const Text bajty = VelkymiPismeny(ZUtf8(Bajty(utf8)));
   return QString::fromStdString(DoUtf8(bajty));
 }
 
 QValidator::State ValidatorRadku::validate(QString& vstup, int& pozice) const {
+  // A line copied together with its line end is that line.
+  while (vstup.endsWith(QLatin1Char('\n')) || vstup.endsWith(QLatin1Char('\r'))) vstup.chop(1);
+  pozice = std::min(pozice, static_cast<int>(vstup.size()));
+  if (MaRidiciZnak(vstup)) return Invalid;
   // The cursor stays behind the same character: whatever was dropped before
   // it shortens the text in front of it.
   const QString pred = UpravPsanyText(vstup.left(pozice));
@@ -19,6 +37,8 @@ QValidator::State ValidatorRadku::validate(QString& vstup, int& pozice) const {
   return Acceptable;
 }
 
-void ValidatorRadku::fixup(QString& vstup) const { vstup = UpravPsanyText(vstup); }
+void ValidatorRadku::fixup(QString& vstup) const {
+  if (!MaRidiciZnak(vstup)) vstup = UpravPsanyText(vstup);
+}
 
 }  // namespace vokin

@@ -1,7 +1,8 @@
 #pragma once
 // What the command line admits: only characters Windows-1250 can hold, every
 // letter as its capital (the core's own upper-casing, so the application and
-// the terminal tool type alike).
+// the terminal tool type alike), and no control characters: pasted text with
+// a line break or a tab inside is refused whole, the line stays as it was.
 #include <QValidator>
 
 namespace vokin {

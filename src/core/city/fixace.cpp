@@ -15,7 +15,7 @@ void FixaceMesta::ZafixovatMesto() {
   FixY = m.Y;
   FixSmer = m.Smer;
   for (int s = 1; s <= FixSirka; ++s)
-    for (int r = 1; r <= FixVyska; ++r) FixPole[s][r] = m.Kod(s, r);
+    for (int r = 1; r <= FixVyska; ++r) FixPole[Mesto::Index(s)][Mesto::Index(r)] = m.Kod(s, r);
   // Kept on purpose: both texts keep their spelling ("Stávájící", "najdříve").
   static const Text zprava = ZUtf8("Stávájící město je zafixováno.");
   hostitel_.Zprava(DruhZpravy::Informace, Tlacitka::Ok, zprava);
@@ -35,7 +35,7 @@ bool FixaceMesta::ObnovitMesto() {
   obnovene.Y = FixY;
   obnovene.Smer = FixSmer;
   for (int s = 1; s <= FixSirka; ++s)
-    for (int r = 1; r <= FixVyska; ++r) obnovene.Kod(s, r) = FixPole[s][r];
+    for (int r = 1; r <= FixVyska; ++r) obnovene.Kod(s, r) = FixPole[Mesto::Index(s)][Mesto::Index(r)];
   uprava_.NahradMesto(obnovene);
   return true;
 }

@@ -59,7 +59,7 @@ bool Mesto::PlatiPodminka(std::string_view podminka) const {
 
 void Mesto::Vyprazdni() {
   for (int s = 1; s <= Omez(SirkaMesta); ++s)
-    for (int r = 1; r <= Omez(VyskaMesta); ++r) Pole[s][r] = Prazdne;
+    for (int r = 1; r <= Omez(VyskaMesta); ++r) Kod(s, r) = Prazdne;
 }
 
 void Mesto::PostavDomu() {
@@ -74,7 +74,7 @@ bool Mesto::StejneJako(const Mesto& jine) const {
   if (X != jine.X || Y != jine.Y || Smer != jine.Smer) return false;
   for (int s = 1; s <= Omez(SirkaMesta); ++s)
     for (int r = 1; r <= Omez(VyskaMesta); ++r)
-      if (Pole[s][r] != jine.Pole[s][r]) return false;
+      if (Kod(s, r) != jine.Kod(s, r)) return false;
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The city: fields, the robot's place and heading, and the sensing flags.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "../slovnik.h"
@@ -35,15 +36,18 @@ struct Mesto {
 
   Mesto();
 
-  char& Kod(int sloupec, int radek) { return Pole[sloupec][radek]; }
-  char Kod(int sloupec, int radek) const { return Pole[sloupec][radek]; }
+  // Columns and rows are counted from 1 as signed numbers; Pole is indexed by them.
+  static constexpr size_t Index(int cislo) { return static_cast<size_t>(cislo); }
+
+  char& Kod(int sloupec, int radek) { return Pole[Index(sloupec)][Index(radek)]; }
+  char Kod(int sloupec, int radek) const { return Pole[Index(sloupec)][Index(radek)]; }
   // A damaged file can put the robot or a neighbour outside Pole: such a
   // place reads as a blank and is never written.
   static bool VPoli(int sloupec, int radek) {
     return sloupec >= 1 && sloupec <= MaxRozmer && radek >= 1 && radek <= MaxRozmer;
   }
   char KodNeboPrazdne(int sloupec, int radek) const {
-    return VPoli(sloupec, radek) ? Pole[sloupec][radek] : Prazdne;
+    return VPoli(sloupec, radek) ? Kod(sloupec, radek) : Prazdne;
   }
   char KodVokina() const { return KodNeboPrazdne(X, Y); }
 

@@ -30,7 +30,7 @@ namespace {
 
 // An index outside the table draws black rather than reading past it.
 Barva BarvaPalety(int index) {
-  return index >= 0 && index < static_cast<int>(Paleta.size()) ? Paleta[index] : Paleta[0];
+  return index >= 0 && index < static_cast<int>(Paleta.size()) ? Paleta[static_cast<size_t>(index)] : Paleta[0];
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ Platno::Platno(int sirka, int vyska, Barva barva)
 
 Barva Platno::Bod(int x, int y) const {
   if (x < 0 || y < 0 || x >= sirka_ || y >= vyska_) return 0;
-  return body_[static_cast<size_t>(y) * sirka_ + x];
+  return body_[Misto(x, y)];
 }
 
 uint64_t Platno::NovaVerze() {
@@ -54,7 +54,7 @@ uint64_t Platno::NovaVerze() {
 void Platno::NastavBod(int x, int y, Barva barva) {
   ++verze_;
   if (x < 0 || y < 0 || x >= sirka_ || y >= vyska_) return;
-  body_[static_cast<size_t>(y) * sirka_ + x] = barva;
+  body_[Misto(x, y)] = barva;
 }
 
 PripravenyObrazek::PripravenyObrazek(std::vector<BodObrazku> body, int sirkaPlatna)

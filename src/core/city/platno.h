@@ -1,6 +1,7 @@
 #pragma once
 // The core's own pixel canvas, the 16-colour palette and the rectangle routine.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -63,6 +64,11 @@ class Platno {
   uint64_t Verze() const { return verze_; }
 
  private:
+  // Where point (x, y), already checked to lie on the canvas, sits in body_.
+  size_t Misto(int x, int y) const {
+    return static_cast<size_t>(y) * static_cast<size_t>(sirka_) + static_cast<size_t>(x);
+  }
+
   int sirka_ = 0;
   int vyska_ = 0;
   std::vector<Barva> body_;
