@@ -52,6 +52,36 @@ class KonecTest : public testy::OknaTest {
     QCOMPARE(prodlev, 2);
     QCOMPARE(prostredi_->Jadro().mesto.X, int16_t{3});
     QVERIFY(!Form1->isVisible());
+    // The learned command was never saved: the pupil was asked first.
+    QCOMPARE(prostredi_->zpravy.size(), size_t{1});
+    QCOMPARE(prostredi_->zpravy[0].druh, DruhZpravy::Varovani);
+  }
+
+  // No to the question: the run goes on to its end and the application stays.
+  void zavreniBehemBehuANe() {
+    prostredi_->Napis("POCHOP DALEKO");
+    prostredi_->Napis("OPAKUJ 8");
+    prostredi_->Napis("KROK");
+    prostredi_->Napis("KONEC");
+    prostredi_->Napis("KONEC");
+    RychlostVokinaForm->ScrollBar1->setValue(99);
+    prostredi_->odpovedAno = false;
+    int prodlev = 0;
+    prostredi_->Hostitel().priProdleve = [&] {
+      if (++prodlev == 2) Form1->close();
+    };
+    QVERIFY(!testy::AplikaceSkonci([&] { prostredi_->Napis("DALEKO"); }, 1000));
+    QCOMPARE(prodlev, 8);
+    QCOMPARE(prostredi_->Jadro().mesto.X, int16_t{9});
+    QCOMPARE(prostredi_->zpravy.size(), size_t{1});
+    QCOMPARE(prostredi_->zpravy[0].druh, DruhZpravy::Varovani);
+    QVERIFY(Form1->isVisible());
+    QVERIFY(OvladaniForm->Radek->isEnabled());
+
+    // And the next close asks again.
+    prostredi_->odpovedAno = true;
+    QVERIFY(testy::AplikaceSkonci([&] { Form1->close(); }));
+    QCOMPARE(prostredi_->zpravy.size(), size_t{2});
   }
 
   void zavreniBehemPauzyUkonciTaky() {
