@@ -394,19 +394,21 @@ long RezidentniKiB() {
 void Zatez(vokin::Aplikace& app) {
   vokin::Vokin& vokin = app.Jadro();
   Nauc(vokin, {"POCHOP MALO", "OPAKUJ 99", "OPAKUJ 99", "VLEVO VBOK", "KONEC", "KONEC", "KONEC"});
-  // 10 x 10 x 10 x 99 x 101 = 9,999,000 turns and steps.
-  Nauc(vokin, {"POCHOP MNOHO", "OPAKUJ 10", "OPAKUJ 10", "OPAKUJ 10", "OPAKUJ 99", "OPAKUJ 100", "VLEVO VBOK",
-               "KONEC", "KROK", "VLEVO VBOK", "VLEVO VBOK", "KROK", "VLEVO VBOK", "VLEVO VBOK", "KONEC",
-               "KONEC", "KONEC", "KONEC", "KONEC"});
+  // 10^6 passes of 10 actions that end where they began: 10,000,000 turns and steps.
+  // (Teaching keeps two digits of a count: an OPAKUJ 100 here became OPAKUJ 10 and ran into the wall.)
+  Nauc(vokin, {"POCHOP MNOHO", "OPAKUJ 10", "OPAKUJ 10", "OPAKUJ 10", "OPAKUJ 10", "OPAKUJ 10", "OPAKUJ 10",
+               "KROK", "VLEVO VBOK", "VLEVO VBOK", "KROK", "VLEVO VBOK", "VLEVO VBOK", "VLEVO VBOK",
+               "VLEVO VBOK", "VLEVO VBOK", "VLEVO VBOK", "KONEC", "KONEC", "KONEC", "KONEC", "KONEC", "KONEC",
+               "KONEC"});
   vokin.ridici.PrepniNejrychlejsi(true);
   Beh(vokin, "MALO");  // warm-up: every path used once
   const long pred = RezidentniKiB();
   vokin.ridici.PrepniNejrychlejsi(true);
   const double trvani = Beh(vokin, "MNOHO");
   const long po = RezidentniKiB();
-  std::printf("10 million actions in the fastest mode: %.1f s; resident memory %ld KiB before, %ld KiB after: "
-              "growth %ld KiB\n",
-              trvani, pred, po, po - pred);
+  std::printf("10 million actions in the fastest mode (%lld lines run): %.1f s; resident memory %ld KiB before, "
+              "%ld KiB after: growth %ld KiB\n",
+              static_cast<long long>(vokin.vykonavac.PocetKroku()), trvani, pred, po, po - pred);
 }
 
 }  // namespace
