@@ -132,9 +132,8 @@ void TOvladaniForm::Timer1Timer() {
 bool TOvladaniForm::RadekZvyraznen() const { return Radek->palette().color(QPalette::Base) == Qt::red; }
 
 void TOvladaniForm::ObnovPamet() {
-  Memo_Monitor->Obnov();
   // The newest line in view, as the pupil has just typed it.
-  Memo_Monitor->scrollToBottom();
+  Memo_Monitor->Obnov(true);
 }
 
 void TOvladaniForm::VratNaRadek() {

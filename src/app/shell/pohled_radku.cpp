@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
@@ -31,7 +32,7 @@ QString PohledRadku::toPlainText() const {
   return radky.join(QLatin1Char('\n'));
 }
 
-void PohledRadku::Obnov() {
+void PohledRadku::Obnov(bool naKonec) {
   pocet_ = static_cast<int>(radky_.size());
   // One character is one byte in the core's encoding. As many of the widest
   // capital: exact in the memory's fixed-pitch font, enough in the list's.
@@ -39,9 +40,20 @@ void PohledRadku::Obnov() {
                                          [](const Text& a, const Text& b) { return a.size() < b.size(); });
   const auto znaku = nejdelsi == radky_.end() ? 0 : static_cast<qsizetype>(nejdelsi->size());
   sirkaTextu_ = fontMetrics().horizontalAdvance(QString(znaku, QLatin1Char('W')));
-  kotva_ = konec_ = -1;
+  if (kotva_ >= 0) {
+    kotva_ = konec_ = -1;
+    viewport()->update();
+  }
   NastavPosuvniky();
-  viewport()->update();
+  if (naKonec) scrollToBottom();
+  const int prvni = verticalScrollBar()->value();
+  const int posledni = prvni + viewport()->height() / VyskaRadku() + 2;
+  for (int i = prvni; i < posledni; ++i) {
+    const auto n = nakresleno_.find(i);
+    const bool jeRadek = i < pocet_;
+    if (n == nakresleno_.end() ? jeRadek : !jeRadek || n->second != radky_[static_cast<size_t>(i)])
+      viewport()->update(ObdelnikRadku(i));
+  }
 }
 
 int PohledRadku::VyskaRadku() const { return fontMetrics().height() + 2; }
@@ -81,11 +93,18 @@ int PohledRadku::RadekNa(QPoint bod) const {
   return std::clamp(i, 0, std::max(0, pocet_ - 1));
 }
 
-void PohledRadku::paintEvent(QPaintEvent*) {
+void PohledRadku::paintEvent(QPaintEvent* event) {
   QPainter malir(viewport());
   const int vyska = VyskaRadku();
-  const int prvni = verticalScrollBar()->value();
-  const int posledni = std::min(pocet_, prvni + viewport()->height() / vyska + 2);
+  const int vrchol = verticalScrollBar()->value();
+  const int prvni = vrchol + std::max(0, event->rect().top()) / vyska;
+  const int posledni = std::min(pocet_, vrchol + event->rect().bottom() / vyska + 1);
+  // Rows out of view are forgotten; a row the paint covers is what it draws.
+  const int dole = vrchol + viewport()->height() / vyska + 2;
+  std::erase_if(nakresleno_, [&](const auto& r) {
+    return r.first < vrchol || r.first >= dole || (r.first >= prvni && r.first >= pocet_ &&
+                                                   ObdelnikRadku(r.first).intersects(event->rect()));
+  });
   const int x = Okraj() - horizontalScrollBar()->value();
   // The baseline of a line centred in its row; drawing at a point is the
   // quick way for one plain line.
@@ -96,6 +115,7 @@ void PohledRadku::paintEvent(QPaintEvent*) {
     if (vybrany) malir.fillRect(radek, palette().brush(QPalette::Highlight));
     malir.setPen(palette().color(vybrany ? QPalette::HighlightedText : QPalette::Text));
     malir.drawText(QPoint(x, radek.top() + doUcari), Radek(i));
+    nakresleno_[i] = radky_[static_cast<size_t>(i)];
   }
 }
 
@@ -104,7 +124,8 @@ void PohledRadku::resizeEvent(QResizeEvent* event) {
   NastavPosuvniky();
 }
 
-void PohledRadku::scrollContentsBy(int, int) { viewport()->update(); }
+// The rows move on the screen as they are; only the uncovered ones are drawn.
+void PohledRadku::scrollContentsBy(int dx, int dy) { viewport()->scroll(dx, dy * VyskaRadku()); }
 
 void PohledRadku::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || pocet_ == 0) return;

@@ -4,6 +4,7 @@
 // core's list, so a memory of 30,000 lines shows, loads and grows as fast as
 // one of 30: the box is told that the lines changed and draws them again.
 #include <QAbstractScrollArea>
+#include <map>
 #include <vector>
 
 #include "text.h"
@@ -14,8 +15,10 @@ class PohledRadku : public QAbstractScrollArea {
  public:
   PohledRadku(const std::vector<Text>& radky, QWidget* rodic);
 
-  // The lines changed: shows them again; the selection is dropped.
-  void Obnov();
+  // The lines changed: shows them again, scrolled to the last one when
+  // naKonec; the selection is dropped. Only the rows in view whose text
+  // changed are drawn again; the rest move on the screen as they are.
+  void Obnov(bool naKonec = false);
   int PocetRadku() const { return pocet_; }
   QString Radek(int i) const;
   // Every line, each ended by a line break but the last.
@@ -50,6 +53,8 @@ class PohledRadku : public QAbstractScrollArea {
   // The selected lines, from kotva_ to konec_ either way; -1 none.
   int kotva_ = -1;
   int konec_ = -1;
+  // The text each row in view was last drawn with, by line number.
+  std::map<int, Text> nakresleno_;
 };
 
 }  // namespace vokin
