@@ -5,6 +5,8 @@
 #include "app/shell/okna_aplikace.h"
 #include "vokin.h"
 
+class QRect;
+
 namespace vokin {
 
 class Aplikace {
@@ -27,6 +29,11 @@ class Aplikace {
   Vokin vokin_;
   OknaAplikace okna_;
 };
+
+// Where the main window goes when restored from maximized: 709, 243 with a
+// client area of 433 x 260, moved and shrunk into the screen so that its
+// title bar (titulek pixels high) stays visible.
+QRect ObnoveneMisto(const QRect& obrazovka, int titulek);
 
 // The Qt platform to ask for before the application object exists: on a
 // Wayland desktop with XWayland, X11, so the window layout holds; nullptr to

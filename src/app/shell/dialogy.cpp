@@ -12,8 +12,7 @@
 namespace vokin {
 
 Qt::WindowFlags DialogoveOkno() {
-  return Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-         Qt::MSWindowsFixedSizeDialogHint;
+  return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
 }
 
 QPushButton* TlacitkoOk(QDialog* dialog, const QRect& misto) {
@@ -56,6 +55,8 @@ QMargins OdhadRamecku(const QWidget* okno) {
 }
 
 void Vystred(QDialog* dialog) {
+  // A message box lays itself out only when shown; its size is wanted now.
+  if (!dialog->isVisible()) dialog->adjustSize();
   QRect okno = dialog->geometry().marginsAdded(OdhadRamecku(dialog));
   okno.moveCenter(dialog->screen()->geometry().center());
   dialog->move(okno.topLeft());

@@ -128,6 +128,15 @@ void TForm1::VytvorMenu() {
           [this] { Uebnicejazyka1Click(vokin_.hostitel, SlozkyDat(vokin_.dokument.PocatecniAdresar)); });
   connect(Sbrkapklad1, &QAction::triggered, this, &TForm1::Sbirka1Click);
   connect(Oprogramu1, &QAction::triggered, this, [this] { Oprogramu1Click(this); });
+
+  // After a command (and the dialog it opened), from the menu or by its
+  // shortcut, the pupil types on where he was; the backdrop takes no text.
+  // Not after the textbook: its viewer keeps the keyboard.
+  for (QAction* prikaz : {Novy, Uloit1, Otevrit1, Zniitzdi1, Zniitznaky2, Fixovat2, Obnovit2, Ulozit1, Nacist1,
+                          Nov2, Rychlost1, Sbrkapklad1, Oprogramu1}) {
+    connect(prikaz, &QAction::triggered, this,
+            [this] { QTimer::singleShot(0, this, [this] { okna_.VratPracovniMisto(); }); });
+  }
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -5,13 +5,11 @@
 namespace vokin {
 
 Qt::WindowFlags NastrojoveOkno() {
-  return Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-         Qt::WindowMinMaxButtonsHint;
+  return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint;
 }
 
 Qt::WindowFlags PevneNastrojoveOkno() {
-  return Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-         Qt::MSWindowsFixedSizeDialogHint;
+  return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
 }
 
 namespace {

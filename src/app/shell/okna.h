@@ -1,5 +1,5 @@
 #pragma once
-// What the tool windows have in common: always on top, no close button.
+// What the tool windows have in common: above the main window, no close button.
 #include <QWidget>
 #include <functional>
 

@@ -1,6 +1,8 @@
 #include "app/shell/okna_aplikace.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QWindow>
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -11,7 +13,9 @@
 #include "app/files/ulozeni.h"
 #include "app/language/opakov.h"
 #include "app/language/podminky.h"
+#include "app/shell/dekorace.h"
 #include "app/shell/hlaform.h"
+#include "app/shell/hlidac_oken.h"
 #include "app/shell/okna.h"
 #include "app/shell/ovladani.h"
 #include "app/shell/seznam.h"
@@ -37,10 +41,54 @@ OknaAplikace::OknaAplikace(Vokin& vokin) : vokin_(vokin) {
                                                        UpravaMestaForm.get()}) {
     ZakazZavreni(okno, konci);
   }
+
+  // Windows whose captions carry no buttons ask the window manager for none.
+  for (QWidget* okno : std::initializer_list<QWidget*>{MestoForm.get(), UpravaMestaForm.get(),
+                                                       RychlostVokinaForm.get(), UlozeniForm.get(),
+                                                       UrceniPodminkyForm.get(), PocetOpakovaniForm.get()}) {
+    PozadejRam(okno, TlacitkaRamu::Zadna);
+  }
+  for (QWidget* okno : std::initializer_list<QWidget*>{OvladaniForm.get(), SeznamForm.get()}) {
+    PozadejRam(okno, TlacitkaRamu::MinMax);
+  }
+  // Above the main window (not above every other program): transient for it.
+  Form1->winId();
+  for (QWidget* okno : std::initializer_list<QWidget*>{
+           MestoForm.get(), OvladaniForm.get(), SeznamForm.get(), UpravaMestaForm.get(), RychlostVokinaForm.get(),
+           UlozeniForm.get(), UrceniPodminkyForm.get(), PocetOpakovaniForm.get()}) {
+    okno->winId();
+    okno->windowHandle()->setTransientParent(Form1->windowHandle());
+  }
+  hlidac_ = std::make_unique<HlidacOken>(*this);
+  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, Form1.get(),
+                   [this] { ZapamatujPracovniMisto(); });
   ObnovStav();
 }
 
 OknaAplikace::~OknaAplikace() = default;
+
+void OknaAplikace::ZapamatujPracovniMisto() {
+  QWidget* aktivni = QApplication::activeWindow();
+  if (aktivni == OvladaniForm.get() || aktivni == UpravaMestaForm.get()) {
+    pracovniOkno_ = aktivni;
+    pracovniPrvek_ = QApplication::focusWidget();
+  }
+}
+
+void OknaAplikace::VratPracovniMisto() {
+  // A dialog or box still open keeps the keyboard.
+  if (QApplication::activeModalWidget()) return;
+  QWidget* okno = pracovniOkno_ ? pracovniOkno_.data() : OvladaniForm.get();
+  if (!okno->isVisible()) okno = OvladaniForm.get();
+  // The palette keeps the keyboard only in keyboard mode.
+  if (okno == UpravaMestaForm.get() && !UpravaMestaForm->SBKlavesnice->isChecked()) okno = OvladaniForm.get();
+  okno->activateWindow();
+  if (okno == OvladaniForm.get()) {
+    OvladaniForm->VratNaRadek();
+  } else if (pracovniPrvek_ && pracovniPrvek_->window() == okno && pracovniPrvek_->isEnabled()) {
+    pracovniPrvek_->setFocus();
+  }
+}
 
 void OknaAplikace::ObnovStav() {
   const bool volno = !vokin_.vykonavac.Bezi();

@@ -3,6 +3,8 @@
 // rely on one another and living as long as the application. A window that
 // needs another gets this structure by reference; there are no global window
 // pointers.
+#include <QPointer>
+#include <QWidget>
 #include <memory>
 
 #include "vokin.h"
@@ -18,6 +20,7 @@ class TRychlostVokinaForm;
 class TUlozeniForm;
 class TUrceniPodminkyForm;
 class TPocetOpakovaniForm;
+class HlidacOken;
 
 class OknaAplikace {
  public:
@@ -37,6 +40,11 @@ class OknaAplikace {
   // Ending has begun: the windows let themselves be closed.
   bool Konci() const { return konci_; }
 
+  // After a menu command or a dialog the keyboard goes back to the window
+  // and control the pupil worked in (the command line, or the palette in
+  // keyboard mode), never to the main window's backdrop.
+  void VratPracovniMisto();
+
   std::unique_ptr<TForm1> Form1;
   std::unique_ptr<TMestoForm> MestoForm;
   std::unique_ptr<TOvladaniForm> OvladaniForm;
@@ -49,9 +57,13 @@ class OknaAplikace {
 
  private:
   void DokonciUkonceni();
+  void ZapamatujPracovniMisto();
 
   Vokin& vokin_;
   bool konci_ = false;
+  std::unique_ptr<HlidacOken> hlidac_;
+  QPointer<QWidget> pracovniOkno_;
+  QPointer<QWidget> pracovniPrvek_;
 };
 
 }  // namespace vokin

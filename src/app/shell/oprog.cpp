@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <memory>
 
+#include "app/shell/dekorace.h"
 #include "app/shell/dialogy.h"
 #include "app/shell/ikona.h"
 
@@ -40,6 +41,7 @@ TAboutBox::TAboutBox(QWidget* vlastnik) : QDialog(vlastnik, DialogoveOkno()) {
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(QStringLiteral("O programu"));
   setFixedSize(313, 248);
+  PozadejRam(this, TlacitkaRamu::Zadna);
 
   // Inner bevel raised inside an outer one lowered.
   Panel1 = new QFrame(this);

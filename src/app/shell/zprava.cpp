@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "app/shell/dekorace.h"
 #include "app/shell/dialogy.h"
 
 namespace vokin {
@@ -22,22 +23,21 @@ QMessageBox::Icon Ikona(DruhZpravy druh) {
 }  // namespace
 
 Odpoved UkazZpravu(QWidget* rodic, DruhZpravy druh, Tlacitka tlacitka, const QString& text) {
-  const VratKlavesnici vrat;
   QMessageBox box(Ikona(druh), QString::fromUtf8(NazevAplikace), text, QMessageBox::NoButton, rodic);
-  // The tool windows stay on top; a box behind them could not be answered.
-  box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  PozadejRam(&box, TlacitkaRamu::JenZavrit);
   if (tlacitka == Tlacitka::Ok) {
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
-    box.exec();
+    UkazModalne(&box);
     return Odpoved::Ok;
   }
   QPushButton* ano = box.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
   QPushButton* ne = box.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
   box.setDefaultButton(ano);
+  // Esc and a close button drawn by the window manager answer No.
   box.setEscapeButton(ne);
-  box.exec();
+  UkazModalne(&box);
   return box.clickedButton() == ano ? Odpoved::Ano : Odpoved::Ne;
 }
 

@@ -19,8 +19,7 @@ QString Qt8(const Text& text) { return QString::fromStdString(DoUtf8(text)); }
 
 // A dialog frame that keeps its system menu and close button.
 Qt::WindowFlags OknoSbirky() {
-  return Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+  return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 }
 
 }  // namespace
