@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "app/shell/pohled_radku.h"
 #include "app/shell/pozadi.h"
 #include "prostredi.h"
 
