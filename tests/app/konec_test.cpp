@@ -38,11 +38,7 @@ class KonecTest : public testy::OknaTest {
     // The run lives inside the event loop: closing the main window stops it
     // after the current step, and the application ends once the run has
     // returned.
-    prostredi_->Napis("POCHOP DALEKO");
-    prostredi_->Napis("OPAKUJ 8");
-    prostredi_->Napis("KROK");
-    prostredi_->Napis("KONEC");
-    prostredi_->Napis("KONEC");
+    NaucDaleko();
     RychlostVokinaForm->ScrollBar1->setValue(99);
     int prodlev = 0;
     prostredi_->Hostitel().priProdleve = [&] {
@@ -59,11 +55,7 @@ class KonecTest : public testy::OknaTest {
 
   // No to the question: the run goes on to its end and the application stays.
   void zavreniBehemBehuANe() {
-    prostredi_->Napis("POCHOP DALEKO");
-    prostredi_->Napis("OPAKUJ 8");
-    prostredi_->Napis("KROK");
-    prostredi_->Napis("KONEC");
-    prostredi_->Napis("KONEC");
+    NaucDaleko();
     RychlostVokinaForm->ScrollBar1->setValue(99);
     prostredi_->odpovedAno = false;
     int prodlev = 0;
@@ -85,11 +77,7 @@ class KonecTest : public testy::OknaTest {
   }
 
   void zavreniBehemPauzyUkonciTaky() {
-    prostredi_->Napis("POCHOP DALEKO");
-    prostredi_->Napis("OPAKUJ 8");
-    prostredi_->Napis("KROK");
-    prostredi_->Napis("KONEC");
-    prostredi_->Napis("KONEC");
+    NaucDaleko();
     prostredi_->Hostitel().priProdleve = [&] {
       if (!UpravaMestaForm->RSb3->isChecked()) {
         UpravaMestaForm->RSb3->setChecked(true);
@@ -107,6 +95,12 @@ class KonecTest : public testy::OknaTest {
       QVERIFY2(!okno->close(), qPrintable(okno->objectName()));
       QVERIFY(okno->isVisible());
     }
+  }
+
+ private:
+  // Eight steps east, unsaved: closing asks first.
+  void NaucDaleko() {
+    for (const char* r : {"POCHOP DALEKO", "OPAKUJ 8", "KROK", "KONEC", "KONEC"}) prostredi_->Napis(r);
   }
 };
 
