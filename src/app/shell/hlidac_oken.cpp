@@ -60,12 +60,16 @@ bool HlidacOken::eventFilter(QObject* objekt, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::KeyPress:
-      if (objekt->isWidgetType()) VratSkryta();
+      // On X the native filter below sees every key and click once; here a
+      // key passes each widget it propagates through.
+      if (objekt->isWidgetType() && !nativni_) VratSkryta();
       break;
     case QEvent::Expose:
       if (!hlavniVystaveno_ && objekt == okna_.Form1->windowHandle() && okna_.Form1->windowHandle()->isExposed()) {
         hlavniVystaveno_ = true;
-        for (QWidget* okno : NastrojovaOkna()) {
+        // Bottom to top, as they are raised.
+        for (QWidget* okno : std::initializer_list<QWidget*>{okna_.OvladaniForm.get(), okna_.SeznamForm.get(),
+                                                             okna_.UpravaMestaForm.get(), okna_.MestoForm.get()}) {
           OznamNadrazene(okno, okna_.Form1.get());
           if (okno->isVisible()) okno->raise();
         }
@@ -81,18 +85,14 @@ bool HlidacOken::nativeEventFilter(const QByteArray& typ, void* zprava, qintptr*
   // Qt drops the input of a window blocked by a modal dialog before any
   // event filter sees it; the X server's events still say the pupil clicked
   // or typed into a Vokin window.
-  if (typ != "xcb_generic_event_t" || ceka_) return false;
+  if (typ != "xcb_generic_event_t") return false;
+  nativni_ = true;
   const auto druh = static_cast<xcb_generic_event_t*>(zprava)->response_type & 0x7F;
-  if (druh == XCB_BUTTON_PRESS || druh == XCB_KEY_PRESS) {
+  if (!ceka_ && (druh == XCB_BUTTON_PRESS || druh == XCB_KEY_PRESS)) {
     ceka_ = true;
     QTimer::singleShot(0, this, &HlidacOken::VratSkryta);
   }
   return false;
-}
-
-std::array<QWidget*, 4> HlidacOken::NastrojovaOkna() const {
-  // Bottom to top, as they are raised.
-  return {okna_.OvladaniForm.get(), okna_.SeznamForm.get(), okna_.UpravaMestaForm.get(), okna_.MestoForm.get()};
 }
 
 }  // namespace vokin

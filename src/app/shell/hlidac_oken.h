@@ -7,7 +7,6 @@
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QWidget>
-#include <array>
 
 namespace vokin {
 
@@ -26,10 +25,10 @@ class HlidacOken : public QObject, public QAbstractNativeEventFilter {
   bool nativeEventFilter(const QByteArray& typ, void* zprava, qintptr* vysledek) override;
 
  private:
-  std::array<QWidget*, 4> NastrojovaOkna() const;
-
   OknaAplikace& okna_;
   bool ceka_ = false;
+  // The X server's events reach the native filter.
+  bool nativni_ = false;
   bool hlavniVystaveno_ = false;
 };
 
