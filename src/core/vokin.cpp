@@ -33,10 +33,8 @@ void Vokin::Start() {
 
 bool Vokin::VytvorNovyProjekt(bool dotazovat) {
   if (Bezi()) return false;
-  if (dotazovat &&
-      hostitel.Zprava(DruhZpravy::Varovani, Tlacitka::AnoNe, ZUtf8(OtazkaNaZtratu)) != Odpoved::Ano) {
-    return false;
-  }
+  // Asked only when something would really be lost.
+  if (dotazovat && !MuzeSkoncit()) return false;
   // An unfinished definition would otherwise go on at the end of the new memory.
   dispecer.UkonciUceni();
   pamet.NovyProjekt();

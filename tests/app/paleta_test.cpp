@@ -27,17 +27,26 @@ const std::string NejdriveZafixovat = "Město musíte najdříve zafixovat.";
 
 // A key as the keyboard sends it when held: the first press, auto-repeated
 // release and press pairs, and the real release at the end.
-void DrzKlavesu(QWidget* kam, Qt::Key klavesa, const QString& text, Qt::KeyboardModifiers mod, int opakovani) {
+// A held key as the window system repeats it: a release and a press at the
+// same moment for every repeat. With priznak the repeats are marked as such;
+// without, only their times tell (as under X11, where the mark often misses).
+void DrzKlavesu(QWidget* kam, Qt::Key klavesa, const QString& text, Qt::KeyboardModifiers mod, int opakovani,
+                bool priznak = true) {
+  static unsigned long cas = 1000;
   auto posli = [&](QEvent::Type typ, bool opakovana) {
-    QKeyEvent udalost(typ, klavesa, mod, text, opakovana);
+    QKeyEvent udalost(typ, klavesa, mod, text, priznak && opakovana);
+    if (!priznak) udalost.setTimestamp(cas);
     QApplication::sendEvent(kam, &udalost);
   };
   posli(QEvent::KeyPress, false);
   for (int i = 0; i < opakovani; ++i) {
+    cas += 33;
     posli(QEvent::KeyRelease, true);
     posli(QEvent::KeyPress, true);
   }
+  cas += 33;
   posli(QEvent::KeyRelease, false);
+  cas += 1000;
 }
 
 }  // namespace
@@ -180,39 +189,74 @@ class PaletaTest : public testy::OknaTest {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("klavesnicovaCast");
     QTest::addColumn<int>("opakovani");
+    QTest::addColumn<bool>("priznak");
     QTest::addColumn<char>("kod");
     QTest::addColumn<int>("poX");
     QTest::addColumn<int>("poY");
-    QTest::newRow("Enter") << int{Qt::Key_Return} << "\r" << false << 0 << '9' << 5 << 5;
-    QTest::newRow("keypad Enter") << int{Qt::Key_Enter} << "\r" << true << 0 << '9' << 5 << 5;
-    QTest::newRow("Space") << int{Qt::Key_Space} << " " << false << 0 << 'z' << 5 << 5;
-    QTest::newRow("Left") << int{Qt::Key_Left} << "" << false << 0 << ' ' << 4 << 5;
-    QTest::newRow("Up") << int{Qt::Key_Up} << "" << false << 0 << ' ' << 5 << 4;
-    QTest::newRow("Right") << int{Qt::Key_Right} << "" << false << 0 << ' ' << 6 << 5;
-    QTest::newRow("Down") << int{Qt::Key_Down} << "" << false << 0 << ' ' << 5 << 6;
-    QTest::newRow("Enter held") << int{Qt::Key_Return} << "\r" << false << 5 << '9' << 5 << 5;
-    QTest::newRow("Space held") << int{Qt::Key_Space} << " " << false << 3 << 'z' << 5 << 5;
-    QTest::newRow("Right held") << int{Qt::Key_Right} << "" << false << 6 << ' ' << 6 << 5;
-    QTest::newRow("Up held") << int{Qt::Key_Up} << "" << false << 3 << ' ' << 5 << 4;
+    QTest::newRow("Enter") << int{Qt::Key_Return} << "\r" << false << 0 << true << '9' << 5 << 5;
+    QTest::newRow("keypad Enter") << int{Qt::Key_Enter} << "\r" << true << 0 << true << '9' << 5 << 5;
+    QTest::newRow("Space") << int{Qt::Key_Space} << " " << false << 0 << true << 'z' << 5 << 5;
+    QTest::newRow("Left") << int{Qt::Key_Left} << "" << false << 0 << true << ' ' << 4 << 5;
+    QTest::newRow("Up") << int{Qt::Key_Up} << "" << false << 0 << true << ' ' << 5 << 4;
+    QTest::newRow("Right") << int{Qt::Key_Right} << "" << false << 0 << true << ' ' << 6 << 5;
+    QTest::newRow("Down") << int{Qt::Key_Down} << "" << false << 0 << true << ' ' << 5 << 6;
+    QTest::newRow("Enter held") << int{Qt::Key_Return} << "\r" << false << 5 << true << '9' << 5 << 5;
+    QTest::newRow("Space held") << int{Qt::Key_Space} << " " << false << 3 << true << 'z' << 5 << 5;
+    QTest::newRow("Right held") << int{Qt::Key_Right} << "" << false << 6 << true << ' ' << 6 << 5;
+    QTest::newRow("Up held") << int{Qt::Key_Up} << "" << false << 3 << true << ' ' << 5 << 4;
+    // The window system's repeat mark missing: the times tell.
+    QTest::newRow("Up held, unmarked") << int{Qt::Key_Up} << "" << false << 40 << false << ' ' << 5 << 4;
+    QTest::newRow("Enter held, unmarked") << int{Qt::Key_Return} << "\r" << false << 5 << false << '9' << 5 << 5;
+    QTest::newRow("Space held, unmarked") << int{Qt::Key_Space} << " " << false << 5 << false << 'z' << 5 << 5;
   }
   void klavesyPusobiPriUvolneniJednou() {
     QFETCH(int, klavesa);
     QFETCH(QString, text);
     QFETCH(bool, klavesnicovaCast);
     QFETCH(int, opakovani);
+    QFETCH(bool, priznak);
     QFETCH(char, kod);
     QFETCH(int, poX);
     QFETCH(int, poY);
     Postav(5, 5, ' ');
     ZapniKlavesnici();
     const Qt::KeyboardModifiers mod = klavesnicovaCast ? Qt::KeypadModifier : Qt::NoModifier;
-    DrzKlavesu(UpravaMestaForm, static_cast<Qt::Key>(klavesa), text, mod, opakovani);
+    DrzKlavesu(UpravaMestaForm, static_cast<Qt::Key>(klavesa), text, mod, opakovani, priznak);
+    // A release known by its time acts once no repeat has followed it.
+    QTRY_COMPARE(M().Kod(poX, poY), kod);
+    QTest::qWait(100);
     QCOMPARE(M().Kod(poX, poY), kod);
     QCOMPARE(int{M().X}, poX);
     QCOMPARE(int{M().Y}, poY);
     QCOMPARE(int{M().Smer}, int{Vychod});
     QVERIFY(prostredi_->zpravy.empty());
     QVERIFY(!OvladaniForm->RadekZvyraznen());
+  }
+
+  // The Enter that closed a message box is released in the palette: its
+  // press went elsewhere, so it does nothing here.
+  void uvolneniBezStiskuNicNedela() {
+    Postav(5, 5, ' ');
+    ZapniKlavesnici();
+    for (const Qt::Key klavesa : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Left}) {
+      QKeyEvent uvolneni(QEvent::KeyRelease, klavesa, Qt::NoModifier, QString());
+      QApplication::sendEvent(UpravaMestaForm, &uvolneni);
+    }
+    QTest::qWait(100);
+    QCOMPARE(M().Kod(5, 5), ' ');
+    QCOMPARE(int{M().X}, 5);
+  }
+
+  // A held digit puts its marks once, however its repeats are marked.
+  void drzenaCisliceJednou() {
+    for (const bool priznak : {true, false}) {
+      Postav(5, 5, ' ');
+      if (!UpravaMestaForm->SBKlavesnice->isChecked()) ZapniKlavesnici();
+      DrzKlavesu(UpravaMestaForm, Qt::Key_3, QStringLiteral("3"), Qt::NoModifier, 10, priznak);
+      QTest::qWait(100);
+      QCOMPARE(M().Kod(5, 5), '3');
+    }
+    QVERIFY(prostredi_->zpravy.empty());
   }
 
   void bezKlavesniceKlavesyJenBlikaji() {

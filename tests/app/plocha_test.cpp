@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -14,8 +15,10 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
+#include <functional>
 
 #include "app/shell/pohled_radku.h"
+#include "app/shell/okna_aplikace.h"
 #include "app/shell/pozadi.h"
 #include "prostredi.h"
 
@@ -69,16 +72,189 @@ class PlochaTest : public testy::OknaTest {
     QVERIFY(MestoForm->isVisible() && UpravaMestaForm->isVisible());
   }
 
-  // Transient for the main window: the window manager keeps them above it
-  // (not above other programs) and minimises them with it.
-  void nastrojovaOknaPatriKHlavnimu() {
-    const QList<QWidget*> okna{MestoForm, UpravaMestaForm, OvladaniForm, SeznamForm, RychlostVokinaForm,
-                               UlozeniForm, UrceniPodminkyForm, PocetOpakovaniForm};
-    for (QWidget* okno : okna) {
-      QVERIFY2(okno->windowHandle() && okno->windowHandle()->transientParent() == Form1->windowHandle(),
-               qPrintable(okno->objectName()));
-      QVERIFY2(!(okno->windowFlags() & Qt::WindowStaysOnTopHint), qPrintable(okno->objectName()));
+  // Dialogs are transient for the main window; the tool windows belong to
+  // the application's group, so a window manager keeps them above the main
+  // window (not above other programs) yet minimises each alone. The table of
+  // windows says so for every window of the start.
+  void oknaPatriKHlavnimuNeboSkupine() {
+    const auto popisy = prostredi_->Okna().Popisy();
+    QCOMPARE(popisy.size(), size_t(8));
+    for (QWidget* okno : {static_cast<QWidget*>(RychlostVokinaForm), static_cast<QWidget*>(UlozeniForm),
+                          static_cast<QWidget*>(UrceniPodminkyForm), static_cast<QWidget*>(PocetOpakovaniForm)}) {
+      QVERIFY2(okno->windowHandle()->transientParent() == Form1->windowHandle(), qPrintable(okno->objectName()));
     }
+    for (QWidget* okno : {static_cast<QWidget*>(MestoForm), static_cast<QWidget*>(UpravaMestaForm),
+                          static_cast<QWidget*>(OvladaniForm), static_cast<QWidget*>(SeznamForm)}) {
+      QVERIFY2(!okno->windowHandle()->transientParent(), qPrintable(okno->objectName()));
+    }
+    for (const PopisOkna& popis : popisy) {
+      QVERIFY2(!(popis.okno->windowFlags() & Qt::WindowStaysOnTopHint), qPrintable(popis.okno->objectName()));
+    }
+  }
+
+  // Minimising the main window takes the tool windows along; restoring it
+  // brings them back.
+  void nastrojovaOknaSHlavnim() {
+    Form1->showMinimized();
+    QTRY_VERIFY(OvladaniForm->isMinimized() && MestoForm->isMinimized() && SeznamForm->isMinimized());
+    Form1->showMaximized();
+    QTRY_VERIFY(!OvladaniForm->isMinimized() && !MestoForm->isMinimized() && !SeznamForm->isMinimized() &&
+                !UpravaMestaForm->isMinimized());
+  }
+
+  // Every way a modal ends, and every change of where the pupil works: the
+  // keyboard ends on the command line, or in the palette in keyboard mode.
+  void klavesnicePoKazdemModalnim_data() {
+    QTest::addColumn<QString>("cesta");
+    QTest::addColumn<bool>("paleta");
+    QTest::newRow("message box") << "box" << false;
+    QTest::newRow("message box, keyboard mode") << "box" << true;
+    QTest::newRow("two boxes in a row, keyboard mode") << "dva boxy" << true;
+    QTest::newRow("question closed with Esc") << "otazka" << false;
+    QTest::newRow("count dialog") << "pocet" << false;
+    QTest::newRow("condition dialog") << "podminka" << false;
+    QTest::newRow("file dialog, Storno") << "soubor" << false;
+    QTest::newRow("speed dialog from the menu") << "rychlost" << false;
+    QTest::newRow("speed dialog, keyboard mode") << "rychlost" << true;
+    QTest::newRow("menu closed with Esc") << "menu" << false;
+    QTest::newRow("menu closed with Esc, keyboard mode") << "menu" << true;
+    QTest::newRow("end of a run") << "beh" << false;
+    QTest::newRow("keyboard mode on") << "rezim" << true;
+  }
+
+  void klavesnicePoKazdemModalnim() {
+    QFETCH(QString, cesta);
+    QFETCH(bool, paleta);
+    prostredi_->Hostitel().odpovedZpravy = nullptr;
+    prostredi_->Hostitel().odpovedPoctu = nullptr;
+    prostredi_->Hostitel().odpovedPodminky = nullptr;
+    if (paleta && cesta != "rezim") {
+      UpravaMestaForm->SBKlavesnice->click();
+      QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(UpravaMestaForm));
+    }
+    // Closes each modal as it opens: Esc, or the dialog's own button.
+    int zavreno = 0;
+    std::function<void()> zavirej = [&] {
+      testy::AzBudeOtevreno([&](QWidget* okno) {
+        ++zavreno;
+        if (auto* dialog = qobject_cast<TUlozeniForm*>(okno)) {
+          dialog->Btn_Storno->click();
+        } else {
+          QTest::keyClick(okno->focusWidget() ? okno->focusWidget() : okno, Qt::Key_Escape);
+        }
+        if (cesta == "dva boxy" && zavreno == 1) zavirej();
+      });
+    };
+    if (cesta == "box") {
+      zavirej();
+      prostredi_->Hostitel().Zprava(DruhZpravy::Chyba, Tlacitka::Ok, ZUtf8("pole je plné"));
+    } else if (cesta == "dva boxy") {
+      zavirej();
+      QTimer::singleShot(0, [this] {
+        prostredi_->Hostitel().Zprava(DruhZpravy::Chyba, Tlacitka::Ok, ZUtf8("pole je plné"));
+      });
+      prostredi_->Hostitel().Zprava(DruhZpravy::Chyba, Tlacitka::Ok, ZUtf8("pole je plné"));
+      QTRY_COMPARE(zavreno, 2);
+    } else if (cesta == "otazka") {
+      zavirej();
+      prostredi_->Hostitel().Zprava(DruhZpravy::Varovani, Tlacitka::AnoNe, ZUtf8("Pokračovat?"));
+    } else if (cesta == "pocet" || cesta == "podminka") {
+      prostredi_->Napis("POCHOP TAM");
+      zavirej();
+      prostredi_->Napis(cesta == "pocet" ? "OPAKUJ" : "DOKUD");
+    } else if (cesta == "soubor") {
+      zavirej();
+      Form1->Uloit1->trigger();
+    } else if (cesta == "rychlost") {
+      zavirej();
+      Form1->Rychlost1->trigger();
+    } else if (cesta == "menu") {
+      QMenu* menu = Form1->Mesto1->menu();
+      menu->popup(QPoint(10, 10));
+      QTRY_VERIFY(menu->isVisible());
+      QTest::keyClick(menu, Qt::Key_Escape);
+      QTRY_VERIFY(!menu->isVisible());
+    } else if (cesta == "beh") {
+      prostredi_->Napis("KROK");
+    } else if (cesta == "rezim") {
+      OvladaniForm->activateWindow();
+      UpravaMestaForm->SBKlavesnice->click();
+    }
+    QWidget* cil = paleta ? static_cast<QWidget*>(UpravaMestaForm) : static_cast<QWidget*>(OvladaniForm);
+    QTRY_COMPARE(QApplication::activeWindow(), cil);
+    QVERIFY(!QApplication::activeModalWidget());
+    if (!paleta) QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(OvladaniForm->Radek));
+    // Nothing pulls it elsewhere afterwards.
+    QTest::qWait(50);
+    QCOMPARE(QApplication::activeWindow(), cil);
+    if (paleta) {
+      // An arrow moves the robot.
+      const int x = prostredi_->Jadro().mesto.X;
+      QTest::keyClick(UpravaMestaForm, Qt::Key_Right);
+      QTRY_COMPARE(int{prostredi_->Jadro().mesto.X}, x + 1);
+    }
+  }
+
+  // Right after a box closed the window manager may activate the main
+  // window: a key typed then still reaches the command line.
+  void klavesaPoZavreniBoxuNaHlavnimOkne() {
+    prostredi_->Hostitel().odpovedZpravy = nullptr;
+    testy::AzBudeOtevreno([](QWidget* okno) { QTest::keyClick(okno, Qt::Key_Escape); });
+    prostredi_->Hostitel().Zprava(DruhZpravy::Varovani, Tlacitka::AnoNe, ZUtf8("Pokračovat?"));
+    testy::Pis(Form1, "K");
+    QCOMPARE(OvladaniForm->Radek->text(), QStringLiteral("K"));
+    QVERIFY(!OvladaniForm->RadekZvyraznen());
+  }
+
+  // Every question discards or overwrites work: Enter answers No.
+  void enterNaOtazceJeNe() {
+    prostredi_->Hostitel().odpovedZpravy = nullptr;
+    QString vychozi;
+    testy::AzBudeOtevreno([&](QWidget* okno) {
+      auto* box = static_cast<QMessageBox*>(okno);
+      vychozi = box->defaultButton() ? box->defaultButton()->text() : QString();
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    QCOMPARE(prostredi_->Hostitel().Zprava(DruhZpravy::Varovani, Tlacitka::AnoNe,
+                                            ZUtf8("POZOR! Všechny neuložené změny budou ztraceny. Pokračovat?")),
+             Odpoved::Ne);
+    QCOMPARE(vychozi, QStringLiteral("Ne"));
+  }
+
+  // Projekt > Nový asks only when something would be lost.
+  void novyProjektSeptaJenSNeulozenym() {
+    Form1->Novy->trigger();
+    QVERIFY(prostredi_->zpravy.empty());
+    prostredi_->Napis("KROK");
+    prostredi_->odpovedAno = false;
+    Form1->Novy->trigger();
+    QCOMPARE(prostredi_->zpravy.size(), size_t(1));
+    QCOMPARE(prostredi_->zpravy[0].druh, DruhZpravy::Varovani);
+  }
+
+  // The palette's hints show while the pupil works in another window.
+  void napovedaPaletyVzdy() { QVERIFY(UpravaMestaForm->testAttribute(Qt::WA_AlwaysShowToolTips)); }
+
+  // Keyboard mode is plain to see: down looks unlike up, and unlike down
+  // while another window has the keyboard.
+  void rezimKlavesniceJeVidet() {
+    auto vzhled = [this] { return UpravaMestaForm->SBKlavesnice->grab().toImage(); };
+    auto jas = [](const QImage& obraz) {
+      qint64 soucet = 0;
+      for (int y = 0; y < obraz.height(); ++y)
+        for (int x = 0; x < obraz.width(); ++x) soucet += qGray(obraz.pixel(x, y));
+      return soucet / (obraz.width() * obraz.height());
+    };
+    const qint64 nahore = jas(vzhled());
+    UpravaMestaForm->SBKlavesnice->click();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(UpravaMestaForm));
+    const QImage drzi = vzhled();
+    OvladaniForm->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(OvladaniForm));
+    const QImage nedrzi = vzhled();
+    // Pressed is dark; the letters tell whether the arrows go to the city.
+    QVERIFY2(nahore - jas(drzi) > 80, qPrintable(QStringLiteral("%1 %2").arg(nahore).arg(jas(drzi))));
+    QVERIFY(drzi != nedrzi);
   }
 
   // The bounds Qt keeps for the maximised window are the ones it is

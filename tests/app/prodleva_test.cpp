@@ -77,6 +77,34 @@ class ProdlevaTest : public testy::OknaTest {
     QVERIFY(prostredi_->Jadro().ridici.Stop);
   }
 
+  // A loop without actions reaches its line limit within milliseconds; the
+  // pupil still gets time to pause it, and the pause holds it there, then
+  // stop ends it without "Zamrzl!".
+  void pauzaAStopVSmyckceBezAkci() {
+    for (const char* r : {"POCHOP ZAMRZ", "DOKUD NENI ZNACKA", "KONEC", "KONEC"}) prostredi_->Napis(r);
+    bool drzelo = false;
+    QTimer::singleShot(300, UpravaMestaForm->RSb3, [this] { QTest::mouseClick(UpravaMestaForm->RSb3, Qt::LeftButton); });
+    QTimer::singleShot(2600, UpravaMestaForm->RSb1, [this, &drzelo] {
+      drzelo = prostredi_->Jadro().Bezi() && UpravaMestaForm->RSb3->isChecked() && prostredi_->zpravy.empty();
+      QTest::mouseClick(UpravaMestaForm->RSb1, Qt::LeftButton);
+    });
+    prostredi_->Napis("ZAMRZ");
+    QVERIFY(drzelo);
+    QVERIFY(!prostredi_->Jadro().Bezi());
+    QVERIFY2(prostredi_->zpravy.empty(), prostredi_->zpravy.empty() ? "" : prostredi_->zpravy[0].text.c_str());
+  }
+
+  void zamrzlaSmyckaSeOhlasi() {
+    for (const char* r : {"POCHOP ZAMRZ", "DOKUD NENI ZNACKA", "KONEC", "KONEC"}) prostredi_->Napis(r);
+    QElapsedTimer hodiny;
+    hodiny.start();
+    prostredi_->Napis("ZAMRZ");
+    QCOMPARE(prostredi_->zpravy.size(), size_t(1));
+    QCOMPARE(prostredi_->zpravy[0].text, std::string("Zamrzl!"));
+    // Not before the pupil had two seconds to stop it.
+    QVERIFY2(hodiny.elapsed() >= 1950, qPrintable(QString::number(hodiny.elapsed())));
+  }
+
   // The wait is counted from the end of the previous one, so the time spent
   // between two waits (drawing) shortens it; a gap longer than the wait, or
   // a pause, starts the count afresh.

@@ -2,14 +2,17 @@
 // box and the textbook command.
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -142,6 +145,8 @@ class SbirkaTest : public testy::OknaTest {
     dialog->Nab2->setChecked(true);
     dialog->BitBtn1->click();
     QVERIFY(!dialog->isVisible());
+    // Nothing unsaved: nothing to ask.
+    QVERIFY(prostredi_->zpravy.empty());
     QCOMPARE(Jadro().pamet.Seznam().back(), Text("KE ZDI"));
     QCOMPARE(Jadro().pamet.Radky().size(), size_t(6));
     // The solution's city is the one that remains.
@@ -176,6 +181,7 @@ class SbirkaTest : public testy::OknaTest {
   }
 
   void enterVSeznamuNicNepripravi() {
+    NecoNauc();
     auto dialog = Otevri();
     QTest::keyClick(dialog->ListBox1, Qt::Key_Return);
     QVERIFY(dialog->isVisible());
@@ -251,7 +257,8 @@ class SbirkaTest : public testy::OknaTest {
   void dodanaSbirka() {
     // The shipped collection, as found in the data folder: every task of the
     // teachers' list is listed and prepares with its city and its solution
-    // without a single message beyond the question.
+    // without a single message (a prepared task is no unsaved work, so the
+    // next one asks nothing).
     const fs::path data = fs::path(VOKIN_ZDROJ) / "data";
     QFile seznam(QString::fromStdString((data / "ucitele.txt").string()));
     QVERIFY(seznam.open(QIODevice::ReadOnly | QIODevice::Text));
@@ -270,7 +277,7 @@ class SbirkaTest : public testy::OknaTest {
       QVERIFY(dialog.Nab2->isEnabled());
       prostredi_->zpravy.clear();
       dialog.BitBtn1Click();
-      QCOMPARE(prostredi_->zpravy.size(), size_t(1));
+      QCOMPARE(prostredi_->zpravy.size(), size_t(0));
       QVERIFY(Jadro().pamet.Seznam().size() > 4);
       dialog.show();
     }
@@ -341,38 +348,56 @@ class SbirkaTest : public testy::OknaTest {
       }
   }
 
-  void ucebniceSeOtevreVProhlizeci() {
-    Prohlizec prohlizec;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &prohlizec, "otevri");
+  void ucebniceVOkneVokina() {
+    TUcebniceForm& okno = prostredi_->Okna().UcebniceForm();
     const QTemporaryDir data;
-    Zapis(data.path() + "/doc/vok98kni.htm", "<html></html>");
+    Zapis(data.path() + "/doc/vok98kni.htm", "<html><body><p>Data</p></body></html>");
     // Not below the start directory: the data folder's.
-    Uebnicejazyka1Click(prostredi_->Hostitel(), {Start(), data.path().toStdString()});
+    QVERIFY(Uebnicejazyka1Click(prostredi_->Hostitel(), {Start(), data.path().toStdString()}, okno));
+    QCOMPARE(okno.Cesta(), fs::path(data.path().toStdString()) / "doc/vok98kni.htm");
+    QVERIFY(okno.isVisible());
+    QVERIFY(okno.Text->toPlainText().contains("Data"));
     // Below the start directory it wins.
-    Zapis(Cesta("doc/vok98kni.htm"), "<html></html>");
-    Uebnicejazyka1Click(prostredi_->Hostitel(), {Start(), data.path().toStdString()});
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QCOMPARE(prohlizec.adresy, QList<QUrl>({QUrl::fromLocalFile(data.path() + "/doc/vok98kni.htm"),
-                                             QUrl::fromLocalFile(Cesta("doc/vok98kni.htm"))}));
+    Zapis(Cesta("doc/vok98kni.htm"), "<html><body><p>Start</p></body></html>");
+    QVERIFY(Uebnicejazyka1Click(prostredi_->Hostitel(), {Start(), data.path().toStdString()}, okno));
+    QCOMPARE(QString::fromStdString(okno.Cesta().string()), Cesta("doc/vok98kni.htm"));
+    QVERIFY(okno.Text->toPlainText().contains("Start"));
     QVERIFY(prostredi_->zpravy.empty());
   }
 
-  void ucebniceZNabidky() {
-    Prohlizec prohlizec;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &prohlizec, "otevri");
-    Zapis(Cesta("doc/vok98kni.htm"), "<html></html>");
+  void ucebniceZNabidkyDrziKlavesnici() {
+    Zapis(Cesta("doc/vok98kni.htm"), "<html><body><pre>POCHOP TANEC</pre></body></html>");
     Jadro().dokument.PocatecniAdresar = Start();
     Hlavni().Uebnicejazyka1->trigger();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QCOMPARE(prohlizec.adresy, QList<QUrl>{QUrl::fromLocalFile(Cesta("doc/vok98kni.htm"))});
+    TUcebniceForm& okno = prostredi_->Okna().UcebniceForm();
+    QVERIFY(okno.isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&okno));
+    // The keyboard is not pulled back to the command line afterwards.
+    QTest::qWait(50);
+    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&okno));
+    // Examples are selectable and copyable.
+    okno.Text->selectAll();
+    okno.Text->copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("POCHOP TANEC"));
+  }
+
+  void obrazkyUcebniceVPrirozeneVelikosti() {
+    QImage obrazek(40, 30, QImage::Format_RGB32);
+    obrazek.fill(Qt::red);
+    QDir().mkpath(Cesta("doc/obrazky"));
+    QVERIFY(obrazek.save(Cesta("doc/obrazky/mesto.png")));
+    Zapis(Cesta("doc/vok98kni.htm"), R"(<html><body><img src="obrazky/mesto.png" width="201" height="150"></body></html>)");
+    TUcebniceForm& okno = prostredi_->Okna().UcebniceForm();
+    QVERIFY(Uebnicejazyka1Click(prostredi_->Hostitel(), {Start()}, okno));
+    const QString html = okno.Text->toHtml();
+    QVERIFY2(!html.contains("201"), qPrintable(html));
+    QVERIFY(html.contains("obrazky/mesto.png"));
   }
 
   void chybejiciUcebniceJeChyba() {
-    Prohlizec prohlizec;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &prohlizec, "otevri");
-    Uebnicejazyka1Click(prostredi_->Hostitel(), {Start(), "/neni/tady"});
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QVERIFY(prohlizec.adresy.isEmpty());
+    TUcebniceForm& okno = prostredi_->Okna().UcebniceForm();
+    QVERIFY(!Uebnicejazyka1Click(prostredi_->Hostitel(), {Start(), "/neni/tady"}, okno));
+    QVERIFY(!okno.isVisible());
     QCOMPARE(prostredi_->zpravy.size(), size_t(1));
     QCOMPARE(prostredi_->zpravy[0].druh, DruhZpravy::Chyba);
     QCOMPARE(QString::fromStdString(prostredi_->zpravy[0].text),
@@ -380,14 +405,31 @@ class SbirkaTest : public testy::OknaTest {
                  " ani ve složce /neni/tady.");
   }
 
-  void prohlizecNelzeSpustit() {
-    // Qt's offscreen platform has no viewer: Qt says so at once.
+  void tlacitkoOtevreProhlizec() {
+    Prohlizec prohlizec;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &prohlizec, "otevri");
     Zapis(Cesta("doc/vok98kni.htm"), "<html></html>");
-    Uebnicejazyka1Click(prostredi_->Hostitel(), {Start()});
+    TUcebniceForm& okno = prostredi_->Okna().UcebniceForm();
+    QVERIFY(Uebnicejazyka1Click(prostredi_->Hostitel(), {Start()}, okno));
+    okno.Btn_Prohlizec->click();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(prohlizec.adresy, QList<QUrl>{QUrl::fromLocalFile(Cesta("doc/vok98kni.htm"))});
+    QVERIFY(prostredi_->zpravy.empty());
+  }
+
+  void prohlizecNelzeSpustit() {
+    // Qt's offscreen platform has no viewer: Qt says so at once. The
+    // textbook stays in Vokin's window all the same.
+    Zapis(Cesta("doc/vok98kni.htm"), "<html></html>");
+    TUcebniceForm& okno = prostredi_->Okna().UcebniceForm();
+    QVERIFY(Uebnicejazyka1Click(prostredi_->Hostitel(), {Start()}, okno));
+    okno.Btn_Prohlizec->click();
+    QVERIFY(okno.isVisible());
     QCOMPARE(prostredi_->zpravy.size(), size_t(1));
     QCOMPARE(QString::fromStdString(prostredi_->zpravy[0].text),
              "Učebnici jazyka " + Cesta("doc/vok98kni.htm") +
-                 " se nepodařilo otevřít: systém nemá prohlížeč, který by ji ukázal.");
+                 " se nepodařilo otevřít v prohlížeči: systém nemá prohlížeč, který by ji ukázal."
+                 " Učebnice zůstává otevřená v okně Vokina.");
   }
 
   void instalovanaDataVedleProgramu() {

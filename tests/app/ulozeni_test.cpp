@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -188,6 +189,37 @@ class UlozeniTest : public testy::OknaTest {
     }));
   }
 
+  // A focused button is pressed with Enter as with the space bar.
+  void enterNaTlacitku() {
+    Priprav();
+    QVERIFY(VDialogu(Form1->Uloit1, [&] {
+      UlozeniForm->Edit1->setText("enter");
+      UlozeniForm->Btn_Ulozit->setFocus();
+      QTest::keyClick(UlozeniForm->Btn_Ulozit, Qt::Key_Return);
+      QVERIFY(!UlozeniForm->isVisible());
+    }));
+    QVERIFY(QFileInfo::exists(Cesta("enter.vok")));
+    QVERIFY(VDialogu(Form1->Uloit1, [&] {
+      QTest::keyClick(UlozeniForm->Btn_Storno, Qt::Key_Enter);
+      QVERIFY(!UlozeniForm->isVisible());
+    }));
+  }
+
+  // A letter typed in the folder list jumps to the next folder starting with
+  // it, whatever its indentation.
+  void pismenoVSeznamuSlozek() {
+    Priprav();
+    for (const char* d : {"alfa", "beta", "Bota", "cesta"}) QVERIFY(QDir(slozka_->path()).mkdir(d));
+    UlozeniForm->NastavSlozku(slozka_->path());
+    QListWidget* slozky = UlozeniForm->DirectoryListBox1;
+    QTest::keyClick(slozky, Qt::Key_B, Qt::NoModifier);
+    QCOMPARE(slozky->currentItem()->text().trimmed(), QStringLiteral("beta"));
+    QTest::keyClick(slozky, Qt::Key_B, Qt::NoModifier);
+    QCOMPARE(slozky->currentItem()->text().trimmed(), QStringLiteral("Bota"));
+    QTest::keyClick(slozky, Qt::Key_C, Qt::NoModifier);
+    QCOMPARE(slozky->currentItem()->text().trimmed(), QStringLiteral("cesta"));
+  }
+
   void klepnutiADvojklepnuti() {
     Priprav();
     Zapis("b.mes", MestoVysky(5, 3));
@@ -342,7 +374,8 @@ class UlozeniTest : public testy::OknaTest {
       UlozeniForm->Edit1->setText("muj");
       UlozeniForm->Btn_Ulozit->click();
     }));
-    // No: nothing changes.
+    // Unsaved (the robot turned) and No: nothing changes.
+    prostredi_->Napis("VLEVO VBOK");
     prostredi_->odpovedAno = false;
     Form1->Novy->trigger();
     QCOMPARE(PosledniZprava(), Ztrata);

@@ -6,9 +6,11 @@
 
 #include "app/city/obrazky_tlacitek.h"
 #include "app/city/rychl.h"
+#include "app/city/stisky_klaves.h"
 #include "app/shell/okna.h"
 #include "app/shell/okna_aplikace.h"
 #include "app/shell/ovladani.h"
+#include "app/shell/vlastnik_klavesnice.h"
 
 namespace vokin {
 
@@ -73,8 +75,11 @@ TUpravaMestaForm::TUpravaMestaForm(Vokin& vokin, OknaAplikace& okna)
   SBKlavesnice->setFocusPolicy(Qt::NoFocus);
   SBKlavesnice->setText(QStringLiteral("Použít klávesnici"));
   SBKlavesnice->setToolTip(QStringLiteral(
-      "Pohyb - špiky, Mezera - zeď/mazání, ENTER - značky, Čísla - položení určitého počtu značek"));
+      "Pohyb - šipky, Mezera - zeď/mazání, ENTER - značky, Čísla - položení určitého počtu značek"));
   SBKlavesnice->setCheckable(true);
+  stisky_ = new StiskyKlaves([this](int klavesa) { FormKeyUp(klavesa); }, this);
+  // The hints show while the pupil works in another window too.
+  setAttribute(Qt::WA_AlwaysShowToolTips);
 
   RSb2->setCheckable(true);
   RSb3->setCheckable(true);
@@ -118,11 +123,12 @@ void TUpravaMestaForm::RSb3Click(bool dole) {
 }
 
 void TUpravaMestaForm::SBKlavesniceClick(bool dole) {
-  if (!dole) return;
-  RSb3->setChecked(false);
+  if (dole) RSb3->setChecked(false);
+  UkazRezimKlavesnice();
   // The keys go to the palette once keyboard mode is on, also where no
-  // window manager activates a window on a click.
-  activateWindow();
+  // window manager activates a window on a click; back to the command line
+  // when it is off.
+  okna_.Klavesnice().PracujVPalete(dole);
 }
 
 void TUpravaMestaForm::Sb1Click() { vokin_.uprava.PolozZnacku(); }
@@ -138,16 +144,39 @@ void TUpravaMestaForm::SbClick() {
 }
 
 void TUpravaMestaForm::keyPressEvent(QKeyEvent* event) {
+  // Every key of keyboard mode acts once per physical press.
+  const bool stisk = stisky_->Stisk(event->key(), event->timestamp(), event->isAutoRepeat());
   if (event->text().isEmpty()) {
     QWidget::keyPressEvent(event);
     return;
   }
-  FormKeyPress(event);
+  if (stisk) FormKeyPress(event);
 }
 
 void TUpravaMestaForm::keyReleaseEvent(QKeyEvent* event) {
-  FormKeyUp(event);
+  stisky_->Uvolneni(event->key(), event->timestamp(), event->isAutoRepeat());
   QWidget::keyReleaseEvent(event);
+}
+
+void TUpravaMestaForm::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::ActivationChange) return;
+  if (!isActiveWindow()) stisky_->Zapomen();
+  UkazRezimKlavesnice();
+}
+
+void TUpravaMestaForm::UkazRezimKlavesnice() {
+  // Down: dark with white letters; down and holding the keyboard: the
+  // letters turn yellow, the arrows and digits go to the city.
+  if (!SBKlavesnice->isChecked()) {
+    SBKlavesnice->setStyleSheet(QString());
+    return;
+  }
+  const bool drzi = isActiveWindow();
+  SBKlavesnice->setStyleSheet(
+      QStringLiteral("QToolButton { background: #000080; color: %1; font-weight: bold;"
+                     " border: 2px inset #404040; }")
+          .arg(drzi ? QStringLiteral("#ffff00") : QStringLiteral("#ffffff")));
 }
 
 void TUpravaMestaForm::FormKeyPress(QKeyEvent* event) {
@@ -161,11 +190,11 @@ void TUpravaMestaForm::FormKeyPress(QKeyEvent* event) {
   if (znak.size() == 1 && znak[0] >= u'0' && znak[0] <= u'9') vokin_.uprava.PolozZnacky(znak[0].digitValue());
 }
 
-void TUpravaMestaForm::FormKeyUp(QKeyEvent* event) {
-  // A held key repeats press and release; only the last, real release acts,
-  // so holding a key acts once.
-  if (!SBKlavesnice->isChecked() || event->isAutoRepeat()) return;
-  switch (event->key()) {
+void TUpravaMestaForm::FormKeyUp(int klavesa) {
+  // Only a real release of a key pressed here acts, so holding a key acts
+  // once and the Enter that closed a box does nothing.
+  if (!SBKlavesnice->isChecked()) return;
+  switch (klavesa) {
     case Qt::Key_Return:
     case Qt::Key_Enter: vokin_.uprava.DevetZnacek(); break;
     case Qt::Key_Space: vokin_.uprava.ManipulaceSeZdi(); break;

@@ -10,6 +10,7 @@ class QToolButton;
 namespace vokin {
 
 class OknaAplikace;
+class StiskyKlaves;
 
 class TUpravaMestaForm : public QWidget {
   Q_OBJECT
@@ -45,10 +46,14 @@ class TUpravaMestaForm : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   // Enter, Space and the arrows act when the key is released (keyboard mode).
   void keyReleaseEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void FormKeyPress(QKeyEvent* event);
-  void FormKeyUp(QKeyEvent* event);
+  void FormKeyUp(int klavesa);
+  // Shows plainly whether keyboard mode is on and whether the palette has
+  // the keyboard: do the arrows go to the city?
+  void UkazRezimKlavesnice();
   void StopniCinnostVokina();
   void RSb2Click(bool dole);
   void RSb3Click(bool dole);
@@ -56,6 +61,7 @@ class TUpravaMestaForm : public QWidget {
 
   Vokin& vokin_;
   OknaAplikace& okna_;
+  StiskyKlaves* stisky_ = nullptr;
 };
 
 }  // namespace vokin

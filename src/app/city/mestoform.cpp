@@ -21,6 +21,7 @@ constexpr qint64 Snimek = 10;  // ms: faster than a screen shows frames
 // ms between two turns of the windows in the fastest mode: the stop button
 // still acts at once.
 constexpr qint64 UdalostiNejrychleji = 2;
+constexpr int UdalostiNejdele = 3;  // ms
 }  // namespace
 
 TMestoForm::TMestoForm(Vokin& vokin, OknaAplikace& okna)
@@ -89,8 +90,18 @@ void TMestoForm::Prodleva() {
   CekejDo(navazuje ? *konecCekani_ + krok : ted + krok);
 }
 
+void TMestoForm::Udrzuj() {
+  ZpracujUdalosti();
+  if (vokin_.ridici.Pauza) {
+    Cekej(TikPauzy);
+    konecCekani_.reset();
+  }
+}
+
 void TMestoForm::ZpracujUdalosti() {
-  QCoreApplication::processEvents();
+  // A click read from the X server in one pass is delivered only in the
+  // next: take what is pending, up to a few milliseconds.
+  QCoreApplication::processEvents(QEventLoop::AllEvents, UdalostiNejdele);
   posledniUdalosti_.start();
 }
 

@@ -28,6 +28,9 @@ class TMestoForm : public QWidget {
   void Prekresli();
   // Between two steps of a run: events, the pause, then the speed's wait.
   void Prodleva();
+  // Between lines without actions: events, and a pause pressed meanwhile
+  // holds the run here.
+  void Udrzuj();
 
   ObrazMesta* Image_Mesto = nullptr;
   QTimer* Timer1 = nullptr;

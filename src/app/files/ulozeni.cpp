@@ -30,7 +30,8 @@ T* Prvek(QWidget* rodic, const char* jmeno, const QRect& misto) {
 QPushButton* Tlacitko(QWidget* rodic, const char* jmeno, const char* popis, const QRect& misto) {
   auto* b = Prvek<QPushButton>(rodic, jmeno, misto);
   b->setText(QString::fromUtf8(popis));
-  // Enter belongs to the name box; a button is pressed with the space bar.
+  // Never the dialog's default: Enter in the name box is the name box's own.
+  // A focused button is pressed with Enter or the space bar (eventFilter).
   b->setAutoDefault(false);
   return b;
 }
@@ -68,6 +69,9 @@ void TUlozeniForm::VytvorPrvky() {
   FileListBox1->setUniformItemSizes(true);
   DirectoryListBox1->setUniformItemSizes(true);
   Edit1->installEventFilter(this);
+  Btn_Ulozit->installEventFilter(this);
+  Btn_Storno->installEventFilter(this);
+  DirectoryListBox1->installEventFilter(this);
 
   connect(Btn_Ulozit, &QPushButton::clicked, this, &TUlozeniForm::Btn_UlozitClick);
   connect(Btn_Storno, &QPushButton::clicked, this, &TUlozeniForm::Btn_StornoClick);
@@ -201,7 +205,37 @@ bool TUlozeniForm::CtiProjekt() { return vokin_.NactiProjekt(JmenoSouboru.toStdS
 
 bool TUlozeniForm::CtiMesto() { return vokin_.NactiMesto(JmenoSouboru.toStdString()); }
 
+namespace {
+
+// The folder list's rows are indented: a typed letter jumps to the next
+// folder whose name starts with it, as in the file list.
+bool SkokNaPismeno(QListWidget* seznam, const QString& text) {
+  if (text.size() != 1 || !text[0].isLetterOrNumber()) return false;
+  const int pocet = seznam->count();
+  for (int i = 1; i <= pocet; ++i) {
+    QListWidgetItem* r = seznam->item((seznam->currentRow() + i) % pocet);
+    if (r->text().trimmed().startsWith(text, Qt::CaseInsensitive)) {
+      seznam->setCurrentItem(r);
+      return true;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 bool TUlozeniForm::eventFilter(QObject* objekt, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(event);
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (enter && (objekt == Btn_Ulozit || objekt == Btn_Storno)) {
+      static_cast<QPushButton*>(objekt)->click();
+      return true;
+    }
+    if (objekt == DirectoryListBox1 && k->modifiers() == Qt::NoModifier && SkokNaPismeno(DirectoryListBox1, k->text())) {
+      return true;
+    }
+  }
   if (objekt == Edit1 && event->type() == QEvent::KeyPress) {
     const int klavesa = static_cast<QKeyEvent*>(event)->key();
     if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {

@@ -17,7 +17,11 @@ bool Nastaveno(const char* promenna) { return promenna != nullptr && *promenna !
 
 }  // namespace
 
-Aplikace::Aplikace() : vokin_(hostitel_), okna_(vokin_) { hostitel_.Pripoj(okna_); }
+Aplikace::Aplikace() : vokin_(hostitel_), okna_(vokin_) {
+  hostitel_.Pripoj(okna_);
+  // Time for the pupil to pause or stop a frozen run before it is reported.
+  vokin_.vykonavac.NastavNejkratsiZamrznuti(std::chrono::seconds(2));
+}
 
 Aplikace::~Aplikace() = default;
 

@@ -8,6 +8,7 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <xcb/xcb.h>
 
 namespace vokin {
@@ -35,14 +36,18 @@ xcb_connection_t* SpojeniX() {
   return x11 ? x11->connection() : nullptr;
 }
 
+// xcb's replies are allocated with malloc and freed by their holder.
+struct UvolniOdpoved {
+  void operator()(void* odpoved) const { std::free(odpoved); }
+};
+template <typename T>
+using Odpoved = std::unique_ptr<T, UvolniOdpoved>;
+
 xcb_atom_t Atom(xcb_connection_t* spojeni, const char* jmeno) {
   const xcb_intern_atom_cookie_t dotaz =
       xcb_intern_atom(spojeni, 0, static_cast<uint16_t>(std::strlen(jmeno)), jmeno);
-  xcb_intern_atom_reply_t* odpoved = xcb_intern_atom_reply(spojeni, dotaz, nullptr);
-  if (!odpoved) return XCB_ATOM_NONE;
-  const xcb_atom_t atom = odpoved->atom;
-  std::free(odpoved);
-  return atom;
+  const Odpoved<xcb_intern_atom_reply_t> odpoved(xcb_intern_atom_reply(spojeni, dotaz, nullptr));
+  return odpoved ? odpoved->atom : XCB_ATOM_NONE;
 }
 
 void ZapisHinty(QWidget* okno, TlacitkaRamu tlacitka) {
@@ -56,6 +61,26 @@ void ZapisHinty(QWidget* okno, TlacitkaRamu tlacitka) {
                       5, data);
   xcb_flush(spojeni);
 }
+
+void ZrusNadrazene(QWidget* okno) {
+  xcb_connection_t* spojeni = SpojeniX();
+  if (!spojeni || !okno->isWindow()) return;
+  xcb_delete_property(spojeni, static_cast<xcb_window_t>(okno->winId()), XCB_ATOM_WM_TRANSIENT_FOR);
+  xcb_flush(spojeni);
+}
+
+// After each showing: Qt writes the property while it maps the window.
+class HlidacSkupiny : public QObject {
+ public:
+  explicit HlidacSkupiny(QWidget* okno) : QObject(okno) {}
+  bool eventFilter(QObject* objekt, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      auto* okno = static_cast<QWidget*>(objekt);
+      QTimer::singleShot(0, okno, [okno] { ZrusNadrazene(okno); });
+    }
+    return false;
+  }
+};
 
 class HlidacRamu : public QObject {
  public:
@@ -106,19 +131,8 @@ bool SpravceOkenBezi() {
   if (atom == XCB_ATOM_NONE || !obrazovka) return true;
   const xcb_get_property_cookie_t dotaz =
       xcb_get_property(spojeni, 0, obrazovka->root, atom, XCB_ATOM_WINDOW, 0, 1);
-  xcb_get_property_reply_t* odpoved = xcb_get_property_reply(spojeni, dotaz, nullptr);
-  const bool bezi = odpoved && xcb_get_property_value_length(odpoved) > 0;
-  std::free(odpoved);
-  return bezi;
-}
-
-void OznamNadrazene(QWidget* okno, const QWidget* hlavni) {
-  xcb_connection_t* spojeni = SpojeniX();
-  if (!spojeni || !okno->isWindow() || !hlavni->isWindow()) return;
-  const auto nadrazene = static_cast<xcb_window_t>(hlavni->winId());
-  xcb_change_property(spojeni, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(okno->winId()),
-                      XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &nadrazene);
-  xcb_flush(spojeni);
+  const Odpoved<xcb_get_property_reply_t> odpoved(xcb_get_property_reply(spojeni, dotaz, nullptr));
+  return odpoved && xcb_get_property_value_length(odpoved.get()) > 0;
 }
 
 bool JeMinimalizovane(const QWidget* okno) {
@@ -129,12 +143,21 @@ bool JeMinimalizovane(const QWidget* okno) {
   if (stav == XCB_ATOM_NONE) return false;
   const xcb_get_property_cookie_t dotaz =
       xcb_get_property(spojeni, 0, static_cast<xcb_window_t>(okno->winId()), stav, stav, 0, 1);
-  xcb_get_property_reply_t* odpoved = xcb_get_property_reply(spojeni, dotaz, nullptr);
+  const Odpoved<xcb_get_property_reply_t> odpoved(xcb_get_property_reply(spojeni, dotaz, nullptr));
   // WM_STATE's first field: 3 is IconicState.
-  const bool ikona = odpoved && xcb_get_property_value_length(odpoved) >= 4 &&
-                     *static_cast<const uint32_t*>(xcb_get_property_value(odpoved)) == 3;
-  std::free(odpoved);
-  return ikona;
+  return odpoved && xcb_get_property_value_length(odpoved.get()) >= 4 &&
+         *static_cast<const uint32_t*>(xcb_get_property_value(odpoved.get())) == 3;
+}
+
+std::optional<bool> DruhVstupuX(const QByteArray& typ, void* zprava) {
+  if (typ != "xcb_generic_event_t") return std::nullopt;
+  const auto druh = static_cast<xcb_generic_event_t*>(zprava)->response_type & 0x7F;
+  return druh == XCB_BUTTON_PRESS || druh == XCB_KEY_PRESS;
+}
+
+void PatriSkupine(QWidget* okno) {
+  okno->installEventFilter(new HlidacSkupiny(okno));
+  if (okno->isVisible()) ZrusNadrazene(okno);
 }
 
 void PozadejRam(QWidget* okno, TlacitkaRamu tlacitka) {

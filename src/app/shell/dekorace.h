@@ -1,9 +1,14 @@
 #pragma once
-// What a window asks the window manager to draw on its frame. Qt derives the
+// Everything Vokin says to or asks of the X server and its window manager
+// directly, where Qt does not. What a window asks the window manager to draw
+// on its frame. Qt derives the
 // Motif hints from the window flags, but for a caption without buttons it
 // sends function hints only, and window managers then still draw the window
 // menu, minimise and maximise; these windows ask with decoration hints too.
 #include <cstdint>
+#include <optional>
+
+class QByteArray;
 
 class QWidget;
 
@@ -27,15 +32,18 @@ MotifHinty HintyRamu(TlacitkaRamu tlacitka);
 // only, each time it is shown. Does nothing off X11.
 void PozadejRam(QWidget* okno, TlacitkaRamu tlacitka);
 
-// Tells the window manager again that okno belongs above hlavni. A window
-// manager that met okno before hlavni was mapped (the tool windows are shown
-// while the main window is being shown) does not know the relation, and a
-// click on the main window then buries them. Does nothing off X11.
-void OznamNadrazene(QWidget* okno, const QWidget* hlavni);
+// From now on okno is transient for the application's group rather than for
+// one window (Qt names its group leader instead): kept above the group's
+// normal windows, minimised alone. Does nothing off X11.
+void PatriSkupine(QWidget* okno);
 
 // The window manager has minimised okno (iconic on X11). Qt does not always
 // learn it: under openbox a minimised dialog keeps its normal state in Qt.
 bool JeMinimalizovane(const QWidget* okno);
+
+// A native event from Qt's X connection: true for a key press or a button
+// press, false for any other X event; nothing for another platform's event.
+std::optional<bool> DruhVstupuX(const QByteArray& typ, void* zprava);
 
 // False only on an X server where no window manager runs (nothing would
 // maximize, frame or stack the windows).

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -23,15 +24,6 @@ QPushButton* TlacitkoOk(QDialog* dialog, const QRect& misto) {
   ok->setDefault(true);
   QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
   return ok;
-}
-
-VratKlavesnici::VratKlavesnici()
-    : okno_(QApplication::activeWindow()), prvek_(QApplication::focusWidget()) {}
-
-VratKlavesnici::~VratKlavesnici() {
-  if (!okno_ || !okno_->isVisible()) return;
-  okno_->activateWindow();
-  if (prvek_ && prvek_->isEnabled()) prvek_->setFocus();
 }
 
 namespace {
@@ -62,13 +54,37 @@ void Vystred(QDialog* dialog) {
   dialog->move(okno.topLeft());
 }
 
+// Centres a dialog again whenever it is shown, moved or resized during the
+// first moments of its showing (until the pupil moves it with the mouse).
+class Stredeni : public QObject {
+ public:
+  explicit Stredeni(QDialog* dialog) : QObject(dialog), dialog_(dialog) { hodiny_.start(); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    const auto druh = event->type();
+    if (druh == QEvent::Hide || hodiny_.elapsed() > DobaStredeni || QApplication::mouseButtons() != Qt::NoButton) {
+      dialog_->removeEventFilter(this);
+      deleteLater();
+      return false;
+    }
+    if (druh == QEvent::Show || druh == QEvent::Move || druh == QEvent::Resize) {
+      QTimer::singleShot(0, this, [this] { Vystred(dialog_); });
+    }
+    return false;
+  }
+
+ private:
+  static constexpr qint64 DobaStredeni = 1500;  // ms
+  QDialog* dialog_;
+  QElapsedTimer hodiny_;
+};
+
 }  // namespace
 
 void UkazModalne(QDialog* dialog) {
-  const VratKlavesnici vrat;
   Vystred(dialog);
-  // Once shown its real frame is known: centre it once more if the guess was off.
-  QTimer::singleShot(0, dialog, [dialog] { Vystred(dialog); });
+  // Once shown its real frame is known, and a window manager may place a
+  // window shown again where it likes: centred again as it appears.
+  dialog->installEventFilter(new Stredeni(dialog));
   dialog->exec();
 }
 

@@ -16,23 +16,10 @@ namespace vokin {
 Qt::WindowFlags DialogoveOkno();
 // The "&OK" button that closes its dialog.
 QPushButton* TlacitkoOk(QDialog* dialog, const QRect& misto);
-// Centred on the screen, modal; returns when the dialog closes.
+// Centred on the screen once its size is known, every time; modal; returns
+// when the dialog closes. The keyboard's owner then gives the keyboard back.
 void UkazModalne(QDialog* dialog);
 
-// Gives the keyboard back to the window and control that had it before a
-// modal box, so the pupil types on where he was (a window manager may
-// otherwise activate the main window when the box closes).
-class VratKlavesnici {
- public:
-  VratKlavesnici();
-  ~VratKlavesnici();
-  VratKlavesnici(const VratKlavesnici&) = delete;
-  VratKlavesnici& operator=(const VratKlavesnici&) = delete;
-
- private:
-  QPointer<QWidget> okno_;
-  QPointer<QWidget> prvek_;
-};
 // Enter or Esc pressed in the dialog's chooser: both close it with the
 // current choice.
 bool JeZavreniKlavesou(const QEvent* event);

@@ -24,6 +24,7 @@
 #include "app/shell/rozvrzeni.h"
 #include "app/shell/seznam.h"
 #include "app/shell/ucebnice.h"
+#include "app/shell/vlastnik_klavesnice.h"
 #include "app/shell/zprava.h"
 #include "app/tasks/sbirka.h"
 
@@ -125,7 +126,13 @@ void TForm1::VytvorMenu() {
   connect(Obnovit2, &QAction::triggered, this, [this] { vokin_.ObnovitMesto(); });
   connect(Rychlost1, &QAction::triggered, this, &TForm1::Rychlost1Click);
   connect(Uebnicejazyka1, &QAction::triggered, this,
-          [this] { Uebnicejazyka1Click(vokin_.hostitel, SlozkyDat(vokin_.dokument.PocatecniAdresar)); });
+          [this] {
+            // The textbook's window keeps the keyboard it was opened with.
+            if (Uebnicejazyka1Click(vokin_.hostitel, SlozkyDat(vokin_.dokument.PocatecniAdresar),
+                                    okna_.UcebniceForm())) {
+              okna_.Klavesnice().Zrus();
+            }
+          });
   connect(Sbrkapklad1, &QAction::triggered, this, &TForm1::Sbirka1Click);
   connect(Oprogramu1, &QAction::triggered, this, [this] { Oprogramu1Click(this); });
 
@@ -135,7 +142,7 @@ void TForm1::VytvorMenu() {
   for (QAction* prikaz : {Novy, Uloit1, Otevrit1, Zniitzdi1, Zniitznaky2, Fixovat2, Obnovit2, Ulozit1, Nacist1,
                           Nov2, Rychlost1, Sbrkapklad1, Oprogramu1}) {
     connect(prikaz, &QAction::triggered, this,
-            [this] { QTimer::singleShot(0, this, [this] { okna_.VratPracovniMisto(); }); });
+            [this] { okna_.Klavesnice().VratPozdeji(); });
   }
 }
 
@@ -173,10 +180,8 @@ void TForm1::FormShow() {
     if (--*zbyva <= 0) hlidac->deleteLater();
   });
   hlidac->start();
-  QTimer::singleShot(0, this, [this] {
-    RozmistiOkna();
-    okna_.OvladaniForm->activateWindow();
-  });
+  QTimer::singleShot(0, this, [this] { RozmistiOkna(); });
+  okna_.Klavesnice().VratPozdeji();
 }
 
 VstupRozvrzeni TForm1::VstupProRozvrzeni() const {
@@ -207,6 +212,9 @@ void TForm1::PovolNabidky(bool povolit) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
+  // Right after a box or a menu closed, the window manager may have given
+  // the keyboard here before it went back: the key goes on where it belongs.
+  if (okna_.Klavesnice().Predej(event)) return;
   // The backdrop takes no text: a typed character sends the pupil to the
   // command line and is dropped.
   if (!event->text().isEmpty()) {

@@ -5,15 +5,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <xcb/xcb.h>
 
-#include "app/city/medit.h"
-#include "app/city/mestoform.h"
 #include "app/shell/dekorace.h"
 #include "app/shell/hlaform.h"
 #include "app/shell/okna_aplikace.h"
-#include "app/shell/ovladani.h"
-#include "app/shell/seznam.h"
 
 namespace vokin {
 
@@ -51,8 +46,24 @@ void HlidacOken::VratSkryta() {
     return;
   }
   if (JeSchovane(okna_.Form1.get())) return;
-  for (QWidget* okno : std::initializer_list<QWidget*>{okna_.MestoForm.get(), okna_.UpravaMestaForm.get()}) {
-    if (JeSchovane(okno)) Vrat(okno);
+  for (const PopisOkna& popis : okna_.Popisy()) {
+    if (popis.vraciSe && popis.vazba == Vazba::Skupina && JeSchovane(popis.okno)) Vrat(popis.okno);
+  }
+}
+
+void HlidacOken::HlavniZmenilo() {
+  const bool minimalizovano = okna_.Form1->isMinimized();
+  if (minimalizovano == hlavniMinimalizovano_) return;
+  hlavniMinimalizovano_ = minimalizovano;
+  // A window manager may or may not take the group's windows along by
+  // itself; the application is minimised and restored as a whole.
+  for (const PopisOkna& popis : okna_.Popisy()) {
+    if (popis.vazba != Vazba::Skupina || !popis.okno->isVisible()) continue;
+    if (minimalizovano) {
+      if (!JeMinimalizovane(popis.okno)) popis.okno->showMinimized();
+    } else if (JeSchovane(popis.okno)) {
+      Vrat(popis.okno);
+    }
   }
 }
 
@@ -64,16 +75,8 @@ bool HlidacOken::eventFilter(QObject* objekt, QEvent* event) {
       // key passes each widget it propagates through.
       if (objekt->isWidgetType() && !nativni_) VratSkryta();
       break;
-    case QEvent::Expose:
-      if (!hlavniVystaveno_ && objekt == okna_.Form1->windowHandle() && okna_.Form1->windowHandle()->isExposed()) {
-        hlavniVystaveno_ = true;
-        // Bottom to top, as they are raised.
-        for (QWidget* okno : std::initializer_list<QWidget*>{okna_.OvladaniForm.get(), okna_.SeznamForm.get(),
-                                                             okna_.UpravaMestaForm.get(), okna_.MestoForm.get()}) {
-          OznamNadrazene(okno, okna_.Form1.get());
-          if (okno->isVisible()) okno->raise();
-        }
-      }
+    case QEvent::WindowStateChange:
+      if (objekt == okna_.Form1.get()) QTimer::singleShot(0, this, &HlidacOken::HlavniZmenilo);
       break;
     default:
       break;
@@ -85,12 +88,29 @@ bool HlidacOken::nativeEventFilter(const QByteArray& typ, void* zprava, qintptr*
   // Qt drops the input of a window blocked by a modal dialog before any
   // event filter sees it; the X server's events still say the pupil clicked
   // or typed into a Vokin window.
-  if (typ != "xcb_generic_event_t") return false;
+  const auto vstup = DruhVstupuX(typ, zprava);
+  if (!vstup) return false;
   nativni_ = true;
-  const auto druh = static_cast<xcb_generic_event_t*>(zprava)->response_type & 0x7F;
-  if (!ceka_ && (druh == XCB_BUTTON_PRESS || druh == XCB_KEY_PRESS)) {
+  if (!ceka_ && *vstup) {
     ceka_ = true;
     QTimer::singleShot(0, this, &HlidacOken::VratSkryta);
+  }
+  return false;
+}
+
+RovnaniOken::RovnaniOken(OknaAplikace& okna) : QObject(okna.Form1.get()), okna_(okna) {
+  okna_.Form1->winId();
+  okna_.Form1->windowHandle()->installEventFilter(this);
+}
+
+bool RovnaniOken::eventFilter(QObject* objekt, QEvent* event) {
+  QWindow* hlavni = okna_.Form1->windowHandle();
+  if (event->type() == QEvent::Expose && objekt == hlavni && hlavni->isExposed()) {
+    hlavni->removeEventFilter(this);
+    // Bottom to top, as they are raised.
+    for (const PopisOkna& popis : okna_.Popisy()) {
+      if (popis.vazba == Vazba::Skupina && popis.okno->isVisible()) popis.okno->raise();
+    }
   }
   return false;
 }

@@ -12,6 +12,7 @@
 #include "app/shell/okna_aplikace.h"
 #include "app/shell/ovladani.h"
 #include "app/shell/seznam.h"
+#include "app/shell/vlastnik_klavesnice.h"
 #include "app/shell/zprava.h"
 #include "cp1250.h"
 
@@ -39,15 +40,13 @@ void HostitelQt::Prodleva() {
   if (poProdleve) poProdleve();
 }
 
-void HostitelQt::Udrzuj() { QCoreApplication::processEvents(); }
+void HostitelQt::Udrzuj() { okna_->MestoForm->Udrzuj(); }
 
 void HostitelQt::PripravBeh() { okna_->ObnovStav(); }
 
 void HostitelQt::UkonciBeh() {
   okna_->ObnovStav();
-  // The line that started the run was typed on the command line: the
-  // keyboard goes back there.
-  okna_->OvladaniForm->VratNaRadek();
+  okna_->Klavesnice().Vrat();
 }
 
 void HostitelQt::NastavTitulek(const Text& titulek) {

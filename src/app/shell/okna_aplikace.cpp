@@ -19,6 +19,8 @@
 #include "app/shell/okna.h"
 #include "app/shell/ovladani.h"
 #include "app/shell/seznam.h"
+#include "app/shell/ucebnice.h"
+#include "app/shell/vlastnik_klavesnice.h"
 
 namespace vokin {
 
@@ -34,60 +36,49 @@ OknaAplikace::OknaAplikace(Vokin& vokin) : vokin_(vokin) {
   UrceniPodminkyForm = std::make_unique<TUrceniPodminkyForm>();
   PocetOpakovaniForm = std::make_unique<TPocetOpakovaniForm>();
 
-  // The tool windows live as long as the program: a close request from the
-  // window manager is refused, until the application itself ends.
+  // Every window of the start, as the window manager is to treat it.
   const auto konci = [this] { return konci_; };
-  for (QWidget* okno : std::initializer_list<QWidget*>{MestoForm.get(), OvladaniForm.get(), SeznamForm.get(),
-                                                       UpravaMestaForm.get()}) {
-    ZakazZavreni(okno, konci);
-  }
-
-  // Windows whose captions carry no buttons ask the window manager for none.
-  for (QWidget* okno : std::initializer_list<QWidget*>{MestoForm.get(), UpravaMestaForm.get(),
-                                                       RychlostVokinaForm.get(), UlozeniForm.get(),
-                                                       UrceniPodminkyForm.get(), PocetOpakovaniForm.get()}) {
-    PozadejRam(okno, TlacitkaRamu::Zadna);
-  }
-  for (QWidget* okno : std::initializer_list<QWidget*>{OvladaniForm.get(), SeznamForm.get()}) {
-    PozadejRam(okno, TlacitkaRamu::MinMax);
-  }
-  // Above the main window (not above every other program): transient for it.
   Form1->winId();
-  for (QWidget* okno : std::initializer_list<QWidget*>{
-           MestoForm.get(), OvladaniForm.get(), SeznamForm.get(), UpravaMestaForm.get(), RychlostVokinaForm.get(),
-           UlozeniForm.get(), UrceniPodminkyForm.get(), PocetOpakovaniForm.get()}) {
+  for (const PopisOkna& popis : Popisy()) {
+    QWidget* okno = popis.okno;
+    if (!popis.muzeZavrit) ZakazZavreni(okno, konci);
+    PozadejRam(okno, popis.ram);
     okno->winId();
-    okno->windowHandle()->setTransientParent(Form1->windowHandle());
+    // Dialogs are transient for the main window. The tool windows belong to
+    // the application's group instead: kept above the main window all the
+    // same, but a window manager that minimises a transient window's whole
+    // tree (openbox) then minimises only the one the pupil minimised.
+    if (popis.vazba == Vazba::Hlavni) {
+      okno->windowHandle()->setTransientParent(Form1->windowHandle());
+    } else {
+      PatriSkupine(okno);
+    }
   }
   hlidac_ = std::make_unique<HlidacOken>(*this);
-  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, Form1.get(),
-                   [this] { ZapamatujPracovniMisto(); });
+  new RovnaniOken(*this);
+  klavesnice_ = std::make_unique<VlastnikKlavesnice>(*this);
   ObnovStav();
 }
 
 OknaAplikace::~OknaAplikace() = default;
 
-void OknaAplikace::ZapamatujPracovniMisto() {
-  QWidget* aktivni = QApplication::activeWindow();
-  if (aktivni == OvladaniForm.get() || aktivni == UpravaMestaForm.get()) {
-    pracovniOkno_ = aktivni;
-    pracovniPrvek_ = QApplication::focusWidget();
-  }
+std::vector<PopisOkna> OknaAplikace::Popisy() const {
+  return {
+      // The tool windows bottom to top, in the order they are raised.
+      {OvladaniForm.get(), TlacitkaRamu::MinMax, false, Vazba::Skupina, false},
+      {SeznamForm.get(), TlacitkaRamu::MinMax, false, Vazba::Skupina, false},
+      {UpravaMestaForm.get(), TlacitkaRamu::Zadna, false, Vazba::Skupina, true},
+      {MestoForm.get(), TlacitkaRamu::Zadna, false, Vazba::Skupina, true},
+      {RychlostVokinaForm.get(), TlacitkaRamu::Zadna, true, Vazba::Hlavni, true},
+      {UlozeniForm.get(), TlacitkaRamu::Zadna, true, Vazba::Hlavni, true},
+      {UrceniPodminkyForm.get(), TlacitkaRamu::Zadna, true, Vazba::Hlavni, true},
+      {PocetOpakovaniForm.get(), TlacitkaRamu::Zadna, true, Vazba::Hlavni, true},
+  };
 }
 
-void OknaAplikace::VratPracovniMisto() {
-  // A dialog or box still open keeps the keyboard.
-  if (QApplication::activeModalWidget()) return;
-  QWidget* okno = pracovniOkno_ ? pracovniOkno_.data() : OvladaniForm.get();
-  if (!okno->isVisible()) okno = OvladaniForm.get();
-  // The palette keeps the keyboard only in keyboard mode.
-  if (okno == UpravaMestaForm.get() && !UpravaMestaForm->SBKlavesnice->isChecked()) okno = OvladaniForm.get();
-  okno->activateWindow();
-  if (okno == OvladaniForm.get()) {
-    OvladaniForm->VratNaRadek();
-  } else if (pracovniPrvek_ && pracovniPrvek_->window() == okno && pracovniPrvek_->isEnabled()) {
-    pracovniPrvek_->setFocus();
-  }
+TUcebniceForm& OknaAplikace::UcebniceForm() {
+  if (!ucebnice_) ucebnice_ = std::make_unique<TUcebniceForm>(vokin_.hostitel);
+  return *ucebnice_;
 }
 
 void OknaAplikace::ObnovStav() {

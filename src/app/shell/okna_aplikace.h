@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <vector>
+
+#include "app/shell/dekorace.h"
 
 #include "vokin.h"
 
@@ -20,7 +23,25 @@ class TRychlostVokinaForm;
 class TUlozeniForm;
 class TUrceniPodminkyForm;
 class TPocetOpakovaniForm;
+class TUcebniceForm;
 class HlidacOken;
+class VlastnikKlavesnice;
+
+// Whom a window stays above: the main window (dialogs), or the whole
+// application's group (the tool windows; see Popisy).
+enum class Vazba { Hlavni, Skupina };
+
+// How the window manager is to treat one window of the start. Message boxes
+// (close button, transient for the main window, centred), the About box and
+// the collection (dialogs of the main window) and the textbook (a normal
+// window of its own) are made when needed and follow the same rules.
+struct PopisOkna {
+  QWidget* okno;
+  TlacitkaRamu ram;  // the caption's buttons it asks for
+  bool muzeZavrit;   // a close request is taken (else refused until the end)
+  Vazba vazba;
+  bool vraciSe;      // minimised by a window manager's extra button, it comes back with the next key or click
+};
 
 class OknaAplikace {
  public:
@@ -39,11 +60,13 @@ class OknaAplikace {
   void Ukonci();
   // Ending has begun: the windows let themselves be closed.
   bool Konci() const { return konci_; }
+  // The windows of the start with the way each is treated.
+  std::vector<PopisOkna> Popisy() const;
 
-  // After a menu command or a dialog the keyboard goes back to the window
-  // and control the pupil worked in (the command line, or the palette in
-  // keyboard mode), never to the main window's backdrop.
-  void VratPracovniMisto();
+  // Where the keyboard goes after any modal, menu command, run end or mode
+  // change: the modal still open, the palette in keyboard mode, or the
+  // command line; never the main window's backdrop.
+  VlastnikKlavesnice& Klavesnice() { return *klavesnice_; }
 
   std::unique_ptr<TForm1> Form1;
   std::unique_ptr<TMestoForm> MestoForm;
@@ -55,15 +78,17 @@ class OknaAplikace {
   std::unique_ptr<TUrceniPodminkyForm> UrceniPodminkyForm;
   std::unique_ptr<TPocetOpakovaniForm> PocetOpakovaniForm;
 
+  // The textbook's window, made when the pupil first opens it.
+  TUcebniceForm& UcebniceForm();
+
  private:
   void DokonciUkonceni();
-  void ZapamatujPracovniMisto();
 
   Vokin& vokin_;
   bool konci_ = false;
   std::unique_ptr<HlidacOken> hlidac_;
-  QPointer<QWidget> pracovniOkno_;
-  QPointer<QWidget> pracovniPrvek_;
+  std::unique_ptr<VlastnikKlavesnice> klavesnice_;
+  std::unique_ptr<TUcebniceForm> ucebnice_;
 };
 
 }  // namespace vokin

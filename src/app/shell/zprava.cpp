@@ -34,7 +34,9 @@ Odpoved UkazZpravu(QWidget* rodic, DruhZpravy druh, Tlacitka tlacitka, const QSt
   }
   QPushButton* ano = box.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
   QPushButton* ne = box.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
-  box.setDefaultButton(ano);
+  // Every question asks before work is discarded or overwritten: a
+  // reflexive Enter must lose nothing.
+  box.setDefaultButton(ne);
   // Esc and a close button drawn by the window manager answer No.
   box.setEscapeButton(ne);
   UkazModalne(&box);

@@ -1,6 +1,7 @@
 #include "vykonavac.h"
 
 #include <chrono>
+#include <optional>
 #include <string_view>
 
 #include "hlaseni.h"
@@ -47,6 +48,8 @@ class Vykonavac::Beh {
   bool VolejPrikaz(const PripravenyRadek& radek);
   void Preplneni();
   void UdrzujOkna(bool akce);
+  // The line limit is reached: frozen, once it has also lasted long enough.
+  bool Zamrzl();
 
   Vykonavac& v_;
   const PripravenyRadek* radky_ = nullptr;
@@ -56,6 +59,7 @@ class Vykonavac::Beh {
   int32_t odMereni_ = 0;
   bool merit_ = true;
   std::chrono::steady_clock::time_point posledniUdrzba_{};
+  std::optional<std::chrono::steady_clock::time_point> zamrzloOd_;
 };
 
 void Vykonavac::Beh::Spust() {
@@ -69,7 +73,8 @@ void Vykonavac::Beh::Spust() {
     if (v_.VrcholZasobniku == -1 || !provedeno || v_.mesto_.Chyba || v_.ridici_.Stop) return;
     if (akce) {
       bezAkce_ = 0;
-    } else if (++bezAkce_ >= LimitRadkuBezAkce) {
+      zamrzloOd_.reset();
+    } else if (++bezAkce_ >= LimitRadkuBezAkce && Zamrzl()) {
       OhlasChybu(v_.hostitel_, "Zamrzl!");
       return;
     }
@@ -184,6 +189,13 @@ void Vykonavac::Beh::UdrzujOkna(bool akce) {
   v_.hostitel_.Udrzuj();
   Obnov();
   posledniUdrzba_ = std::chrono::steady_clock::now();
+}
+
+bool Vykonavac::Beh::Zamrzl() {
+  if (v_.nejkratsiZamrznuti_.count() <= 0) return true;
+  const auto ted = std::chrono::steady_clock::now();
+  if (!zamrzloOd_) zamrzloOd_ = ted;
+  return ted - *zamrzloOd_ >= v_.nejkratsiZamrznuti_;
 }
 
 Vykonavac::Vykonavac(Mesto& mesto, Robot& robot, KresleniMesta& kresleni, RidiciPrvky& ridici,

@@ -2,6 +2,7 @@
 // The executor: runs a learned command line by line from program memory, as
 // the prepared form of memory describes each line.
 #include <array>
+#include <chrono>
 #include <cstdint>
 
 #include "../city/kresleni.h"
@@ -39,6 +40,10 @@ class Vykonavac {
   bool Bezi() const { return bezi_; }
   // Lines processed by the last run.
   int64_t PocetKroku() const { return pocetKroku_; }
+  // Where a person watches the run: a frozen run is reported only after it
+  // has also spent this long frozen, so the pupil can still pause or stop
+  // it (the line limit alone is reached within milliseconds). 0: at once.
+  void NastavNejkratsiZamrznuti(std::chrono::milliseconds doba) { nejkratsiZamrznuti_ = doba; }
 
  private:
   class Beh;
@@ -57,6 +62,7 @@ class Vykonavac {
   int16_t VrcholOpakovani = 0;
   bool bezi_ = false;
   int64_t pocetKroku_ = 0;
+  std::chrono::milliseconds nejkratsiZamrznuti_{0};
 };
 
 }  // namespace vokin
