@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "hlaseni.h"
+#include "selhani.h"
 
 namespace vokin {
 
@@ -70,7 +71,7 @@ void Vykonavac::Beh::Spust() {
     if (akce) {
       bezAkce_ = 0;
     } else if (++bezAkce_ >= LimitRadkuBezAkce) {
-      OhlasChybu(v_.hostitel_, "Zamrzl!");
+      OhlasChybu(v_.hostitel_, hlaseni::Zamrzl);
       return;
     }
   }
