@@ -3,23 +3,10 @@
 set -u
 RUN=$1
 SCENAR=$2
-T=$(mktemp -d)
-trap 'rm -rf "$T"' EXIT
-cd "$T" || exit 1
-
-fail() {
-  echo "FAIL [$SCENAR]: $*" >&2
-  echo "--- stdout:" >&2; cat out >&2
-  echo "--- stderr:" >&2; cat err >&2
-  exit 1
-}
+# shellcheck source=../scenar.sh
+source "$(dirname "$0")/../scenar.sh"
 # Runs the tool; stdout in out, stderr in err, exit status in rc.
 spust() { "$RUN" "$@" >out 2>err; rc=$?; }
-ocekavej_kod() { [ "$rc" -eq "$1" ] || fail "exit status $rc, expected $1"; }
-# The whole standard output, one argument per line.
-ocekavej_vystup() { printf '%s\n' "$@" >ocekavano; diff -u ocekavano out >&2 || fail "stdout differs"; }
-# Lines with CR LF, as the files hold them.
-crlf() { printf '%s\r\n' "$@"; }
 ODDELOVAC=$'\xFE\xFF\xFFMESTO\xFF\xFF\xFE'
 # A 10 x 10 city block: the rows given as arguments 1..10, then X Y Smer.
 mesto10() { crlf 10 10 "$@"; }
@@ -200,15 +187,9 @@ RADKY
     ;;
 
   spatne_pouziti)
-    for volby in "--count 0" "--count 100" "--count x" "--answer maybe" "--condition JE_ZED" \
+    ocekavej_spatne_pouziti usage "--count 0" "--count 100" "--count x" "--answer maybe" "--condition JE_ZED" \
       "--bogus" "navic" "-e" "--save-city" "--scale 0" "--scale 9" "--png" "--max-actions 0" \
-      "--max-actions -5" "--max-actions 1e9"; do
-      # shellcheck disable=SC2086
-      spust $volby
-      ocekavej_kod 2
-      [ ! -s out ] || fail "stdout for $volby"
-      grep -q "usage" err || fail "no usage text for $volby"
-    done
+      "--max-actions -5" "--max-actions 1e9"
     spust --help
     ocekavej_kod 0
     grep -q -- "--expect-city" out || fail "help lists no options"

@@ -7,6 +7,7 @@
 #include "bezobsluzny_hostitel.h"
 #include "cp1250.h"
 #include "files/soubor.h"
+#include "language/radek.h"
 #include "obrazek.h"
 #include "zobrazeni.h"
 
@@ -18,11 +19,12 @@ std::string Mesto(const PripravenaUloha& uloha, size_t i) {
   return "ve městě " + std::to_string(i + 1) + " (" + uloha.nazvy[i] + ")";
 }
 
+// The commands the project teaches (the built-in four are every project's).
 std::string Seznam(const std::vector<Text>& prikazy) {
-  if (prikazy.empty()) return "projekt neučí žádný příkaz";
-  std::string s = "projekt učí: ";
-  for (size_t i = 0; i < prikazy.size(); ++i) s += (i ? ", " : "") + DoUtf8(prikazy[i]);
-  return s;
+  std::string s;
+  for (const auto& p : prikazy)
+    if (!JeVestavenyPrikaz(p)) s += (s.empty() ? "" : ", ") + DoUtf8(p);
+  return s.empty() ? "projekt neučí žádný příkaz" : "projekt učí: " + s;
 }
 
 // The verdict: correct in every city, or the first reason it failed.
@@ -66,7 +68,7 @@ void Vyhodnot(const PripravenaUloha& uloha, int64_t limitAkci, VysledekZaka& z) 
       proc = "město se liší od cíle " + Mesto(uloha, i) + ": " + cli::PocetRozdilu(chybny->rozdil);
       break;
   }
-  z.text = SpravneVMestech(z.spravnychMest, celkem) + "; " + proc;
+  z.text = z.spravnychMest ? SpravneVMestech(z.spravnychMest, celkem) + "; " + proc : proc;
 }
 
 void Zkontroluj(const PripravenaUloha& uloha, const NastaveniKontroly& nastaveni, VysledekZaka& z) {
