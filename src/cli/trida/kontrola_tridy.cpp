@@ -4,11 +4,9 @@
 #include <atomic>
 #include <thread>
 
-#include "bezobsluzny_hostitel.h"
 #include "cp1250.h"
 #include "files/soubor.h"
 #include "language/radek.h"
-#include "obrazek.h"
 #include "zobrazeni.h"
 
 namespace vokin::trida {
@@ -95,10 +93,7 @@ void Zkontroluj(const PripravenaUloha& uloha, const NastaveniKontroly& nastaveni
     for (size_t i = 0; i < uloha.mesta.size(); ++i) {
       BehVMeste beh = SpustVMeste(z.projekt, uloha.prikaz, uloha.mesta[i], nastaveni.limitAkci);
       Porovnej(beh, uloha.cile[i]);
-      if (nastaveni.obrazky) {
-        BezobsluznyHostitel hostitel(true, 1, {});
-        z.obrazky.push_back(cli::PngObrazu(cli::NakresliObraz(beh.konec, hostitel), 1));
-      }
+      if (nastaveni.obrazky) z.obrazky.push_back(nastaveni.obrazky->Png(beh.konec));
       z.behy.push_back(std::move(beh));
     }
   }

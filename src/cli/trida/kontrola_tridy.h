@@ -2,11 +2,13 @@
 // Every pupil's project checked in every city of the task, in parallel, and
 // the verdict told in Czech.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "files/projekt_soubor.h"
+#include "obrazky_mest.h"
 #include "odevzdani.h"
 #include "tasks/kontrola.h"
 #include "uloha.h"
@@ -20,7 +22,8 @@ struct VysledekZaka {
   std::optional<std::string> chybaSouboru;  // UTF-8
   Projekt projekt;
   std::vector<BehVMeste> behy;  // one per city, when the file was read
-  std::vector<std::string> obrazky;  // the end of each run as PNG, when asked for
+  // The end of each run as PNG, when asked for.
+  std::vector<std::shared_ptr<const std::string>> obrazky;
 
   Duvod duvod = Duvod::Spravne;
   size_t spravnychMest = 0;
@@ -30,7 +33,7 @@ struct VysledekZaka {
 
 struct NastaveniKontroly {
   int64_t limitAkci = 1'000'000;
-  bool obrazky = false;
+  ObrazkyMest* obrazky = nullptr;  // draws the runs' ends when set
   unsigned vlaken = 0;  // 0: one per core
 };
 

@@ -122,7 +122,8 @@ int Spust(const Volby& volby) {
     return ChybaUcitele;
   }
   NastaveniKontroly nastaveni = volby.kontrola;
-  nastaveni.obrazky = volby.html.has_value();
+  ObrazkyMest obrazky;
+  if (volby.html) nastaveni.obrazky = &obrazky;
   const auto vysledky = ZkontrolujTridu(*priprava.uloha, nalez.odevzdani, nastaveni);
 
   for (const auto& z : vysledky) std::cout << z.odevzdani->jmeno << ": " << z.text << '\n';
@@ -131,7 +132,7 @@ int Spust(const Volby& volby) {
   if (volby.html) {
     std::error_code e;
     fs::create_directories(*volby.html, e);
-    if (!Zapis(fs::path(*volby.html) / "index.html", StrankaHtml(*priprava.uloha, vysledky))) return ChybaUcitele;
+    if (!Zapis(fs::path(*volby.html) / "index.html", StrankaHtml(*priprava.uloha, vysledky, obrazky))) return ChybaUcitele;
   }
   if (!std::cout) return ChybaUcitele;
   return Hotovo;

@@ -1,9 +1,7 @@
 #include "vystupy.h"
 
-#include "bezobsluzny_hostitel.h"
 #include "city/kresleni.h"
 #include "cp1250.h"
-#include "obrazek.h"
 
 namespace vokin::trida {
 
@@ -88,7 +86,8 @@ std::string TabulkaCsv(const PripravenaUloha& uloha, const std::vector<VysledekZ
   return s;
 }
 
-std::string StrankaHtml(const PripravenaUloha& uloha, const std::vector<VysledekZaka>& vysledky) {
+std::string StrankaHtml(const PripravenaUloha& uloha, const std::vector<VysledekZaka>& vysledky,
+                        ObrazkyMest& obrazky) {
   const std::string nadpis = "Úloha " + EscapujHtml(uloha.cislo) + ": " + EscapujHtml(uloha.prikazUtf8);
   std::string s =
       "<!DOCTYPE html>\n<html lang=\"cs\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + nadpis +
@@ -114,22 +113,20 @@ std::string StrankaHtml(const PripravenaUloha& uloha, const std::vector<Vysledek
       const size_t hlavni = z.chybneMesto.value_or(0);
       const auto& beh = z.behy[hlavni];
       const Mesto& cil = uloha.cile[hlavni];
-      BezobsluznyHostitel hostitel(true, 1, {});
-      const std::string pngCile = cli::PngObrazu(cli::NakresliObraz(cil, hostitel), 1);
       std::vector<PoleMesta> vSkutecnem = beh.rozdil.pole, vCili = beh.rozdil.pole;
       if (beh.rozdil.Robot()) {
         vSkutecnem.push_back({beh.konec.X, beh.konec.Y});
         vCili.push_back({cil.X, cil.Y});
       }
       s += "<div class=\"mesta\">\n<figure>" +
-           SRameckem(Obrazek(z.obrazky[hlavni], beh.konec, Zvetseni, "vysledek"), vSkutecnem) +
+           SRameckem(Obrazek(*z.obrazky[hlavni], beh.konec, Zvetseni, "vysledek"), vSkutecnem) +
            "<figcaption>Výsledek ve městě " + std::to_string(hlavni + 1) + " (" + EscapujHtml(uloha.nazvy[hlavni]) +
-           ")</figcaption></figure>\n<figure>" + SRameckem(Obrazek(pngCile, cil, Zvetseni, "cil"), vCili) +
+           ")</figcaption></figure>\n<figure>" + SRameckem(Obrazek(*obrazky.Png(cil), cil, Zvetseni, "cil"), vCili) +
            "<figcaption>Cíl</figcaption></figure>\n";
       for (size_t i = 0; i < z.obrazky.size(); ++i) {
         if (i == hlavni) continue;
         const bool ok = z.behy[i].vysledek == VysledekBehu::Spravne;
-        s += "<figure>" + Obrazek(z.obrazky[i], z.behy[i].konec, 1, "male") + "<figcaption>Město " +
+        s += "<figure>" + Obrazek(*z.obrazky[i], z.behy[i].konec, 1, "male") + "<figcaption>Město " +
              std::to_string(i + 1) + ": " + (ok ? "správně" : "chybně") + "</figcaption></figure>\n";
       }
       s += "</div>\n";

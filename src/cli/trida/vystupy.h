@@ -15,7 +15,8 @@ std::string TabulkaCsv(const PripravenaUloha& uloha, const std::vector<VysledekZ
 // One self-contained page: per pupil the verdict, the failing city (or the
 // pupil's own) beside its target with the differing fields framed, small
 // pictures of the other cities, and the program.
-std::string StrankaHtml(const PripravenaUloha& uloha, const std::vector<VysledekZaka>& vysledky);
+std::string StrankaHtml(const PripravenaUloha& uloha, const std::vector<VysledekZaka>& vysledky,
+                        ObrazkyMest& obrazky);
 
 // A CSV cell: quoted when it holds ';', '"' or a line end; a cell starting
 // with '=', '+', '-' or '@' gets a leading "'" so no spreadsheet runs it.
