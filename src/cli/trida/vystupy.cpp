@@ -102,11 +102,21 @@ std::string StrankaHtml(const PripravenaUloha& uloha, const std::vector<Vysledek
       ".ramecek{position:absolute;box-sizing:border-box;border:2px solid #0ff}\n"
       "img{image-rendering:pixelated}\n"
       "pre{background:#f4f4f4;padding:.5em;max-height:20em;overflow:auto}\n"
+      "table{border-collapse:collapse;margin-bottom:1em}td{padding:.15em .8em .15em 0;vertical-align:top}\n"
       "</style>\n</head>\n<body>\n<h1>" +
-      nadpis + "</h1>\n<p>" + EscapujHtml(Shrnuti(vysledky)) + "</p>\n";
-  for (const auto& z : vysledky) {
+      nadpis + "</h1>\n<p>" + EscapujHtml(Shrnuti(vysledky)) + "</p>\n<table>\n";
+  // The class at a glance; each name leads to the pupil's pictures.
+  for (size_t i = 0; i < vysledky.size(); ++i) {
+    const auto& z = vysledky[i];
+    s += "<tr><td><a href=\"#zak" + std::to_string(i + 1) + "\">" + EscapujHtml(z.odevzdani->jmeno) +
+         "</a></td><td class=\"" + (z.duvod == Duvod::Spravne ? "spravne" : "chybne") + "\">" +
+         EscapujHtml(z.text) + "</td></tr>\n";
+  }
+  s += "</table>\n";
+  for (size_t i = 0; i < vysledky.size(); ++i) {
+    const auto& z = vysledky[i];
     const bool dobre = z.duvod == Duvod::Spravne;
-    s += "<section>\n<h2>" + EscapujHtml(z.odevzdani->jmeno) + "</h2>\n<p class=\"" +
+    s += "<section id=\"zak" + std::to_string(i + 1) + "\">\n<h2>" + EscapujHtml(z.odevzdani->jmeno) + "</h2>\n<p class=\"" +
          (dobre ? "spravne" : "chybne") + "\">" + EscapujHtml(z.text) + "</p>\n<p>Soubor: " +
          EscapujHtml(z.odevzdani->soubor) + "</p>\n";
     if (!z.obrazky.empty()) {
@@ -123,11 +133,11 @@ std::string StrankaHtml(const PripravenaUloha& uloha, const std::vector<Vysledek
            "<figcaption>Výsledek ve městě " + std::to_string(hlavni + 1) + " (" + EscapujHtml(uloha.nazvy[hlavni]) +
            ")</figcaption></figure>\n<figure>" + SRameckem(Obrazek(*obrazky.Png(cil), cil, Zvetseni, "cil"), vCili) +
            "<figcaption>Cíl</figcaption></figure>\n";
-      for (size_t i = 0; i < z.obrazky.size(); ++i) {
-        if (i == hlavni) continue;
-        const bool ok = z.behy[i].vysledek == VysledekBehu::Spravne;
-        s += "<figure>" + Obrazek(*z.obrazky[i], z.behy[i].konec, 1, "male") + "<figcaption>Město " +
-             std::to_string(i + 1) + ": " + (ok ? "správně" : "chybně") + "</figcaption></figure>\n";
+      for (size_t m = 0; m < z.obrazky.size(); ++m) {
+        if (m == hlavni) continue;
+        const bool ok = z.behy[m].vysledek == VysledekBehu::Spravne;
+        s += "<figure>" + Obrazek(*z.obrazky[m], z.behy[m].konec, 1, "male") + "<figcaption>Město " +
+             std::to_string(m + 1) + ": " + (ok ? "správně" : "chybně") + "</figcaption></figure>\n";
       }
       s += "</div>\n";
     }
