@@ -163,6 +163,11 @@ case "$SCENAR" in
     spust --manifest ucitel/ulohy.txt 1 trida.ZIP
     ocekavej_kod 0
     ocekavej_vystup "${OCEKAVANO[@]}"
+    # The class's folder zipped as a whole: the pupils are inside it.
+    zip -q -r obal.zip slozky || fail "zip"
+    spust --manifest ucitel/ulohy.txt 1 obal.zip
+    ocekavej_kod 0
+    ocekavej_vystup "${OCEKAVANO[@]}"
     echo "no zip" >zly.zip
     spust --manifest ucitel/ulohy.txt 1 zly.zip
     ocekavej_kod 1

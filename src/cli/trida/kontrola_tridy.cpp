@@ -113,9 +113,10 @@ std::vector<VysledekZaka> ZkontrolujTridu(const PripravenaUloha& uloha, const st
   };
   const unsigned jader = nastaveni.vlaken ? nastaveni.vlaken : std::max(1u, std::thread::hardware_concurrency());
   const size_t vlaken = std::min<size_t>(jader, std::max<size_t>(1, vysledky.size()));
-  std::vector<std::jthread> pracovnici;
+  std::vector<std::thread> pracovnici;
   for (size_t i = 1; i < vlaken; ++i) pracovnici.emplace_back(pracuj);
   pracuj();
+  for (auto& p : pracovnici) p.join();
   return vysledky;
 }
 

@@ -115,7 +115,8 @@ VysledekHledani ZArchivu(const fs::path& kde) {
     return {{}, text};
   }
   std::vector<Nalez> nalezy;
-  std::vector<std::string> slozky;
+  // The folder part of every entry: the pupils' folders are found from it.
+  std::vector<std::vector<std::string>> slozkyVArchivu;
   const zip_int64_t pocet = zip_get_num_entries(archiv.get(), 0);
   for (zip_int64_t i = 0; i < pocet; ++i) {
     const auto index = static_cast<zip_uint64_t>(i);
@@ -131,9 +132,7 @@ VysledekHledani ZArchivu(const fs::path& kde) {
     const bool slozka = od == cesta.size();
     if (!slozka) casti.push_back(cesta.substr(od));
     if (casti.empty() || std::any_of(casti.begin(), casti.end(), Skryte)) continue;
-    if (casti.size() >= 1 && (slozka || casti.size() > 1) &&
-        std::find(slozky.begin(), slozky.end(), casti[0]) == slozky.end())
-      slozky.push_back(casti[0]);
+    slozkyVArchivu.emplace_back(casti.begin(), slozka ? casti.end() : casti.end() - 1);
     if (slozka || !JeProjekt(casti.back())) continue;
 
     Nalez n{casti, {}};
@@ -157,6 +156,19 @@ VysledekHledani ZArchivu(const fs::path& kde) {
     }
     nalezy.push_back(std::move(n));
   }
+  // An archive of the class's folder holds that one folder: the pupils are inside it.
+  const auto vObalu = [&](const std::vector<std::string>& casti) {
+    return !casti.empty() && casti[0] == slozkyVArchivu.front().front();
+  };
+  if (!slozkyVArchivu.empty() && !slozkyVArchivu.front().empty() &&
+      std::all_of(slozkyVArchivu.begin(), slozkyVArchivu.end(), vObalu) &&
+      std::all_of(nalezy.begin(), nalezy.end(), [&](const Nalez& n) { return n.casti.size() > 1 && vObalu(n.casti); })) {
+    for (auto& n : nalezy) n.casti.erase(n.casti.begin());
+    for (auto& c : slozkyVArchivu) c.erase(c.begin());
+  }
+  std::vector<std::string> slozky;
+  for (const auto& c : slozkyVArchivu)
+    if (!c.empty() && std::find(slozky.begin(), slozky.end(), c[0]) == slozky.end()) slozky.push_back(c[0]);
   return {Seskup(std::move(nalezy), slozky), std::nullopt};
 }
 
