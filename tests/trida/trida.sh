@@ -55,7 +55,7 @@ trida() {
 }
 
 VYSLEDKY=(
-  "=1+1: příkaz KE ZDI se nenaučil; projekt učí: <SCRIPT>ALERT(1)</SCRIPT>"
+  "=1+1: příkaz KE ZDI nebyl naučen; projekt učí: <SCRIPT>ALERT(1)</SCRIPT>"
   "dvorak: Kritická chyba: Narazil jsem do zdi! ve městě 1 (a.mes)"
   "kroky: správně v 1 z 3 měst; město se liší od cíle ve městě 1 (a.mes): liší se 0 polí; robot stojí jinde"
   "Kubíček: správně ve 3 z 3 měst"
@@ -63,7 +63,7 @@ VYSLEDKY=(
   "novak: správně ve 3 z 3 měst"
   "POKORNY: správně ve 3 z 3 měst"
   "poskozeny: soubor nejde načíst: Soubor je poškozen: řádek 4: chybí oddělovač města."
-  "prepni: příkaz KE ZDI se nenaučil; projekt učí: PREPNI"
+  "prepni: příkaz KE ZDI nebyl naučen; projekt učí: PREPNI"
   "tocak: nekonečný běh ve městě 1 (a.mes): přerušen po 1000 akcích"
   "Šťastný: správně v 1 z 3 měst; město se liší od cíle ve městě 2 (b.mes): liší se 0 polí; robot stojí jinde"
   "Celkem 11 projektů: správně 3, chybně 8 (soubor nejde načíst 1, nenaučený příkaz 2, kritická chyba 1, nekonečný běh 2, město se liší 2)."
@@ -92,7 +92,7 @@ case "$SCENAR" in
     {
       printf '\xEF\xBB\xBF'
       crlf "Žák;Soubor;Výsledek;Správně měst;Měst;Zpráva" \
-        "'=1+1;'=1+1.vok;nenaučený příkaz;0;3;\"příkaz KE ZDI se nenaučil; projekt učí: <SCRIPT>ALERT(1)</SCRIPT>\"" \
+        "'=1+1;'=1+1.vok;nenaučený příkaz;0;3;\"příkaz KE ZDI nebyl naučen; projekt učí: <SCRIPT>ALERT(1)</SCRIPT>\"" \
         "dvorak;dvorak.vok;kritická chyba;0;3;Kritická chyba: Narazil jsem do zdi! ve městě 1 (a.mes)" \
         "kroky;kroky.vok;město se liší;1;3;\"správně v 1 z 3 měst; město se liší od cíle ve městě 1 (a.mes): liší se 0 polí; robot stojí jinde\"" \
         "Kubíček;Kubíček.vok;správně;3;3;správně ve 3 z 3 měst" \
@@ -100,7 +100,7 @@ case "$SCENAR" in
         "novak;novak.vok;správně;3;3;správně ve 3 z 3 měst" \
         "POKORNY;POKORNY.VOK;správně;3;3;správně ve 3 z 3 měst" \
         "poskozeny;poskozeny.vok;soubor nejde načíst;0;3;soubor nejde načíst: Soubor je poškozen: řádek 4: chybí oddělovač města." \
-        "prepni;prepni.vok;nenaučený příkaz;0;3;\"příkaz KE ZDI se nenaučil; projekt učí: PREPNI\"" \
+        "prepni;prepni.vok;nenaučený příkaz;0;3;\"příkaz KE ZDI nebyl naučen; projekt učí: PREPNI\"" \
         "tocak;tocak.vok;nekonečný běh;0;3;nekonečný běh ve městě 1 (a.mes): přerušen po 1000 akcích" \
         "Šťastný;Šťastný.vok;město se liší;1;3;\"správně v 1 z 3 měst; město se liší od cíle ve městě 2 (b.mes): liší se 0 polí; robot stojí jinde\""
     } >ocekavane.csv

@@ -44,7 +44,7 @@ void Vyhodnot(const PripravenaUloha& uloha, int64_t limitAkci, VysledekZaka& z) 
   z.chybneMesto = i;
   if (chybny->vysledek == VysledekBehu::NeznamyPrikaz) {
     z.duvod = Duvod::Nenauceno;
-    z.text = "příkaz " + uloha.prikazUtf8 + " se nenaučil; " + Seznam(z.projekt.seznam);
+    z.text = "příkaz " + uloha.prikazUtf8 + " nebyl naučen; " + Seznam(z.projekt.seznam);
     return;
   }
   std::string proc;
