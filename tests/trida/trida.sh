@@ -202,6 +202,18 @@ RADKY
     spust --manifest ucitel/ulohy.txt 1 neni
     ocekavej_kod 1
     [ "$(cat err)" = "vokin-trida: složka ani archiv neni neexistuje" ] || fail "missing submissions"
+    # Without --manifest the collection's is looked for in the current folder,
+    # beside the program, and in the installed data.
+    mkdir -p kopie/bin && cp "$TRIDA" kopie/bin/
+    (cd kopie && bin/vokin-trida 1 ../odevzdane >../out 2>../err); rc=$?
+    ocekavej_kod 1
+    [ "$(cat err)" = "vokin-trida: Tabulka úloh pro učitele nebyla nalezena: soubor ucitele.txt není ve složce $T/kopie \
+ani ve složce $T/kopie/bin/data ani ve složce $T/kopie/share/vokin." ] || fail "no manifest found"
+    cp ucitel/ulohy.txt kopie/ucitele.txt
+    cp -r ucitel/mesta ucitel/reseni.vok kopie/
+    (cd kopie && bin/vokin-trida --max-actions 1000 1 ../odevzdane >../out 2>../err); rc=$?
+    ocekavej_kod 0
+    ocekavej_vystup "${VYSLEDKY[@]}"
     # The manifest with LF alone reads as with CR LF.
     tr -d '\r' <dobry/ulohy.txt >ucitel/ulohy.txt
     spust --manifest ucitel/ulohy.txt --max-actions 1000 1 odevzdane

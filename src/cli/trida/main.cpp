@@ -95,7 +95,7 @@ std::optional<fs::path> NajdiManifest() {
   const std::vector<fs::path> slozky{fs::current_path(e), program / "data",
                                      (program / VOKIN_DATA_Z_PROGRAMU).lexically_normal()};
   if (auto nalez = vokin::NajdiVeSlozkach("ucitele.txt", slozky)) return nalez;
-  std::cerr << "vokin-trida: " << vokin::DoUtf8(vokin::ZpravaNenalezeno("Seznam úloh", "ucitele.txt", slozky))
+  std::cerr << "vokin-trida: " << vokin::DoUtf8(vokin::ZpravaNenalezeno("Tabulka úloh pro učitele", "ucitele.txt", slozky))
             << std::endl;
   return std::nullopt;
 }
