@@ -17,7 +17,14 @@
 
 namespace {
 
-enum Navrat { Hotovo = 0, ChybaSouboru = 1, SpatnePouziti = 2, Rozdil = 3, Preruseno = 4 };
+enum Navrat { Hotovo = 0, ChybaSouboru = 1, SpatnePouziti = 2, Rozdil = 3, Preruseno = 4, SelhalBeh = 5 };
+
+// After the box, whose file it was: a teacher's loop must tell the pupil's
+// project from the task's own files.
+int NelzeNacist(const char* ci, const std::string& cesta) {
+  std::cerr << "vokin-run: nelze načíst " << ci << ": " << cesta << std::endl;
+  return ChybaSouboru;
+}
 
 // Typed as the command line types it: capitals, then Windows-1250. False
 // when a run was cut off: no further line is typed then.
@@ -36,8 +43,8 @@ int SpatneRadek(size_t cislo, vokin::VadaRadku vada) {
   return SpatnePouziti;
 }
 
-bool UlozObrazek(const vokin::Vokin& v, vokin::Hostitel& hostitel, const std::string& cesta, int meritko) {
-  const std::string png = vokin::cli::PngObrazu(vokin::cli::NakresliObraz(v.mesto, hostitel), meritko);
+bool UlozObrazek(const vokin::Platno& obraz, vokin::Hostitel& hostitel, const std::string& cesta, int meritko) {
+  const std::string png = vokin::cli::PngObrazu(obraz, meritko);
   if (png.empty()) {
     hostitel.Zprava(vokin::DruhZpravy::Chyba, vokin::Tlacitka::Ok,
                     vokin::ZUtf8("Obrázek města nelze vytvořit."));
@@ -54,8 +61,8 @@ int Spust(const vokin::cli::Volby& volby) {
   v.kresleni.NastavKresleni(false);
   v.Start();
   hostitel.HlidejAkce(v.ridici, volby.limitAkci);
-  if (volby.projekt && !v.NactiProjekt(*volby.projekt)) return ChybaSouboru;
-  if (volby.mesto && !v.NactiMesto(*volby.mesto)) return ChybaSouboru;
+  if (volby.projekt && !v.NactiProjekt(*volby.projekt)) return NelzeNacist("projekt (-p)", *volby.projekt);
+  if (volby.mesto && !v.NactiMesto(*volby.mesto)) return NelzeNacist("město (-c)", *volby.mesto);
 
   bool dal = true;
   if (volby.radkyZVoleb) {
@@ -81,7 +88,8 @@ int Spust(const vokin::cli::Volby& volby) {
 
   if (volby.ulozitProjekt && !v.UlozProjekt(*volby.ulozitProjekt)) return ChybaSouboru;
   if (volby.ulozitMesto && !v.UlozMesto(*volby.ulozitMesto)) return ChybaSouboru;
-  if (volby.png && !UlozObrazek(v, hostitel, *volby.png, volby.meritko)) return ChybaSouboru;
+  if (volby.png && !UlozObrazek(vokin::cli::NakresliObraz(v.mesto, hostitel), hostitel, *volby.png, volby.meritko))
+    return ChybaSouboru;
   if (volby.zobrazit) std::cout << vokin::cli::ZobrazMesto(v.mesto) << std::flush;
 
   if (volby.ocekavaneMesto) {
@@ -89,12 +97,20 @@ int Spust(const vokin::cli::Volby& volby) {
     const bool nacteno = vokin::NactiSHlasenim(*volby.ocekavaneMesto, hostitel, [&](std::string_view data) {
       return vokin::CtiTextMesta(data, ocekavane);
     }, vokin::Pristup::IProudy);
-    if (!nacteno) return ChybaSouboru;
-    if (!v.mesto.StejneJako(ocekavane)) {
-      std::cout << vokin::cli::PrvniRozdil(v.mesto, ocekavane).value_or("rozdíl: města se liší") << std::endl;
-      return konec == Preruseno ? Preruseno : Rozdil;
+    if (!nacteno) return NelzeNacist("cílové město (--expect-city)", *volby.ocekavaneMesto);
+    if (volby.srovnaniPng &&
+        !UlozObrazek(vokin::cli::NakresliSrovnani(v.mesto, ocekavane, hostitel), hostitel, *volby.srovnaniPng,
+                     volby.meritko)) {
+      return ChybaSouboru;
     }
-    std::cout << "shoda: město je stejné jako očekávané" << std::endl;
+    const auto rozdily = vokin::cli::PopisRozdilu(v.mesto, ocekavane);
+    for (const auto& radek : rozdily) std::cout << radek << '\n';
+    if (rozdily.empty()) std::cout << "shoda: město je stejné jako očekávané\n";
+    std::cout << std::flush;
+    if (konec == Preruseno) return Preruseno;
+    if (!rozdily.empty()) return Rozdil;
+    // A matching city does not hide a run that failed on the way.
+    if (hostitel.PrvniSelhani() != vokin::Selhani::Zadne) return SelhalBeh;
   }
   return konec;
 }

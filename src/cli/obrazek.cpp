@@ -2,10 +2,12 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "city/kresleni.h"
 #include "city/ridici_prvky.h"
+#include "city/rozdily.h"
 
 namespace vokin::cli {
 
@@ -17,6 +19,49 @@ Platno NakresliObraz(const Mesto& mesto, Hostitel& hostitel) {
   kresleni.PripravObraz();
   kresleni.NakresliMesto();
   return kresleni.Obraz();
+}
+
+namespace {
+
+constexpr Barva Bila = 0xFFFFFFFFu;
+// Cyan appears nowhere in a city; marks are red lines at a field's bottom.
+constexpr Barva Ramecek = 0xFF00FFFFu;
+constexpr int Mezera = VelikostPole;
+
+void Vloz(Platno& cil, const Platno& obraz, int x0) {
+  for (int y = 0; y < obraz.Vyska(); ++y)
+    for (int x = 0; x < obraz.Sirka(); ++x) cil.NastavBod(x0 + x, y, obraz.Bod(x, y));
+}
+
+// The field's outline on its grid lines, which a city leaves black, so the
+// frame hides no mark and no part of the robot.
+void Oramuj(Platno& platno, int x0, PoleMesta pole) {
+  const int vlevo = x0 + (pole.sloupec - 1) * VelikostPole;
+  const int nahore = (pole.radek - 1) * VelikostPole;
+  platno.Cara(vlevo, vlevo + VelikostPole + 1, nahore, Ramecek);
+  platno.Cara(vlevo, vlevo + VelikostPole + 1, nahore + VelikostPole, Ramecek);
+  for (int y = nahore; y <= nahore + VelikostPole; ++y) {
+    platno.NastavBod(vlevo, y, Ramecek);
+    platno.NastavBod(vlevo + VelikostPole, y, Ramecek);
+  }
+}
+
+}  // namespace
+
+Platno NakresliSrovnani(const Mesto& skutecne, const Mesto& cil, Hostitel& hostitel) {
+  const Platno levy = NakresliObraz(skutecne, hostitel);
+  const Platno pravy = NakresliObraz(cil, hostitel);
+  const int x0 = levy.Sirka() + Mezera;
+  Platno srovnani(x0 + pravy.Sirka(), std::max(levy.Vyska(), pravy.Vyska()), Bila);
+  Vloz(srovnani, levy, 0);
+  Vloz(srovnani, pravy, x0);
+  const RozdilMest rozdil = Porovnej(skutecne, cil);
+  std::vector<PoleMesta> oramovat = rozdil.pole;
+  if (rozdil.Robot()) oramovat.push_back({skutecne.X, skutecne.Y});
+  for (const auto& pole : oramovat) Oramuj(srovnani, 0, pole);
+  if (rozdil.Robot()) oramovat.back() = {cil.X, cil.Y};
+  for (const auto& pole : oramovat) Oramuj(srovnani, x0, pole);
+  return srovnani;
 }
 
 std::string PngObrazu(const Platno& platno, int meritko) {

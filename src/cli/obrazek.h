@@ -14,6 +14,11 @@ constexpr int NejvetsiMeritko = 8;
 // own: the same whatever pace or drawing the run had.
 Platno NakresliObraz(const Mesto& mesto, Hostitel& hostitel);
 
+// The pupil's city (left) beside the target (right), on white, each field
+// that differs framed in cyan in both, and the robot's field in both when the
+// robot differs.
+Platno NakresliSrovnani(const Mesto& skutecne, const Mesto& cil, Hostitel& hostitel);
+
 // The canvas as PNG bytes (8-bit RGB), every pixel repeated meritko times
 // each way (nearest neighbour). Empty when the encoder fails.
 std::string PngObrazu(const Platno& platno, int meritko);

@@ -19,12 +19,9 @@ const char* Druh(DruhZpravy druh) {
 }  // namespace
 
 Odpoved TerminalovyHostitel::Zprava(DruhZpravy druh, Tlacitka tlacitka, const Text& text) {
+  const Odpoved odpoved = BezobsluznyHostitel::Zprava(druh, tlacitka, text);
   vystup_ << Druh(druh) << ": " << DoUtf8(text);
-  Odpoved odpoved = Odpoved::Ok;
-  if (tlacitka == Tlacitka::AnoNe) {
-    odpoved = odpovedAno_ ? Odpoved::Ano : Odpoved::Ne;
-    vystup_ << (odpovedAno_ ? " -> yes" : " -> no");
-  }
+  if (tlacitka == Tlacitka::AnoNe) vystup_ << (odpoved == Odpoved::Ano ? " -> yes" : " -> no");
   // Flushed at once, so a scenario that hangs still shows how far it came.
   vystup_ << std::endl;
   return odpoved;

@@ -1,8 +1,8 @@
 #include "volby.h"
 
-#include <charconv>
 #include <string_view>
 
+#include "argumenty.h"
 #include "cp1250.h"
 #include "language/radek.h"
 #include "obrazek.h"
@@ -23,30 +23,25 @@ const char* const Pouziti =
     "  --expect-city FILE    na konci porovná město / compare the city at the end\n"
     "  --show                na konci vypíše město / print the city at the end\n"
     "  --png FILE            na konci uloží obrázek města / write the city's image as PNG\n"
+    "  --diff-png FILE       město vedle cíle, rozdílná pole orámovaná (s --expect-city)\n"
+    "                        the city beside the target, differing fields framed\n"
     "  --scale N             zvětšení obrázku / the PNG's scale, 1..8 (1)\n"
     "  --max-actions N       nejvýš N akcí robota v jednom běhu, pak konec\n"
     "                        end a run after N built-in actions (100000000)\n"
     "  -h, --help            tato nápověda / this help\n"
     "Návratový kód / exit: 0 hotovo/done, 1 soubor/file, 2 použití/usage, 3 rozdíl/difference,\n"
-    "                      4 běh přerušen / run cut off by --max-actions\n";
+    "                      4 běh přerušen / run cut off by --max-actions,\n"
+    "                      5 město souhlasí, ale běh selhal / the city matches, but a run failed\n";
 
 namespace {
 
 bool BereHodnotu(std::string_view volba) {
   for (const char* v : {"-p", "--project", "-c", "--city", "-e", "--line", "--answer", "--count",
-                        "--condition", "--save-project", "--save-city", "--expect-city", "--png",
+                        "--condition", "--save-project", "--save-city", "--expect-city", "--png", "--diff-png",
                         "--scale", "--max-actions"}) {
     if (volba == v) return true;
   }
   return false;
-}
-
-template <typename Cislo = int>
-std::optional<Cislo> CeleCislo(std::string_view text) {
-  Cislo hodnota = 0;
-  const auto [kde, chyba] = std::from_chars(text.data(), text.data() + text.size(), hodnota);
-  if (text.empty() || chyba != std::errc{} || kde != text.data() + text.size()) return std::nullopt;
-  return hodnota;
 }
 
 // Applies one option that takes a value; a message when the value is wrong.
@@ -77,6 +72,8 @@ std::optional<std::string> NastavHodnotu(Volby& v, std::string_view volba, const
     v.ocekavaneMesto = hodnota;
   } else if (volba == "--png") {
     v.png = hodnota;
+  } else if (volba == "--diff-png") {
+    v.srovnaniPng = hodnota;
   } else if (volba == "--scale") {
     const auto n = CeleCislo(hodnota);
     if (!n || *n < 1 || *n > NejvetsiMeritko) return "--scale takes a number from 1 to 8";
@@ -107,30 +104,19 @@ VysledekVoleb RozeberVolby(int argc, const char* const* argv) {
       r.chyba = "unexpected argument " + std::string(volba);
       return r;
     }
-    // "--option=value" or the value as the next argument.
     std::string hodnota;
-    const auto rovnitko = volba.find('=');
-    const bool sRovnitkem = volba.starts_with("--") && rovnitko != std::string_view::npos;
-    if (sRovnitkem) {
-      hodnota = std::string(volba.substr(rovnitko + 1));
-      volba = volba.substr(0, rovnitko);
-    }
-    if (!BereHodnotu(volba)) {
-      r.chyba = "unknown option " + std::string(volba);
+    const StavVolby stav = VolbaSHodnotou(argc, argv, i, BereHodnotu, volba, hodnota);
+    if (stav != StavVolby::Hodnota) {
+      r.chyba = stav == StavVolby::Neznama ? "unknown option " + std::string(volba)
+                                           : std::string(volba) + " needs a value";
       return r;
-    }
-    if (!sRovnitkem) {
-      if (i + 1 >= argc) {
-        r.chyba = std::string(volba) + " needs a value";
-        return r;
-      }
-      hodnota = argv[++i];
     }
     if (auto chyba = NastavHodnotu(r.volby, volba, hodnota)) {
       r.chyba = std::move(chyba);
       return r;
     }
   }
+  if (!r.chyba && r.volby.srovnaniPng && !r.volby.ocekavaneMesto) r.chyba = "--diff-png needs --expect-city";
   return r;
 }
 

@@ -20,6 +20,8 @@ struct Volby {
   std::optional<std::string> ulozitMesto;
   std::optional<std::string> ocekavaneMesto;
   std::optional<std::string> png;
+  // The city beside the target with the differing fields framed.
+  std::optional<std::string> srovnaniPng;
   int meritko = 1;
   // Built-in actions one run may perform before it is cut off.
   int64_t limitAkci = 100'000'000;

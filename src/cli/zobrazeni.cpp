@@ -1,5 +1,7 @@
 #include "zobrazeni.h"
 
+#include "city/rozdily.h"
+
 namespace vokin::cli {
 
 namespace {
@@ -56,29 +58,43 @@ std::string ZobrazMesto(const Mesto& mesto) {
   return vystup;
 }
 
-std::optional<std::string> PrvniRozdil(const Mesto& skutecne, const Mesto& ocekavane) {
-  if (skutecne.SirkaMesta != ocekavane.SirkaMesta || skutecne.VyskaMesta != ocekavane.VyskaMesta) {
-    return "rozdíl: rozměr města je " + Rozmer(skutecne) + ", má být " + Rozmer(ocekavane);
+std::string PocetPoli(size_t pocet) {
+  const char* tvar = pocet >= 1 && pocet <= 4 ? "pole" : "polí";
+  return std::to_string(pocet) + " " + tvar;
+}
+
+std::string PocetRozdilu(const RozdilMest& rozdil) {
+  if (rozdil.rozmer) return "liší se rozměr města; pole se neporovnávají";
+  const char* robot = rozdil.mistoRobota && rozdil.smerRobota ? "stojí jinde a dívá se jinam"
+                      : rozdil.mistoRobota                     ? "stojí jinde"
+                      : rozdil.smerRobota                      ? "dívá se jinam"
+                                                               : "stojí správně";
+  return "liší se " + PocetPoli(rozdil.pole.size()) + "; robot " + robot;
+}
+
+std::vector<std::string> PopisRozdilu(const Mesto& skutecne, const Mesto& ocekavane) {
+  const RozdilMest rozdil = Porovnej(skutecne, ocekavane);
+  if (rozdil.Zadny()) return {};
+  if (rozdil.rozmer) {
+    return {"rozdíl: rozměr města je " + Rozmer(skutecne) + ", má být " + Rozmer(ocekavane), PocetRozdilu(rozdil)};
   }
-  for (int radek = 1; radek <= skutecne.VyskaMesta && radek <= MaxRozmer; ++radek) {
-    for (int sloupec = 1; sloupec <= skutecne.SirkaMesta && sloupec <= MaxRozmer; ++sloupec) {
-      const char je = skutecne.Kod(sloupec, radek);
-      const char ma = ocekavane.Kod(sloupec, radek);
-      if (je != ma) {
-        return "rozdíl: pole (" + Misto(sloupec, radek) + ") je '" + ZnakPole(je) + "', má být '" +
-               ZnakPole(ma) + "'";
-      }
-    }
+  std::vector<std::string> vsechny;
+  for (const auto& p : rozdil.pole) {
+    vsechny.push_back("rozdíl: pole (" + Misto(p.sloupec, p.radek) + ") je '" +
+                      ZnakPole(skutecne.Kod(p.sloupec, p.radek)) + "', má být '" +
+                      ZnakPole(ocekavane.Kod(p.sloupec, p.radek)) + "'");
   }
-  if (skutecne.X != ocekavane.X || skutecne.Y != ocekavane.Y) {
-    return "rozdíl: robot stojí na poli (" + Misto(skutecne.X, skutecne.Y) + "), má stát na poli (" +
-           Misto(ocekavane.X, ocekavane.Y) + ")";
+  if (rozdil.mistoRobota) {
+    vsechny.push_back("rozdíl: robot stojí na poli (" + Misto(skutecne.X, skutecne.Y) +
+                      "), má stát na poli (" + Misto(ocekavane.X, ocekavane.Y) + ")");
   }
-  if (skutecne.Smer != ocekavane.Smer) {
-    return "rozdíl: robot se dívá na " + NazevSmeru(skutecne.Smer) + ", má se dívat na " +
-           NazevSmeru(ocekavane.Smer);
+  if (rozdil.smerRobota) {
+    vsechny.push_back("rozdíl: robot se dívá na " + NazevSmeru(skutecne.Smer) + ", má se dívat na " +
+                      NazevSmeru(ocekavane.Smer));
   }
-  return std::nullopt;
+  std::vector<std::string> radky{vsechny.front(), PocetRozdilu(rozdil)};
+  for (size_t i = 1; i < vsechny.size() && i <= DalsichRozdilu; ++i) radky.push_back(vsechny[i]);
+  return radky;
 }
 
 }  // namespace vokin::cli

@@ -1,9 +1,11 @@
 #pragma once
-// The city as text for --show, and the first difference for --expect-city.
+// The city as text for --show, and the differences for --expect-city.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "city/mesto.h"
+#include "city/rozdily.h"
 
 namespace vokin::cli {
 
@@ -12,9 +14,19 @@ namespace vokin::cli {
 // under the robot. UTF-8, every line ending with LF.
 std::string ZobrazMesto(const Mesto& mesto);
 
-// One line (without LF) naming the first difference of skutecne from
-// ocekavane, in the order size, fields row by row, robot place, heading;
-// nullopt when none is found.
-std::optional<std::string> PrvniRozdil(const Mesto& skutecne, const Mesto& ocekavane);
+// How many differences --expect-city lists after the first.
+constexpr size_t DalsichRozdilu = 5;
+
+// The lines (without LF) describing where skutecne differs from ocekavane:
+// the first difference, in the order size, fields row by row, robot place,
+// heading; then how many fields differ and whether the robot does; then up
+// to DalsichRozdilu more differences. Empty when the cities are the same.
+std::vector<std::string> PopisRozdilu(const Mesto& skutecne, const Mesto& ocekavane);
+
+// "liší se 3 pole; robot stojí jinde": how much two cities differ.
+std::string PocetRozdilu(const RozdilMest& rozdil);
+
+// "1 pole", "3 pole", "5 polí": a count of fields in Czech.
+std::string PocetPoli(size_t pocet);
 
 }  // namespace vokin::cli

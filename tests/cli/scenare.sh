@@ -3,23 +3,10 @@
 set -u
 RUN=$1
 SCENAR=$2
-T=$(mktemp -d)
-trap 'rm -rf "$T"' EXIT
-cd "$T" || exit 1
-
-fail() {
-  echo "FAIL [$SCENAR]: $*" >&2
-  echo "--- stdout:" >&2; cat out >&2
-  echo "--- stderr:" >&2; cat err >&2
-  exit 1
-}
+# shellcheck source=../scenar.sh
+source "$(dirname "$0")/../scenar.sh"
 # Runs the tool; stdout in out, stderr in err, exit status in rc.
 spust() { "$RUN" "$@" >out 2>err; rc=$?; }
-ocekavej_kod() { [ "$rc" -eq "$1" ] || fail "exit status $rc, expected $1"; }
-# The whole standard output, one argument per line.
-ocekavej_vystup() { printf '%s\n' "$@" >ocekavano; diff -u ocekavano out >&2 || fail "stdout differs"; }
-# Lines with CR LF, as the files hold them.
-crlf() { printf '%s\r\n' "$@"; }
 ODDELOVAC=$'\xFE\xFF\xFFMESTO\xFF\xFF\xFE'
 # A 10 x 10 city block: the rows given as arguments 1..10, then X Y Smer.
 mesto10() { crlf 10 10 "$@"; }
@@ -37,7 +24,8 @@ case "$SCENAR" in
     cmp ocekavane.mes m.mes || fail "saved city differs"
     spust -c m.mes -e "vlevo vbok" -e "krok" --expect-city ocekavane.mes
     ocekavej_kod 3
-    ocekavej_vystup "rozdíl: robot stojí na poli (sloupec 3, řádek 9), má stát na poli (sloupec 3, řádek 10)"
+    ocekavej_vystup "rozdíl: robot stojí na poli (sloupec 3, řádek 9), má stát na poli (sloupec 3, řádek 10)" \
+      "liší se 0 polí; robot stojí jinde a dívá se jinam" "rozdíl: robot se dívá na sever (2), má se dívat na východ (1)"
     spust -c m.mes --expect-city ocekavane.mes
     ocekavej_kod 0
     ocekavej_vystup "shoda: město je stejné jako očekávané"
@@ -58,23 +46,86 @@ case "$SCENAR" in
     ocekavej_vystup "shoda: město je stejné jako očekávané"
     spust -p zak.vok -e "2 KROKY" --expect-city jiny.mes
     ocekavej_kod 3
-    ocekavej_vystup "rozdíl: pole (sloupec 2, řádek 10) je '.', má být '1'"
+    ocekavej_vystup "rozdíl: pole (sloupec 2, řádek 10) je '.', má být '1'" "liší se 1 pole; robot stojí správně"
     crlf 3 2 "z1 " "  9" 1 2 4 >maly.mes
     spust -p zak.vok --expect-city maly.mes
     ocekavej_kod 3
-    ocekavej_vystup "rozdíl: rozměr města je 10x10, má být 3x2"
+    ocekavej_vystup "rozdíl: rozměr města je 10x10, má být 3x2" "liší se rozměr města; pole se neporovnávají"
+    # The first difference, the count, then five more at most: seven marks
+    # missing and the robot elsewhere list six of the eight differences.
+    mesto10 "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" \
+      "$PRAZDNA" " 1111111  " 9 10 1 >rada.mes
+    spust -p zak.vok -e "2 KROKY" --expect-city rada.mes
+    ocekavej_kod 3
+    ocekavej_vystup "rozdíl: pole (sloupec 2, řádek 10) je '.', má být '1'" "liší se 7 polí; robot stojí jinde" \
+      "rozdíl: pole (sloupec 3, řádek 10) je '.', má být '1'" "rozdíl: pole (sloupec 4, řádek 10) je '.', má být '1'" \
+      "rozdíl: pole (sloupec 5, řádek 10) je '.', má být '1'" "rozdíl: pole (sloupec 6, řádek 10) je '.', má být '1'" \
+      "rozdíl: pole (sloupec 7, řádek 10) je '.', má být '1'"
     ;;
 
   chybejici_soubor)
-    spust -p neni.vok -e "krok" --show
-    ocekavej_kod 1
-    ocekavej_vystup "information: Soubor tohoto jména neexistuje."
-    spust -c neni.mes
-    ocekavej_kod 1
-    ocekavej_vystup "information: Soubor tohoto jména neexistuje."
-    spust --expect-city neni.mes
-    ocekavej_kod 1
-    ocekavej_vystup "information: Soubor tohoto jména neexistuje."
+    # The box as before; standard error names the file and whose it is.
+    crlf 10 10 "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" \
+      "$PRAZDNA" "$PRAZDNA" 1 10 1 >je.mes
+    crlf 1 KROK "bez oddelovace" >zly.vok
+    while IFS='|' read -r volby box kdo; do
+      # shellcheck disable=SC2086
+      spust $volby -e "krok"
+      ocekavej_kod 1
+      ocekavej_vystup "$box"
+      [ "$(cat err)" = "vokin-run: nelze načíst $kdo" ] || fail "standard error for $volby: $(cat err)"
+    done <<'RADKY'
+-p neni.vok --show|information: Soubor tohoto jména neexistuje.|projekt (-p): neni.vok
+-c neni.mes|information: Soubor tohoto jména neexistuje.|město (-c): neni.mes
+-c je.mes --expect-city neni.mes|information: Soubor tohoto jména neexistuje.|cílové město (--expect-city): neni.mes
+-p zly.vok -c je.mes|error: Soubor je poškozen: řádek 4: chybí oddělovač města.|projekt (-p): zly.vok
+-c zly.vok --expect-city je.mes|error: Soubor je poškozen: řádek 2: výška města není číslo.|město (-c): zly.vok
+-c je.mes --expect-city zly.vok|error: Soubor je poškozen: řádek 2: výška města není číslo.|cílové město (--expect-city): zly.vok
+RADKY
+    ;;
+
+  stav_5)
+    # With --expect-city a run that failed on the way is 5 even when the city
+    # matches; 4 and 3 win over it; without --expect-city nothing changes.
+    mesto10 "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" \
+      "$PRAZDNA" "$PRAZDNA" 1 10 1 >domov.mes
+    mesto10 "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" \
+      "$PRAZDNA" "$PRAZDNA" 10 10 1 >u_zdi.mes
+    NARAZ=(-e "pochop naraz" -e "opakuj 10" -e "krok" -e "konec" -e "konec" -e "naraz")
+    ZAMRZNI=(-e "pochop zamrzni" -e "dokud neni zed" -e "konec" -e "konec" -e "zamrzni")
+    while IFS='|' read -r kod cil radky; do
+      # shellcheck disable=SC2086
+      eval "radky=($radky)"
+      spust "${radky[@]}" ${cil:+--expect-city "$cil"} --max-actions 1000
+      ocekavej_kod "$kod"
+    done <<'RADKY'
+5|u_zdi.mes|"${NARAZ[@]}"
+0||"${NARAZ[@]}"
+5|domov.mes|"${ZAMRZNI[@]}"
+0||"${ZAMRZNI[@]}"
+5|domov.mes|-e prohod
+0||-e prohod
+5|domov.mes|-e "pochop x" -e "konec" -e "x" -e "zvedni"
+0|domov.mes|-e "pochop x" -e "konec" -e "x" -e "poloz" -e "zvedni"
+3|domov.mes|"${NARAZ[@]}"
+4|domov.mes|-e "pochop tocit" -e "dokud neni znacka" -e "vlevo vbok" -e "konec" -e "konec" -e "prohod" -e "tocit"
+1|neni.mes|"${NARAZ[@]}"
+RADKY
+    grep -q "^shoda: město je stejné jako očekávané$" <(spust "${NARAZ[@]}" --expect-city u_zdi.mes; cat out) ||
+      fail "a failed run that matches still says the cities match"
+    ;;
+
+  srovnani)
+    # --diff-png: the city beside the target on white, differing fields framed.
+    mesto10 "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" \
+      "$PRAZDNA" "$PRAZDNA" 1 10 1 >domov.mes
+    spust -e "krok" -e "poloz" --expect-city domov.mes --diff-png s.png
+    ocekavej_kod 3
+    # 201 + 20 + 201 pixels wide, 201 high.
+    [ "$(od -An -tu1 -j16 -N8 s.png | tr -s ' ')" = " 0 0 1 166 0 0 0 201" ] || fail "wrong size"
+    spust --diff-png s.png
+    ocekavej_kod 2
+    grep -q "needs --expect-city" err || fail "no usage message"
     ;;
 
   poskozene_soubory)
@@ -136,15 +187,9 @@ case "$SCENAR" in
     ;;
 
   spatne_pouziti)
-    for volby in "--count 0" "--count 100" "--count x" "--answer maybe" "--condition JE_ZED" \
+    ocekavej_spatne_pouziti usage "--count 0" "--count 100" "--count x" "--answer maybe" "--condition JE_ZED" \
       "--bogus" "navic" "-e" "--save-city" "--scale 0" "--scale 9" "--png" "--max-actions 0" \
-      "--max-actions -5" "--max-actions 1e9"; do
-      # shellcheck disable=SC2086
-      spust $volby
-      ocekavej_kod 2
-      [ ! -s out ] || fail "stdout for $volby"
-      grep -q "usage" err || fail "no usage text for $volby"
-    done
+      "--max-actions -5" "--max-actions 1e9"
     spust --help
     ocekavej_kod 0
     grep -q -- "--expect-city" out || fail "help lists no options"

@@ -12,7 +12,7 @@ chyba() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for soubor in bin/vokin bin/vokin-run; do
+for soubor in bin/vokin bin/vokin-run bin/vokin-trida; do
   [ -x "$prefix/$soubor" ] || chyba "$soubor is not installed"
 done
 # The data folder as a whole, so every task file and the textbook are there
@@ -42,4 +42,9 @@ data="$prefix/share/vokin"
 IFS=$'\t' read -r _ prikaz mesto reseni cil < <(grep -v '^#' "$data/ucitele.txt" | head -1)
 "$prefix/bin/vokin-run" -p "$data/$reseni" -c "$data/$mesto" -e "$prikaz" --expect-city "$data/$cil" >/dev/null ||
   chyba "the installed sample solution of $prikaz misses its target"
+# The installed class check finds the installed teachers' manifest by itself.
+mkdir odevzdane
+cp "$data/$reseni" odevzdane/zak.vok
+"$prefix/bin/vokin-trida" "$prikaz" odevzdane | head -1 | grep -Eq '^zak: správně ve? ([0-9]+) z \1 měst' ||
+  chyba "the installed vokin-trida does not check against the installed manifest"
 echo "installed into $prefix: all in place"

@@ -4,6 +4,7 @@
 
 #include "hlaseni.h"
 #include "radek.h"
+#include "selhani.h"
 
 namespace vokin {
 
@@ -64,7 +65,7 @@ void Dispecer::ZpracujOkamzite(Text radek) {
       NastavRezim(Rezim_, 2, hostitel_);
     }
   }
-  if (!provedeno && !radek.empty()) OhlasChybu(hostitel_, "Neznámý příkaz!");
+  if (!provedeno && !radek.empty()) OhlasChybu(hostitel_, hlaseni::NeznamyPrikaz);
 }
 
 }  // namespace vokin

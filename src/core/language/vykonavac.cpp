@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "hlaseni.h"
+#include "selhani.h"
 
 namespace vokin {
 
@@ -75,7 +76,7 @@ void Vykonavac::Beh::Spust() {
       bezAkce_ = 0;
       zamrzloOd_.reset();
     } else if (++bezAkce_ >= LimitRadkuBezAkce && Zamrzl()) {
-      OhlasChybu(v_.hostitel_, "Zamrzl!");
+      OhlasChybu(v_.hostitel_, hlaseni::Zamrzl);
       return;
     }
   }
