@@ -144,6 +144,12 @@ void Rychle(vokin::Aplikace& app) {
   const double celyBeh = Beh(vokin, "NIC");
   std::printf("a loop without actions of %.0f ms: stop acts after %.1f ms\n", celyBeh * 1e3,
               ZpozdeniStopu(app, "NIC", static_cast<int>(celyBeh * 1e3 / 2)));
+  // A frozen loop: its line limit is reached within milliseconds, but the
+  // windows report it only after two seconds; the pupil stops it meanwhile.
+  Nauc(vokin, {"POCHOP ZAMRZ", "DOKUD NENI ZNACKA", "KONEC", "KONEC"});
+  for (int kolo = 0; kolo < 3; ++kolo) {
+    std::printf("a frozen loop: stop at 300 ms acts after %.1f ms\n", ZpozdeniStopu(app, "ZAMRZ", 300));
+  }
 }
 
 struct Chyby {

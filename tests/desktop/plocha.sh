@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # The built application on a real X server with a real window manager
-# (Xvfb + openbox on a display of its own), checked from outside with X tools:
-# it ends through Projekt > Konec and through the window manager's close (idle
-# and during a run), the city window and the palette ask for no window-menu,
-# minimise or maximise decorations, and a message box is centred on the screen.
+# (Xvfb + openbox on a display of its own), then on the bare X server, checked
+# from outside with X tools: it ends through Projekt > Konec and through the
+# window manager's close (idle and during a run), the city window and the
+# palette ask for no window-menu, minimise or maximise decorations, message
+# boxes and dialogs are centred, the keyboard is where the pupil expects it
+# after every box, menu and dialog, a held key acts once, a loop without
+# actions can be paused and stopped, minimising one tool window hides no other.
 # Exits 77 (skipped) when Xvfb or openbox cannot be started.
 set -uo pipefail
 
 vokin=$(realpath "${1:?usage: plocha.sh PATH-TO-vokin}")
 WAIT=${VOKIN_DESKTOP_WAIT:-30}   # seconds for anything to happen; generous for loaded machines
 
-for nastroj in Xvfb openbox xdotool xprop xwininfo wmctrl xdpyinfo; do
+for nastroj in Xvfb openbox xdotool xprop xwininfo wmctrl xdpyinfo import convert; do
   if ! command -v "$nastroj" >/dev/null 2>&1; then
     echo "SKIP: $nastroj is not installed (scripts/setup installs it)"
     exit 77
@@ -254,4 +257,227 @@ if spust; then
   pockej_na_konec "the application ends after the restore and the dialog"
 fi
 
+# From here on the keyboard and the windows, as a pupil meets them: first
+# under openbox, then on the bare X server.
+
+# The robot's place: the box of the yellow pixels in the city window's picture.
+# (The caption changes: "Město - 9" on nine marks.)
+mesto_okno() { xdotool search --all --pid "$aplikace" --name '^Město' 2>/dev/null | head -1; }
+obraz_mesta() {
+  local m
+  m=$(mesto_okno)
+  # Never an empty id: import would wait for a click.
+  [ -n "$m" ] && timeout 20 import -window "$m" png:- 2>/dev/null
+}
+robot() { obraz_mesta | convert png:- -fill black +opaque '#FFFF00' -format '%@' info: 2>/dev/null; }
+# Clicks a palette control given by its place at 120 pixels per inch.
+paleta_klik() {
+  local p sirka
+  p=$(okno 'Úprava města')
+  sirka=$(xwininfo -id "$p" | sed -n 's/.*Width: *//p')
+  xdotool mousemove --window "$p" $(($1 * sirka / 153)) $(($2 * sirka / 153)) click 1
+}
+paleta_mys() {
+  local p sirka
+  p=$(okno 'Úprava města')
+  sirka=$(xwininfo -id "$p" | sed -n 's/.*Width: *//p')
+  xdotool mousemove --window "$p" $(($1 * sirka / 153)) $(($2 * sirka / 153))
+}
+klavesnice_palety() { paleta_klik 76 92; sleep 0.5; }
+boxu() { xdotool search --onlyvisible --name '^Vokin 98$' 2>/dev/null | grep -vc "^$hlavni\$"; }
+bez_boxu() { [ "$(boxu)" -eq 0 ]; }
+# The top of the stacking order among the given windows.
+nejvyse() {
+  local id
+  if [ -n "${spravce:-}" ]; then
+    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g'); do :; done
+    printf '%d\n' "$id"
+  else
+    xwininfo -root -children | sed -n 's/^ *\(0x[0-9a-f]*\) ".*/\1/p' | while read -r id; do
+      xwininfo -id "$id" | grep -q IsViewable && { printf '%d\n' "$id"; break; }
+    done
+  fi
+}
+# A dialog by its caption, shown and on top of every window.
+dialog_nahore() {
+  local d
+  d=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
+  [ -n "$d" ] && [ "$(nejvyse)" = "$d" ]
+}
+# The centre of a window's frame is the screen's, within 20 px.
+vystreden() {
+  misto "$1"
+  local sx=$((X - ${l:-0} + (WIDTH + ${l:-0} + ${r:-0}) / 2)) sy=$((Y - ${t:-0} + (HEIGHT + ${t:-0} + ${b:-0}) / 2))
+  ((sx >= 620 && sx <= 660 && sy >= 492 && sy <= 532))
+}
+# The robot moved once by the arrow: the yellow box 20 px away, the same size.
+posun() {
+  local pred=$1 po=$2 dx=$3 dy=$4 px py qx qy
+  px=$(cut -d+ -f2 <<<"$pred"); py=$(cut -d+ -f3 <<<"$pred")
+  qx=$(cut -d+ -f2 <<<"$po"); qy=$(cut -d+ -f3 <<<"$po")
+  ((qx - px == dx && qy - py == dy))
+}
+krok_posune() {
+  local pred po
+  pred=$(robot)
+  xdotool type --delay 30 "krok"
+  xdotool key Return
+  sleep 0.5
+  po=$(robot)
+  [ -n "$pred" ] && [ "$pred" != "$po" ]
+}
+
+kontroly() {
+  local rezim=$1 pred po i d
+  spust || { chyba "$rezim: the application did not show its windows"; return; }
+
+  # Each dialog made at start-up: its first showing is on the screen, on top.
+  napis "POCHOP TAM"
+  xdotool type --delay 30 "OPAKUJ"; xdotool key Return
+  if dokud dialog_nahore 'Počet opakování'; then ok "$rezim: the count dialog's first showing is on top"
+  else chyba "$rezim: the count dialog's first showing is not on top"; fi
+  xdotool key Return; sleep 0.3
+  xdotool type --delay 30 "DOKUD"; xdotool key Return
+  if dokud dialog_nahore 'Výběr podmínky'; then ok "$rezim: the condition dialog's first showing is on top"
+  else chyba "$rezim: the condition dialog's first showing is not on top"; fi
+  xdotool key Return; sleep 0.3
+  for r in KONEC KONEC KONEC; do napis "$r"; done
+  xdotool key shift+F2
+  if dokud dialog_nahore 'Uložení'; then ok "$rezim: the file dialog's first showing is on top"
+  else chyba "$rezim: the file dialog's first showing is not on top"; fi
+  xdotool key Escape; sleep 0.3
+  xdotool mousemove --window "$hlavni" 70 12 click 1; sleep 0.5
+  xdotool key Up Return
+  if dokud dialog_nahore 'Vokinova rychlost'; then ok "$rezim: the speed dialog's first showing is on top"
+  else chyba "$rezim: the speed dialog's first showing is not on top"; fi
+  xdotool key Return; sleep 0.5
+
+  # After Projekt > Konec > Ne, and after a menu closed with Esc, the next
+  # typed letter is not lost.
+  xdotool mousemove --window "$hlavni" 25 12 click 1; sleep 0.5
+  xdotool key Up Return
+  if dokud hledej_box; then
+    xdotool key Escape; sleep 0.05
+    if krok_posune; then ok "$rezim: after Konec > Ne the next krok moves the robot"
+    else chyba "$rezim: after Konec > Ne krok did not move the robot"; fi
+  else
+    chyba "$rezim: Projekt > Konec asked nothing with unsaved work"
+  fi
+  dokud bez_boxu || xdotool key Return
+  xdotool mousemove --window "$hlavni" 70 12 click 1; sleep 0.5
+  xdotool key Escape; sleep 0.05
+  if krok_posune; then ok "$rezim: after a menu closed with Esc krok moves the robot"
+  else chyba "$rezim: after a menu closed with Esc krok did not move the robot"; fi
+  dokud bez_boxu || xdotool key Return
+
+  # Keyboard mode: Enter closing a box acts no more in the palette.
+  klavesnice_palety
+  xdotool key Return; sleep 0.5
+  pred=$(robot)
+  xdotool key ctrl+F11
+  if dokud hledej_box; then
+    xdotool key Return; sleep 0.8
+    if bez_boxu && [ "$(robot)" = "$pred" ] && [ "$(obraz_mesta | convert png:- -fill black +opaque '#FF0000' -format '%@' info:)" != "0x0+0+0" ]; then
+      ok "$rezim: Enter closing the Fixovat notice leaves the marks"
+    else
+      chyba "$rezim: Enter closing the Fixovat notice acted in the palette"
+    fi
+  else
+    chyba "$rezim: Fixovat showed no notice"
+  fi
+  # Two boxes in a row (nine marks and three more), then an arrow.
+  xdotool key 3; sleep 0.5
+  for i in 1 2 3; do dokud hledej_box && { xdotool key Return; sleep 0.5; }; done
+  pred=$(robot)
+  xdotool key Left; sleep 0.5
+  po=$(robot)
+  if bez_boxu && posun "$pred" "$po" -20 0; then ok "$rezim: after boxes in a row an arrow moves the robot"
+  else chyba "$rezim: after boxes in a row the arrow did nothing ($pred -> $po)"; fi
+  # A held arrow moves the robot once.
+  pred=$(robot)
+  xdotool keydown Up; sleep 1.5; xdotool keyup Up; sleep 0.5
+  po=$(robot)
+  if posun "$pred" "$po" 0 -20; then ok "$rezim: a held arrow moves the robot once"
+  else chyba "$rezim: a held arrow moved the robot $pred -> $po"; fi
+  klavesnice_palety
+
+  # Pause, then stop, clicked during a loop without actions.
+  for r in "POCHOP ZAMRZ" "DOKUD NENI ZNACKA" "KONEC" "KONEC"; do napis "$r"; done
+  xdotool type --delay 30 "ZAMRZ"; xdotool key Return
+  sleep 0.3
+  paleta_klik 116 39
+  sleep 2
+  if bez_boxu; then
+    paleta_klik 36 39
+    sleep 1.5
+    if bez_boxu && krok_posune; then ok "$rezim: pause holds a loop without actions, stop ends it without Zamrzl!"
+    else chyba "$rezim: the loop without actions did not stop cleanly"; fi
+  else
+    chyba "$rezim: Zamrzl! came although the run was paused"
+  fi
+  dokud bez_boxu || xdotool key Return
+
+  # A palette hint while the console is active.
+  xdotool windowactivate --sync "$konzole" 2>/dev/null || xdotool windowfocus --sync "$konzole"
+  pred=$(xdotool search --onlyvisible --class vokin 2>/dev/null | wc -l)
+  paleta_mys 20 20
+  if dokud sh -c "[ \$(xdotool search --onlyvisible --class vokin 2>/dev/null | wc -l) -gt $pred ]"; then
+    ok "$rezim: a palette hint shows while the console is active"
+  else
+    chyba "$rezim: no palette hint while the console is active"
+  fi
+  xdotool mousemove 640 1000
+
+  if [ -n "${spravce:-}" ]; then
+    # Minimising the console leaves the others; after it comes back, a click
+    # on the backdrop leaves the tool windows above the main window.
+    xdotool windowminimize --sync "$konzole"
+    sleep 0.5
+    if xwininfo -id "$hlavni" | grep -q IsViewable && xwininfo -id "$(mesto_okno)" | grep -q IsViewable &&
+       xwininfo -id "$(okno 'Úprava města')" | grep -q IsViewable; then
+      ok "$rezim: minimising the console leaves the other windows"
+    else
+      chyba "$rezim: minimising the console hid other windows"
+    fi
+    xdotool windowactivate --sync "$konzole" 2>/dev/null
+    xdotool mousemove 640 1000 click 1; sleep 1
+    d=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g' | awk '{print $1}')
+    if [ "$(printf '%d' "$d")" = "$hlavni" ]; then ok "$rezim: the tool windows stay above the clicked main window"
+    else chyba "$rezim: a click on the backdrop buried the tool windows"; fi
+
+    # Every dialog centred at each of 30 openings.
+    d=0
+    for i in $(seq 30); do
+      xdotool key shift+F2
+      dokud hledej_dialog 'Uložení' && { vystreden "$dialog" || d=$((d + 1)); }
+      xdotool key Escape; dokud sh -c "! xdotool search --onlyvisible --name '^Uložení\$' >/dev/null"
+      xdotool windowactivate --sync "$konzole" 2>/dev/null
+      xdotool type --delay 10 "POCHOP S$i"; xdotool key Return
+      xdotool type --delay 10 "OPAKUJ"; xdotool key Return
+      dokud hledej_dialog 'Počet opakování' && { vystreden "$dialog" || d=$((d + 1)); }
+      xdotool key Return; sleep 0.2
+      xdotool type --delay 10 "KDYZ"; xdotool key Return
+      dokud hledej_dialog 'Výběr podmínky' && { vystreden "$dialog" || d=$((d + 1)); }
+      xdotool key Return; sleep 0.2
+      for r in KONEC KONEC KONEC; do xdotool type --delay 10 "$r"; xdotool key Return; done
+    done
+    if ((d == 0)); then ok "$rezim: the file, count and condition dialogs centred at 30 openings each"
+    else chyba "$rezim: $d of 90 dialog openings were off centre"; fi
+  fi
+
+  wmctrl -i -c "$hlavni" 2>/dev/null || xdotool key --window "$hlavni" alt+F4
+  kill "$aplikace" 2>/dev/null
+  wait "$aplikace" 2>/dev/null
+}
+dialog=""
+hledej_dialog() { dialog=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1); [ -n "$dialog" ]; }
+
+spravce=1
+kontroly "openbox"
+# The bare X server: the window manager goes.
+kill "${pids[1]}" 2>/dev/null
+sleep 1
+xprop -root -remove _NET_SUPPORTING_WM_CHECK
+spravce=""
+kontroly "bare X"
 exit $selhani
