@@ -1,6 +1,8 @@
 // vokin-run: Vokin without windows, driven from the terminal. Teachers check
 // pupils' projects with it; the project's scenario tests drive it.
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -43,7 +45,19 @@ bool UlozObrazek(const vokin::Vokin& v, vokin::Hostitel& hostitel, const std::st
                     vokin::ZUtf8("Obrázek města nelze vytvořit."));
     return false;
   }
-  return vokin::UlozSHlasenim(cesta, hostitel, png);
+  return vokin::UlozSHlasenim(cesta, hostitel, png, vokin::Pristup::IProudy);
+}
+
+// What the tool printed must have reached standard output (a full disk, a
+// closed descriptor): a teacher's script must not take a lost result for one.
+int OverVystup(int navrat) {
+  errno = 0;
+  std::cout.flush();
+  if (std::cout.good()) return navrat;
+  const int cislo = errno;
+  std::cerr << "vokin-run: standardní výstup nelze zapsat" << (cislo != 0 ? ": " : "")
+            << (cislo != 0 ? std::strerror(cislo) : "") << std::endl;
+  return ChybaSouboru;
 }
 
 int Spust(const vokin::cli::Volby& volby) {
@@ -109,7 +123,7 @@ int main(int argc, char** argv) {
   }
   if (rozbor.volby.napoveda) {
     std::cout << vokin::cli::Pouziti;
-    return Hotovo;
+    return OverVystup(Hotovo);
   }
-  return Spust(rozbor.volby);
+  return OverVystup(Spust(rozbor.volby));
 }

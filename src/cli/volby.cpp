@@ -41,11 +41,14 @@ bool BereHodnotu(std::string_view volba) {
   return false;
 }
 
+// A whole number, or a number too large for Cislo (nullopt with prilisVelke).
 template <typename Cislo = int>
-std::optional<Cislo> CeleCislo(std::string_view text) {
+std::optional<Cislo> CeleCislo(std::string_view text, bool* prilisVelke = nullptr) {
   Cislo hodnota = 0;
   const auto [kde, chyba] = std::from_chars(text.data(), text.data() + text.size(), hodnota);
-  if (text.empty() || chyba != std::errc{} || kde != text.data() + text.size()) return std::nullopt;
+  if (text.empty() || kde != text.data() + text.size()) return std::nullopt;
+  if (prilisVelke != nullptr) *prilisVelke = chyba == std::errc::result_out_of_range && text.front() != '-';
+  if (chyba != std::errc{}) return std::nullopt;
   return hodnota;
 }
 
@@ -82,7 +85,9 @@ std::optional<std::string> NastavHodnotu(Volby& v, std::string_view volba, const
     if (!n || *n < 1 || *n > NejvetsiMeritko) return "--scale takes a number from 1 to 8";
     v.meritko = *n;
   } else if (volba == "--max-actions") {
-    const auto n = CeleCislo<int64_t>(hodnota);
+    bool prilisVelke = false;
+    const auto n = CeleCislo<int64_t>(hodnota, &prilisVelke);
+    if (prilisVelke) return "--max-actions takes a number of at most 9223372036854775807";
     if (!n || *n < 1) return "--max-actions takes a whole number of at least 1";
     v.limitAkci = *n;
   }

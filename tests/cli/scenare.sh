@@ -217,7 +217,8 @@ case "$SCENAR" in
     ln -s neni/m.mes odkaz.mes
     spust --save-city odkaz.mes
     ocekavej_kod 1
-    ocekavej_vystup "error: Soubor nelze uložit: odkaz vede na soubor, který neexistuje"
+    ocekavej_vystup "error: Soubor nelze uložit: odkaz vede na soubor, který neexistuje" \
+      "Práce není uložena. Uložte ji jinam, například do domovské složky nebo na USB disk."
     [ -L odkaz.mes ] && [ ! -e neni ] || fail "the dangling link was followed"
     ;;
 
@@ -233,6 +234,77 @@ case "$SCENAR" in
     ocekavej_kod 2
     grep -q "řádek 2: řádek obsahuje řídicí znak" err || fail "no usage message"
     [ ! -e p.vok ] || fail "saved after wrong usage"
+    ;;
+
+  deskriptory)
+    # A teacher's log: every result appended, none replacing the others.
+    mesto10 "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" \
+      "$PRAZDNA" "1         " 1 10 1 >ocekavane.mes
+    printf 'novak: 0\n' >log
+    "$RUN" -e "poloz" --save-city /dev/stdout >>log 2>err || fail "--save-city /dev/stdout"
+    "$RUN" -e "poloz" --save-city /dev/stderr 2>>log || fail "--save-city /dev/stderr"
+    "$RUN" -e "poloz" --save-city /dev/fd/3 3>>log 2>err || fail "--save-city /dev/fd/3"
+    "$RUN" -e "poloz" --save-city /proc/self/fd/1 >>log 2>err || fail "--save-city /proc/self/fd/1"
+    "$RUN" -e "poloz" --save-city - >>log 2>err || fail "--save-city -"
+    { printf 'novak: 0\n'; for _ in 1 2 3 4 5; do cat ocekavane.mes; done; } >ocekavany_log
+    cmp ocekavany_log log || fail "the appended log was not kept"
+    # The project and the image go the same way; the image also into a pipe.
+    "$RUN" -e "pochop tam" -e "krok" -e "konec" --save-project /dev/stdout --png /dev/stdout >>log 2>err ||
+      fail "--save-project and --png to /dev/stdout"
+    cmp -n "$(stat -c %s ocekavany_log)" ocekavany_log log || fail "the log's beginning changed"
+    grep -q -a $'^TAM\r$' log || fail "no project appended"
+    grep -q -a 'IHDR' log || fail "no image appended"
+    "$RUN" --png /dev/stdout 2>err | cat >pipe.png
+    [ "$(head -c 8 pipe.png | od -An -tx1 | tr -d ' ')" = "89504e470d0a1a0a" ] || fail "no PNG through a pipe"
+    ;;
+
+  zvlastni_soubory)
+    # A FIFO or a link to one named as an input is refused at once (no writer
+    # would ever come); a save into a FIFO without a reader ends after a wait.
+    mkfifo roura.vok
+    ln -s roura.vok odkaz.vok
+    for volba in -p -c --expect-city; do
+      for jmeno in roura.vok odkaz.vok; do
+        rc=0
+        timeout 20 "$RUN" "$volba" "$jmeno" >out 2>err || rc=$?
+        ocekavej_kod 1
+        grep -q '^error: Soubor nelze přečíst: pod tímto jménem není obyčejný soubor$' out ||
+          fail "$volba $jmeno: no error box"
+      done
+    done
+    for volba in --save-city --save-project --png; do
+      rc=0
+      timeout 20 "$RUN" "$volba" roura.vok >out 2>err || rc=$?
+      ocekavej_kod 1
+      grep -q '^error: Soubor nelze uložit: z roury nikdo nečte$' out || fail "$volba: no error box"
+      [ -p roura.vok ] || fail "the FIFO was replaced"
+    done
+    # An empty name, and a city with a UTF-8 byte order mark as editors write it.
+    spust -c ""
+    ocekavej_kod 1
+    grep -q '^error: Soubor nelze přečíst: chybí jméno souboru$' out || fail "empty name"
+    { printf '\xEF\xBB\xBF'; crlf 2 1 "z " 2 1 1; } >bom.mes
+    spust -c bom.mes --show
+    ocekavej_kod 0
+    ocekavej_vystup "z>" "X=2 Y=1 Smer=1 pole=."
+    ;;
+
+  vystup)
+    # Whatever standard output cannot take is a failure, not success.
+    for volby in "--show" "--help" "-e krok --show" "--save-city /dev/stdout"; do
+      # shellcheck disable=SC2086
+      "$RUN" $volby >/dev/full 2>err
+      rc=$?
+      ocekavej_kod 1
+      grep -q "^vokin-run: standardní výstup nelze zapsat" err || fail "$volby: no message"
+    done
+    "$RUN" --show >&- 2>err
+    rc=$?
+    ocekavej_kod 1
+    grep -q "standardní výstup nelze zapsat" err || fail "closed stdout: no message"
+    spust --max-actions 9223372036854775808
+    ocekavej_kod 2
+    grep -q "at most 9223372036854775807" err || fail "a number too large is not called so"
     ;;
 
   *)

@@ -1,10 +1,35 @@
 #include "nacitani.h"
 
+#include <sys/stat.h>
+
 #include "../cp1250.h"
 #include "nazvy.h"
 #include "soubor.h"
 
 namespace vokin {
+
+namespace {
+
+// Editors on school computers may begin a file with a UTF-8 byte order mark;
+// no city or project begins with these three Windows-1250 characters.
+std::string_view BezZnackyPoradi(std::string_view obsah) {
+  constexpr std::string_view znacka = "\xEF\xBB\xBF";
+  if (obsah.starts_with(znacka)) obsah.remove_prefix(znacka.size());
+  return obsah;
+}
+
+bool JeObycejnySoubor(const std::filesystem::path& cesta) {
+  struct stat st {};
+  return stat(cesta.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+Text ZpravaONeulozeni(const Text& pricina, bool puvodniZustal) {
+  return pricina + ZUtf8(puvodniZustal ? "\nPráce není uložena, původní soubor zůstal beze změny. "
+                                       : "\nPráce není uložena. ") +
+         ZUtf8("Uložte ji jinam, například do domovské složky nebo na USB disk.");
+}
 
 bool NactiSHlasenim(const std::filesystem::path& cesta, Hostitel& hostitel, const Rozbor& rozbor,
                     Pristup pristup) {
@@ -18,7 +43,7 @@ bool NactiSHlasenim(const std::filesystem::path& cesta, Hostitel& hostitel, cons
     hostitel.Zprava(DruhZpravy::Chyba, Tlacitka::Ok, soubor.zprava);
     return false;
   }
-  if (const auto chyba = rozbor(soubor.obsah)) {
+  if (const auto chyba = rozbor(BezZnackyPoradi(soubor.obsah))) {
     hostitel.Zprava(DruhZpravy::Chyba, Tlacitka::Ok, *chyba);
     return false;
   }
@@ -27,8 +52,11 @@ bool NactiSHlasenim(const std::filesystem::path& cesta, Hostitel& hostitel, cons
 
 bool UlozSHlasenim(const std::filesystem::path& cesta, Hostitel& hostitel, const std::string& obsah,
                    Pristup pristup) {
+  // A failed save never changes a regular file that was there (it is replaced
+  // by rename only when everything was written), so the pupil is told so.
+  const bool byl = JeObycejnySoubor(cesta);
   if (const auto chyba = ZapisSoubor(cesta, obsah, pristup)) {
-    hostitel.Zprava(DruhZpravy::Chyba, Tlacitka::Ok, *chyba);
+    hostitel.Zprava(DruhZpravy::Chyba, Tlacitka::Ok, ZpravaONeulozeni(*chyba, byl));
     return false;
   }
   return true;

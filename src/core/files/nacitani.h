@@ -22,6 +22,10 @@ using Rozbor = std::function<std::optional<Text>(std::string_view)>;
 bool NactiSHlasenim(const std::filesystem::path& cesta, Hostitel& hostitel, const Rozbor& rozbor,
                     Pristup pristup = Pristup::JenSoubory);
 
+// The error box of a save that did not happen: the cause, then that the work is
+// not saved, whether the previous file is unchanged, and where else it can go.
+Text ZpravaONeulozeni(const Text& pricina, bool puvodniZustal);
+
 // Writes obsah; a failure gives the error box and false.
 bool UlozSHlasenim(const std::filesystem::path& cesta, Hostitel& hostitel, const std::string& obsah,
                    Pristup pristup = Pristup::JenSoubory);

@@ -5,6 +5,7 @@
 #include "../cp1250.h"
 #include "../files/soubor.h"
 #include "hledani.h"
+#include "sbirka.h"
 
 namespace vokin {
 
@@ -32,7 +33,7 @@ std::optional<NalezenaSbirka> OtevriSbirku(const std::vector<fs::path>& slozky, 
     return std::nullopt;
   }
   const std::string uvod = "Sbírka úloh " + cesta->string() + ":\n";
-  const VysledekCteni soubor = NactiSoubor(*cesta);
+  const VysledekCteni soubor = NactiSoubor(*cesta, Pristup::JenSoubory, NejvetsiSbirka);
   if (soubor.stav != StavCteni::Precteno) {
     // Gone since it was found, or unreadable.
     Chyba(hostitel, uvod + (soubor.stav == StavCteni::Neexistuje ? "soubor neexistuje."
