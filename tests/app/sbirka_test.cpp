@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QScrollBar>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -100,6 +102,36 @@ class SbirkaTest : public testy::OknaTest {
     dialog->ListBox1->setCurrentRow(1);
     QCOMPARE(dialog->Memo1->toPlainText(), QStringLiteral("Jen přemýšlej."));
     QVERIFY(prostredi_->zpravy.empty());
+  }
+
+  // A description line of 200,000 characters without a blank: shown whole,
+  // wrapped, and the dialog answers at once (laid out as one unbreakable word
+  // it took 14 s).
+  void dlouhyRadekBezMezer() {
+    const std::string dlouhy(200000, 'x');
+    Zapis(Cesta("SBIRKA.TXT"), "+++\r\nDlouh\xE1\r\n" + dlouhy + "\r\nkonec\r\n~\r\n\r\n+++\r\n***\r\n");
+    QElapsedTimer hodiny;
+    hodiny.start();
+    auto dialog = Otevri();
+    QApplication::processEvents();
+    qInfo("the dialog with a 200,000-character line was shown in %lld ms", static_cast<long long>(hodiny.elapsed()));
+    QVERIFY(prostredi_->zpravy.empty());
+    QString text = dialog->Memo1->toPlainText();
+    text.remove(QChar(0x200B));
+    QCOMPARE(text, QString::fromStdString(dlouhy) + QStringLiteral("\nkonec"));
+    QCOMPARE(dialog->Memo1->horizontalScrollBar()->maximum(), 0);
+  }
+
+  // A file of many megabytes is no collection: refused, and named.
+  void velkaSbirkaSeOdmitne() {
+    Zapis(Cesta("SBIRKA.TXT"), std::string(5u << 20, 'x'));
+    auto dialog = Otevri();
+    QCOMPARE(prostredi_->zpravy.size(), size_t(1));
+    QCOMPARE(prostredi_->zpravy[0].druh, DruhZpravy::Chyba);
+    const QString text = QString::fromStdString(prostredi_->zpravy[0].text);
+    QVERIFY2(text.contains(Cesta("SBIRKA.TXT")) && text.contains(QStringLiteral("soubor je příliš velký")),
+             qPrintable(text));
+    QCOMPARE(dialog->ListBox1->count(), 0);
   }
 
   void zaskrtavatkaPodleUlohy_data() {

@@ -9,12 +9,15 @@ namespace vokin {
 
 namespace fs = std::filesystem;
 
-std::optional<fs::path> NajdiVeSlozkach(const fs::path& relativni, const std::vector<fs::path>& slozky) {
+std::optional<fs::path> NajdiVeSlozkach(const fs::path& relativni, const std::vector<fs::path>& slozky,
+                                        std::vector<fs::path>* preskocene) {
   for (const fs::path& slozka : slozky) {
     if (slozka.empty()) continue;
     const fs::path cesta = DohledejVelikostPismen(slozka / relativni);
     std::error_code chyba;
-    if (fs::is_regular_file(cesta, chyba)) return cesta;
+    const fs::file_status stav = fs::status(cesta, chyba);
+    if (fs::is_regular_file(stav)) return cesta;
+    if (preskocene != nullptr && fs::exists(stav)) preskocene->push_back(cesta);
   }
   return std::nullopt;
 }

@@ -11,8 +11,11 @@ namespace vokin {
 
 // The first of the folders in which relativni names a regular file, letter
 // case taken as DohledejVelikostPismen takes it; nullopt when none has it.
+// Names passed over on the way (a folder, a FIFO, a device of that name) are
+// added to preskocene, so the caller can say why they were not taken.
 std::optional<std::filesystem::path> NajdiVeSlozkach(const std::filesystem::path& relativni,
-                                                     const std::vector<std::filesystem::path>& slozky);
+                                                     const std::vector<std::filesystem::path>& slozky,
+                                                     std::vector<std::filesystem::path>* preskocene = nullptr);
 
 // The error text for a file found in none of the folders: "<co> nebyla
 // nalezena: soubor <relativni> není ve složce A ani ve složce B." (UTF-8 in,

@@ -27,7 +27,14 @@ void Chyba(Hostitel& hostitel, const std::string& textUtf8) {
 }  // namespace
 
 std::optional<NalezenaSbirka> OtevriSbirku(const std::vector<fs::path>& slozky, Hostitel& hostitel) {
-  const auto cesta = NajdiVeSlozkach(JmenoSbirky, slozky);
+  std::vector<fs::path> preskocene;
+  const auto cesta = NajdiVeSlozkach(JmenoSbirky, slozky, &preskocene);
+  // A folder or a FIFO of that name in the start directory is no collection;
+  // the pupil is told rather than handed another collection unawares.
+  for (const fs::path& p : preskocene) {
+    Chyba(hostitel, "Sbírka úloh " + p.string() + ":\n" + DoUtf8(NactiSoubor(p).zprava) +
+                        (cesta ? "\nOtevírá se sbírka " + cesta->string() + "." : ""));
+  }
   if (!cesta) {
     hostitel.Zprava(DruhZpravy::Chyba, Tlacitka::Ok, ZpravaNenalezeno("Sbírka úloh", JmenoSbirky, slozky));
     return std::nullopt;

@@ -3,6 +3,7 @@
 #include "tasks/priprava.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -55,19 +56,35 @@ TEST_F(Sbirky, TheFirstFolderThatHoldsItWins) {
 
 TEST_F(Sbirky, MissingOrDamagedCollectionIsAnErrorBoxThatNamesIt) {
   EXPECT_EQ(OtevriSbirku({prvni_, druha_}, hostitel_), std::nullopt);
-  // A folder named like the collection is no collection.
+  // A folder named like the collection is no collection, and the pupil is told
+  // which collection is opened instead.
   fs::create_directories(prvni_ / "SBIRKA.TXT");
   Zapis(druha_ / "SBIRKA.TXT", "+++\r\nA\r\n~m\r\n");
   EXPECT_EQ(OtevriSbirku({prvni_, druha_}, hostitel_), std::nullopt);
-  ASSERT_EQ(hostitel_.zpravy.size(), 2u);
+  ASSERT_EQ(hostitel_.zpravy.size(), 3u);
   EXPECT_EQ(hostitel_.zpravy[0].druh, DruhZpravy::Chyba);
   EXPECT_EQ(hostitel_.zpravy[0].text, "Sbírka úloh nebyla nalezena: soubor SBIRKA.TXT není ve složce " +
                                           prvni_.string() + " ani ve složce " + druha_.string() + ".");
-  EXPECT_EQ(hostitel_.zpravy[1].druh, DruhZpravy::Chyba);
-  EXPECT_EQ(hostitel_.zpravy[1].text,
+  EXPECT_EQ(hostitel_.zpravy[1].text, "Sbírka úloh " + (prvni_ / "SBIRKA.TXT").string() +
+                                          ":\nSoubor nelze přečíst: pod tímto jménem je složka"
+                                          "\nOtevírá se sbírka " + (druha_ / "SBIRKA.TXT").string() + ".");
+  EXPECT_EQ(hostitel_.zpravy[2].druh, DruhZpravy::Chyba);
+  EXPECT_EQ(hostitel_.zpravy[2].text,
             "Sbírka úloh " + (druha_ / "SBIRKA.TXT").string() +
                 ":\nSoubor je poškozen: řádek 4: úloze „A“ chybí za řádkem „~“ řádek se jménem "
                 "vzorového řešení.");
+}
+
+TEST_F(Sbirky, AFifoNamedLikeTheCollectionIsNamedAndNeverOpened) {
+  ASSERT_EQ(mkfifo((prvni_ / "SBIRKA.TXT").c_str(), 0600), 0);
+  Zapis(druha_ / "SBIRKA.TXT", SbirkaDvou);
+  const auto sbirka = OtevriSbirku({prvni_, druha_}, hostitel_);
+  ASSERT_TRUE(sbirka.has_value());
+  EXPECT_EQ(sbirka->slozka, druha_);
+  EXPECT_EQ(hostitel_.Texty(), std::vector<std::string>{"Sbírka úloh " + (prvni_ / "SBIRKA.TXT").string() +
+                                                         ":\nSoubor nelze přečíst: pod tímto jménem není obyčejný "
+                                                         "soubor\nOtevírá se sbírka " +
+                                                         (druha_ / "SBIRKA.TXT").string() + "."});
 }
 
 class Priprava : public Sbirky {
