@@ -19,7 +19,16 @@ const char* Druh(DruhZpravy druh) {
 }  // namespace
 
 Odpoved TerminalovyHostitel::Zprava(DruhZpravy druh, Tlacitka tlacitka, const Text& text) {
-  vystup_ << Druh(druh) << ": " << DoUtf8(text);
+  return Vypis(druh, tlacitka, DoUtf8(text));
+}
+
+Odpoved TerminalovyHostitel::ZpravaSCestami(DruhZpravy druh, Tlacitka tlacitka, const Text& text,
+                                            const std::vector<std::filesystem::path>& cesty, const Text& dodatek) {
+  return Vypis(druh, tlacitka, TextSCestami(text, cesty, dodatek));
+}
+
+Odpoved TerminalovyHostitel::Vypis(DruhZpravy druh, Tlacitka tlacitka, const std::string& textUtf8) {
+  vystup_ << Druh(druh) << ": " << textUtf8;
   Odpoved odpoved = Odpoved::Ok;
   if (tlacitka == Tlacitka::AnoNe) {
     odpoved = odpovedAno_ ? Odpoved::Ano : Odpoved::Ne;

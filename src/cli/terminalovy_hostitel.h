@@ -15,6 +15,8 @@ class TerminalovyHostitel : public Hostitel {
       : vystup_(vystup), odpovedAno_(odpovedAno), pocet_(pocet), podminka_(std::move(podminka)) {}
 
   Odpoved Zprava(DruhZpravy druh, Tlacitka tlacitka, const Text& text) override;
+  Odpoved ZpravaSCestami(DruhZpravy druh, Tlacitka tlacitka, const Text& text,
+                         const std::vector<std::filesystem::path>& cesty, const Text& dodatek) override;
   int PocetOpakovani() override { return pocet_; }
   Text UrceniPodminky(const Text& /*popisek*/) override { return podminka_; }
 
@@ -41,6 +43,8 @@ class TerminalovyHostitel : public Hostitel {
   }
 
  private:
+  Odpoved Vypis(DruhZpravy druh, Tlacitka tlacitka, const std::string& textUtf8);
+
   std::ostream& vystup_;
   bool odpovedAno_;
   int pocet_;

@@ -247,7 +247,8 @@ class SbirkaTest : public testy::OknaTest {
     QCOMPARE(prostredi_->zpravy.size(), size_t(1));
     QCOMPARE(prostredi_->zpravy[0].druh, DruhZpravy::Chyba);
     QVERIFY(QString::fromStdString(prostredi_->zpravy[0].text)
-                .startsWith("Sbírka úloh nebyla nalezena: soubor SBIRKA.TXT není ve složce " + start_->path()));
+                .startsWith("Sbírka úloh nebyla nalezena: soubor SBIRKA.TXT není v žádné z těchto složek:\n" +
+                            start_->path() + "\n"));
     QCOMPARE(dialog->ListBox1->count(), 0);
     QVERIFY(dialog->Memo1->toPlainText().isEmpty());
     QVERIFY(!dialog->Nab1->isEnabled());
@@ -408,8 +409,8 @@ class SbirkaTest : public testy::OknaTest {
     QCOMPARE(prostredi_->zpravy.size(), size_t(1));
     QCOMPARE(prostredi_->zpravy[0].druh, DruhZpravy::Chyba);
     QCOMPARE(QString::fromStdString(prostredi_->zpravy[0].text),
-             "Učebnice jazyka nebyla nalezena: soubor doc/vok98kni.htm není ve složce " + start_->path() +
-                 " ani ve složce /neni/tady.");
+             "Učebnice jazyka nebyla nalezena: soubor doc/vok98kni.htm není v žádné z těchto složek:\n" +
+                 start_->path() + "\n/neni/tady");
   }
 
   void prohlizecNelzeSpustit() {
@@ -418,8 +419,8 @@ class SbirkaTest : public testy::OknaTest {
     Uebnicejazyka1Click(prostredi_->Hostitel(), {Start()});
     QCOMPARE(prostredi_->zpravy.size(), size_t(1));
     QCOMPARE(QString::fromStdString(prostredi_->zpravy[0].text),
-             "Učebnici jazyka " + Cesta("doc/vok98kni.htm") +
-                 " se nepodařilo otevřít: systém nemá prohlížeč, který by ji ukázal.");
+             "Učebnici jazyka se nepodařilo otevřít: systém nemá prohlížeč, který by ji ukázal.\n" +
+                 Cesta("doc/vok98kni.htm"));
   }
 
   void instalovanaDataVedleProgramu() {

@@ -243,7 +243,7 @@ class UlozeniTest : public testy::OknaTest {
     QVERIFY(VDialogu(Form1->Otevrit1, [&] {
       UlozeniForm->Edit1->setText("neni");
       QTest::keyClick(UlozeniForm->Edit1, Qt::Key_Return);
-      QCOMPARE(PosledniZprava(), Neexistuje);
+      QCOMPARE(PosledniZprava(), Neexistuje + "\n" + Cesta("neni.vok").toStdString());
       QCOMPARE(prostredi_->zpravy.back().druh, DruhZpravy::Informace);
       QVERIFY(UlozeniForm->isVisible());
       UlozeniForm->Edit1->setText("rozbity");

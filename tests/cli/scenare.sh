@@ -66,15 +66,21 @@ case "$SCENAR" in
     ;;
 
   chybejici_soubor)
+    # The name follows on a line of its own, as the system spells it.
     spust -p neni.vok -e "krok" --show
     ocekavej_kod 1
-    ocekavej_vystup "information: Soubor tohoto jména neexistuje."
+    ocekavej_vystup "information: Soubor tohoto jména neexistuje." neni.vok
     spust -c neni.mes
     ocekavej_kod 1
-    ocekavej_vystup "information: Soubor tohoto jména neexistuje."
-    spust --expect-city neni.mes
+    ocekavej_vystup "information: Soubor tohoto jména neexistuje." neni.mes
+    mkdir -p Дмитрий
+    spust --expect-city Дмитрий/neni.mes
     ocekavej_kod 1
-    ocekavej_vystup "information: Soubor tohoto jména neexistuje."
+    ocekavej_vystup "information: Soubor tohoto jména neexistuje." Дмитрий/neni.mes
+    spust --save-city Дмитрий/škola/m.mes
+    ocekavej_kod 1
+    ocekavej_vystup "error: Soubor nelze uložit: složka neexistuje" Дмитрий/škola \
+      "Práce není uložena. Uložte ji jinam, například do domovské složky nebo na USB disk."
     ;;
 
   poskozene_soubory)
@@ -217,7 +223,7 @@ case "$SCENAR" in
     ln -s neni/m.mes odkaz.mes
     spust --save-city odkaz.mes
     ocekavej_kod 1
-    ocekavej_vystup "error: Soubor nelze uložit: odkaz vede na soubor, který neexistuje" \
+    ocekavej_vystup "error: Soubor nelze uložit: odkaz vede na soubor, který neexistuje" odkaz.mes \
       "Práce není uložena. Uložte ji jinam, například do domovské složky nebo na USB disk."
     [ -L odkaz.mes ] && [ ! -e neni ] || fail "the dangling link was followed"
     ;;

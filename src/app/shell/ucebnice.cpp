@@ -12,14 +12,14 @@ namespace vokin {
 void Uebnicejazyka1Click(Hostitel& hostitel, const std::vector<std::filesystem::path>& slozky) {
   const auto cesta = NajdiVeSlozkach(CestaUcebnice, slozky);
   if (!cesta) {
-    hostitel.Zprava(DruhZpravy::Chyba, Tlacitka::Ok, ZpravaNenalezeno("Učebnice jazyka", CestaUcebnice, slozky));
+    HlasNenalezeno(hostitel, "Učebnice jazyka", CestaUcebnice, slozky);
     return;
   }
   const QUrl adresa = QUrl::fromLocalFile(QString::fromStdString(cesta->string()));
   if (!QDesktopServices::openUrl(adresa)) {
-    hostitel.Zprava(DruhZpravy::Chyba, Tlacitka::Ok,
-                    ZUtf8("Učebnici jazyka " + cesta->string() +
-                          " se nepodařilo otevřít: systém nemá prohlížeč, který by ji ukázal."));
+    hostitel.ZpravaSCestami(DruhZpravy::Chyba, Tlacitka::Ok,
+                            ZUtf8("Učebnici jazyka se nepodařilo otevřít: systém nemá prohlížeč, který by ji ukázal."),
+                            {*cesta});
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <system_error>
+#include <vector>
+
 #include "../cp1250.h"
 #include "nazvy.h"
 #include "soubor.h"
@@ -25,10 +28,18 @@ bool JeObycejnySoubor(const std::filesystem::path& cesta) {
 
 }  // namespace
 
-Text ZpravaONeulozeni(const Text& pricina, bool puvodniZustal) {
-  return pricina + ZUtf8(puvodniZustal ? "\nPráce není uložena, původní soubor zůstal beze změny. "
-                                       : "\nPráce není uložena. ") +
-         ZUtf8("Uložte ji jinam, například do domovské složky nebo na USB disk.");
+void HlasNeulozeni(Hostitel& hostitel, const Text& pricina, const std::filesystem::path& cesta,
+                   bool puvodniZustal) {
+  // The folder when it is the folder that is missing, else the file.
+  const std::filesystem::path slozka = cesta.has_parent_path() ? cesta.parent_path() : ".";
+  std::error_code chyba;
+  const bool slozkaChybi = !cesta.empty() && !std::filesystem::exists(slozka, chyba);
+  const Text rada = ZUtf8(puvodniZustal ? "Práce není uložena, původní soubor zůstal beze změny. "
+                                        : "Práce není uložena. ") +
+                    ZUtf8("Uložte ji jinam, například do domovské složky nebo na USB disk.");
+  std::vector<std::filesystem::path> cesty;
+  if (!cesta.empty()) cesty.push_back(slozkaChybi ? slozka : cesta);
+  hostitel.ZpravaSCestami(DruhZpravy::Chyba, Tlacitka::Ok, pricina, cesty, rada);
 }
 
 bool NactiSHlasenim(const std::filesystem::path& cesta, Hostitel& hostitel, const Rozbor& rozbor,
@@ -36,7 +47,7 @@ bool NactiSHlasenim(const std::filesystem::path& cesta, Hostitel& hostitel, cons
   const VysledekCteni soubor = NactiSoubor(DohledejVelikostPismen(cesta), pristup);
   if (soubor.stav == StavCteni::Neexistuje) {
     static const Text neexistuje = ZUtf8("Soubor tohoto jména neexistuje.");
-    hostitel.Zprava(DruhZpravy::Informace, Tlacitka::Ok, neexistuje);
+    hostitel.ZpravaSCestami(DruhZpravy::Informace, Tlacitka::Ok, neexistuje, {cesta});
     return false;
   }
   if (soubor.stav == StavCteni::Chyba) {
@@ -56,7 +67,7 @@ bool UlozSHlasenim(const std::filesystem::path& cesta, Hostitel& hostitel, const
   // by rename only when everything was written), so the pupil is told so.
   const bool byl = JeObycejnySoubor(cesta);
   if (const auto chyba = ZapisSoubor(cesta, obsah, pristup)) {
-    hostitel.Zprava(DruhZpravy::Chyba, Tlacitka::Ok, ZpravaONeulozeni(*chyba, byl));
+    HlasNeulozeni(hostitel, *chyba, cesta, byl);
     return false;
   }
   return true;

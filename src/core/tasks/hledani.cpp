@@ -4,6 +4,7 @@
 
 #include "../cp1250.h"
 #include "../files/nazvy.h"
+#include "../files/vypis_slozky.h"
 
 namespace vokin {
 
@@ -22,15 +23,17 @@ std::optional<fs::path> NajdiVeSlozkach(const fs::path& relativni, const std::ve
   return std::nullopt;
 }
 
-Text ZpravaNenalezeno(const char* coUtf8, const fs::path& relativni, const std::vector<fs::path>& slozky) {
-  std::string text = std::string(coUtf8) + " nebyla nalezena: soubor " + relativni.string() + " není";
-  const char* spojka = " ve složce ";
+void HlasNenalezeno(Hostitel& hostitel, const char* coUtf8, const fs::path& relativni,
+                    const std::vector<fs::path>& slozky) {
+  std::vector<fs::path> kde;
   for (const fs::path& slozka : slozky) {
-    if (slozka.empty()) continue;
-    text += spojka + slozka.string();
-    spojka = " ani ve složce ";
+    if (!slozka.empty()) kde.push_back(slozka);
   }
-  return ZUtf8(text + ".");
+  hostitel.ZpravaSCestami(
+      DruhZpravy::Chyba, Tlacitka::Ok,
+      ZUtf8(std::string(coUtf8) + " nebyla nalezena: soubor " + ZobrazeniCesty(relativni) +
+            (kde.size() == 1 ? " není ve složce:" : " není v žádné z těchto složek:")),
+      kde);
 }
 
 fs::path CestaZeSbirky(const Text& nazev, const fs::path& slozkaSbirky) {

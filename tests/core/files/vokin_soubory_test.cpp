@@ -114,7 +114,8 @@ TEST_F(VokinSoubory, MissingOrDamagedFilesChangeNothing) {
   for (int i : {0, 1}) {
     EXPECT_EQ(hostitel_.zpravy[i].druh, DruhZpravy::Informace);
     EXPECT_EQ(hostitel_.zpravy[i].tlacitka, Tlacitka::Ok);
-    EXPECT_EQ(hostitel_.zpravy[i].text, "Soubor tohoto jména neexistuje.");
+    EXPECT_EQ(hostitel_.zpravy[i].text,
+              "Soubor tohoto jména neexistuje.\n" + (slozka_ / (i == 0 ? "neni.vok" : "neni.mes")).string());
   }
   EXPECT_EQ(hostitel_.zpravy[2].druh, DruhZpravy::Chyba);
   EXPECT_EQ(hostitel_.zpravy[2].text, "Soubor je poškozen: řádek 4: chybí oddělovač města.");
@@ -133,9 +134,10 @@ TEST_F(VokinSoubory, FailedSaveShowsAnErrorBoxThatSaysWhatHappened) {
   };
   const std::vector<Pripad> pripady{
       {"a folder", [&] { return v_.UlozMesto(slozka_); },
-       "Soubor nelze uložit: pod tímto jménem je složka\nPráce není uložena. " + jinam},
+       "Soubor nelze uložit: pod tímto jménem je složka\n" + slozka_.string() + "\nPráce není uložena. " + jinam},
+      // The folder that is missing is named, not the file.
       {"a missing folder", [&] { return v_.UlozProjekt(slozka_ / "neni" / "p.vok"); },
-       "Soubor nelze uložit: složka neexistuje\nPráce není uložena. " + jinam},
+       "Soubor nelze uložit: složka neexistuje\n" + (slozka_ / "neni").string() + "\nPráce není uložena. " + jinam},
       {"no name", [&] { return v_.UlozProjekt(""); },
        "Soubor nelze uložit: chybí jméno souboru\nPráce není uložena. " + jinam},
   };
@@ -163,8 +165,8 @@ TEST_F(VokinSoubory, AFailedSaveOverAFileSaysThePreviousFileIsUnchanged) {
     v.Start();
     if (v.UlozMesto(cesta) || hostitel.zpravy.size() != 1) return 1;
     return hostitel.zpravy[0].text ==
-                   "Soubor nelze uložit: do složky nelze zapisovat\n"
-                   "Práce není uložena, původní soubor zůstal beze změny. "
+                   "Soubor nelze uložit: do složky nelze zapisovat\n" + cesta.string() +
+                   "\nPráce není uložena, původní soubor zůstal beze změny. "
                    "Uložte ji jinam, například do domovské složky nebo na USB disk."
                ? 0
                : 2;
