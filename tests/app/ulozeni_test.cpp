@@ -525,8 +525,8 @@ class UlozeniTest : public testy::OknaTest {
     QVERIFY(VDialogu(Form1->Ulozit1, [&] {
       QTRY_VERIFY(!prostredi_->zpravy.empty());
       QCOMPARE(prostredi_->zpravy.back().druh, DruhZpravy::Informace);
-      QCOMPARE(PosledniZprava(), "Složku nelze otevřít: " + Cesta("pryc/hloubeji").toStdString() +
-                                     "\nSeznam ukazuje složku " + slozka_->path().toStdString() + ".");
+      QCOMPARE(PosledniZprava(), "Složku nelze otevřít:\n" + Cesta("pryc/hloubeji").toStdString() +
+                                     "\nSeznam ukazuje nejbližší složku nad ní.");
       QCOMPARE(UlozeniForm->Label1->text(), slozka_->path());
     }));
   }

@@ -49,7 +49,7 @@ bool SlozkaLzeOtevrit(const fs::path& slozka) {
 fs::path ExistujiciSlozka(const fs::path& slozka) {
   std::error_code chyba;
   fs::path cesta = fs::absolute(slozka, chyba).lexically_normal();
-  if (cesta.has_filename() == false && cesta != cesta.root_path()) cesta = cesta.parent_path();
+  if (!cesta.has_filename() && cesta != cesta.root_path()) cesta = cesta.parent_path();
   while (cesta != cesta.root_path() && !SlozkaLzeOtevrit(cesta)) cesta = cesta.parent_path();
   return cesta.empty() ? fs::path("/") : cesta;
 }

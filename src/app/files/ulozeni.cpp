@@ -121,10 +121,11 @@ void TUlozeniForm::FormShow() {
   const fs::path chtena = slozka_.empty() ? PocatecniSlozka(vokin_.dokument.PocatecniAdresar) : slozka_;
   NastavSlozku(chtena);
   if (!chtena.empty() && !SlozkaLzeOtevrit(chtena)) {
-    const std::string text = "Složku nelze otevřít: " + ZobrazeniCesty(chtena) +
-                             "\nSeznam ukazuje složku " + ZobrazeniCesty(slozka_) + ".";
-    QTimer::singleShot(0, this, [this, text] {
-      if (isVisible()) vokin_.hostitel.Zprava(DruhZpravy::Informace, Tlacitka::Ok, ZUtf8(text));
+    QTimer::singleShot(0, this, [this, chtena] {
+      if (isVisible()) {
+        vokin_.hostitel.ZpravaSCestami(DruhZpravy::Informace, Tlacitka::Ok, ZUtf8("Složku nelze otevřít:"), {chtena},
+                                       ZUtf8("Seznam ukazuje nejbližší složku nad ní."));
+      }
     });
   }
   Edit1->setFocus();
