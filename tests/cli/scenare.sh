@@ -278,13 +278,19 @@ case "$SCENAR" in
           fail "$volba $jmeno: no error box"
       done
     done
+    # The three waits run side by side.
     for volba in --save-city --save-project --png; do
-      rc=0
-      timeout 20 "$RUN" "$volba" roura.vok >out 2>err || rc=$?
+      { timeout 20 "$RUN" "$volba" roura.vok >"out$volba" 2>"err$volba"; echo $? >"rc$volba"; } &
+    done
+    wait
+    for volba in --save-city --save-project --png; do
+      rc=$(cat "rc$volba")
+      cp "out$volba" out
+      cp "err$volba" err
       ocekavej_kod 1
       grep -q '^error: Soubor nelze uložit: z roury nikdo nečte$' out || fail "$volba: no error box"
-      [ -p roura.vok ] || fail "the FIFO was replaced"
     done
+    [ -p roura.vok ] || fail "the FIFO was replaced"
     # An empty name, and a city with a UTF-8 byte order mark as editors write it.
     spust -c ""
     ocekavej_kod 1
