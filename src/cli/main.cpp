@@ -1,6 +1,7 @@
 // vokin-run: Vokin without windows, driven from the terminal. Teachers check
 // pupils' projects with it; the project's scenario tests drive it.
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <iostream>
@@ -116,6 +117,9 @@ int Spust(const vokin::cli::Volby& volby) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A save over the file size limit fails with a message (exit 1) and keeps
+  // the old file, instead of the signal ending the tool.
+  std::signal(SIGXFSZ, SIG_IGN);
   const auto rozbor = vokin::cli::RozeberVolby(argc, argv);
   if (rozbor.chyba) {
     std::cerr << "vokin-run: " << *rozbor.chyba << "\n\n" << vokin::cli::Pouziti;

@@ -113,6 +113,19 @@ case "$SCENAR" in
     ocekavej_kod 1
     grep -q '^error: Soubor nelze uložit: ' out || fail "no error box"
     [ -d slozka.mes ] || fail "the folder was touched"
+    # Under a file size limit (1 KiB) a larger project is not saved: the old
+    # file stays byte for byte and the tool says why.
+    crlf "stary projekt" >velky.vok
+    cp velky.vok puvodni.vok
+    RADKY=(-e "pochop dlouhy")
+    for _ in $(seq 300); do RADKY+=(-e krok); done
+    RADKY+=(-e konec)
+    (ulimit -f 1; "$RUN" "${RADKY[@]}" --save-project velky.vok >out 2>err)
+    rc=$?
+    ocekavej_kod 1
+    grep -q '^error: Soubor nelze uložit: soubor je příliš velký$' out || fail "no error box"
+    grep -q '^Práce není uložena, původní soubor zůstal beze změny. ' out || fail "no word of the old file"
+    cmp velky.vok puvodni.vok || fail "the old file changed"
     ;;
 
   dialogy_a_otazky)
