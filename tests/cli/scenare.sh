@@ -273,6 +273,12 @@ case "$SCENAR" in
     cmp -n "$(stat -c %s ocekavany_log)" ocekavany_log log || fail "the log's beginning changed"
     grep -q -a $'^TAM\r$' log || fail "no project appended"
     grep -q -a 'IHDR' log || fail "no image appended"
+    # A stream that fails (here standard error on a full disk) is not called unchanged.
+    "$RUN" --save-city /dev/stderr >out 2>/dev/full
+    rc=$?
+    ocekavej_kod 1
+    ocekavej_vystup "error: Soubor nelze uložit: na disku není místo" /dev/stderr \
+      "Práce není uložena. Uložte ji jinam, například do domovské složky nebo na USB disk."
     "$RUN" --png /dev/stdout 2>err | cat >pipe.png
     [ "$(head -c 8 pipe.png | od -An -tx1 | tr -d ' ')" = "89504e470d0a1a0a" ] || fail "no PNG through a pipe"
     ;;

@@ -65,7 +65,9 @@ bool UlozSHlasenim(const std::filesystem::path& cesta, Hostitel& hostitel, const
                    Pristup pristup) {
   // A failed save never changes a regular file that was there (it is replaced
   // by rename only when everything was written), so the pupil is told so.
-  const bool byl = JeObycejnySoubor(cesta);
+  // A stream written through its descriptor may have taken part of it.
+  const bool byl =
+      !(pristup == Pristup::IProudy && JmenoOtevrenehoPopisovace(cesta)) && JeObycejnySoubor(cesta);
   if (const auto chyba = ZapisSoubor(cesta, obsah, pristup)) {
     HlasNeulozeni(hostitel, *chyba, cesta, byl);
     return false;

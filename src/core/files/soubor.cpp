@@ -453,6 +453,8 @@ std::optional<Text> ZapisSoubor(const fs::path& zadana, const std::string& obsah
   return ZapisNahradou(cesta, obsah, existuje ? &st : nullptr);
 }
 
+bool JmenoOtevrenehoPopisovace(const fs::path& cesta) { return OtevrenyPopisovac(cesta, true).has_value(); }
+
 bool SouborExistuje(const fs::path& cesta) {
   struct stat st {};
   return lstat(cesta.c_str(), &st) == 0;

@@ -44,6 +44,10 @@ std::optional<Text> ZapisSoubor(const std::filesystem::path& cesta, const std::s
 // dangling link). Looks at the name only; opens nothing, so a FIFO never blocks.
 std::optional<Text> NevhodnyCil(const std::filesystem::path& cesta);
 
+// Whether the terminal tool takes the name as a descriptor it holds open
+// ("-", /dev/stdout, /dev/fd/N ...): written through, never replaced.
+bool JmenoOtevrenehoPopisovace(const std::filesystem::path& cesta);
+
 // Anything stands under the name (also a file nobody may read, or a link).
 bool SouborExistuje(const std::filesystem::path& cesta);
 
