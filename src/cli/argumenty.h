@@ -7,12 +7,15 @@
 
 namespace vokin::cli {
 
-// The whole text as a number in the type's range; nullopt otherwise.
+// The whole text as a number in the type's range; nullopt otherwise, and
+// then *prilisVelke says whether it was a whole number above the range.
 template <typename Cislo = int>
-std::optional<Cislo> CeleCislo(std::string_view text) {
+std::optional<Cislo> CeleCislo(std::string_view text, bool* prilisVelke = nullptr) {
   Cislo hodnota{};
   const auto [kde, chyba] = std::from_chars(text.data(), text.data() + text.size(), hodnota);
-  if (text.empty() || chyba != std::errc{} || kde != text.data() + text.size()) return std::nullopt;
+  if (text.empty() || kde != text.data() + text.size()) return std::nullopt;
+  if (prilisVelke != nullptr) *prilisVelke = chyba == std::errc::result_out_of_range && text.front() != '-';
+  if (chyba != std::errc{}) return std::nullopt;
   return hodnota;
 }
 

@@ -1,6 +1,9 @@
 // vokin-run: Vokin without windows, driven from the terminal. Teachers check
 // pupils' projects with it; the project's scenario tests drive it.
+#include <cerrno>
+#include <csignal>
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -50,7 +53,19 @@ bool UlozObrazek(const vokin::Platno& obraz, vokin::Hostitel& hostitel, const st
                     vokin::ZUtf8("Obrázek města nelze vytvořit."));
     return false;
   }
-  return vokin::UlozSHlasenim(cesta, hostitel, png);
+  return vokin::UlozSHlasenim(cesta, hostitel, png, vokin::Pristup::IProudy);
+}
+
+// What the tool printed must have reached standard output (a full disk, a
+// closed descriptor): a teacher's script must not take a lost result for one.
+int OverVystup(int navrat) {
+  errno = 0;
+  std::cout.flush();
+  if (std::cout.good()) return navrat;
+  const int cislo = errno;
+  std::cerr << "vokin-run: standardní výstup nelze zapsat" << (cislo != 0 ? ": " : "")
+            << (cislo != 0 ? std::strerror(cislo) : "") << std::endl;
+  return ChybaSouboru;
 }
 
 int Spust(const vokin::cli::Volby& volby) {
@@ -118,6 +133,9 @@ int Spust(const vokin::cli::Volby& volby) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A save over the file size limit fails with a message (exit 1) and keeps
+  // the old file, instead of the signal ending the tool.
+  std::signal(SIGXFSZ, SIG_IGN);
   const auto rozbor = vokin::cli::RozeberVolby(argc, argv);
   if (rozbor.chyba) {
     std::cerr << "vokin-run: " << *rozbor.chyba << "\n\n" << vokin::cli::Pouziti;
@@ -125,7 +143,7 @@ int main(int argc, char** argv) {
   }
   if (rozbor.volby.napoveda) {
     std::cout << vokin::cli::Pouziti;
-    return Hotovo;
+    return OverVystup(Hotovo);
   }
-  return Spust(rozbor.volby);
+  return OverVystup(Spust(rozbor.volby));
 }

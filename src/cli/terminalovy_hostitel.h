@@ -1,8 +1,9 @@
 #pragma once
 // The host of vokin-run: every message box becomes one line "KIND: TEXT" on
-// the output; the answers, the action limit and the failures are the
-// unattended host's.
+// the output (a path named in it on a line of its own); the answers, the
+// action limit and the failures are the unattended host's.
 #include <ostream>
+#include <string>
 
 #include "bezobsluzny_hostitel.h"
 
@@ -14,8 +15,12 @@ class TerminalovyHostitel : public BezobsluznyHostitel {
       : BezobsluznyHostitel(odpovedAno, pocet, std::move(podminka)), vystup_(vystup) {}
 
   Odpoved Zprava(DruhZpravy druh, Tlacitka tlacitka, const Text& text) override;
+  Odpoved ZpravaSCestami(DruhZpravy druh, Tlacitka tlacitka, const Text& text,
+                         const std::vector<std::filesystem::path>& cesty, const Text& dodatek) override;
 
  private:
+  void Vypis(DruhZpravy druh, Tlacitka tlacitka, Odpoved odpoved, const std::string& textUtf8);
+
   std::ostream& vystup_;
 };
 

@@ -79,7 +79,9 @@ std::optional<std::string> NastavHodnotu(Volby& v, std::string_view volba, const
     if (!n || *n < 1 || *n > NejvetsiMeritko) return "--scale takes a number from 1 to 8";
     v.meritko = *n;
   } else if (volba == "--max-actions") {
-    const auto n = CeleCislo<int64_t>(hodnota);
+    bool prilisVelke = false;
+    const auto n = CeleCislo<int64_t>(hodnota, &prilisVelke);
+    if (prilisVelke) return "--max-actions takes a number of at most 9223372036854775807";
     if (!n || *n < 1) return "--max-actions takes a whole number of at least 1";
     v.limitAkci = *n;
   }

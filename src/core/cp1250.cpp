@@ -44,9 +44,10 @@ void PridejUtf8(std::string& vystup, char32_t z) {
   }
 }
 
-// Decodes one UTF-8 sequence at i; anything malformed (a stray or missing
-// continuation byte, an overlong form, a surrogate, beyond U+10FFFF) gives
-// nullopt and moves on by one byte.
+char32_t CtiUtf8(std::string_view s, size_t& i) { return CtiUtf8Prisne(s, i).value_or(0xFFFD); }
+
+}  // namespace
+
 std::optional<char32_t> CtiUtf8Prisne(std::string_view s, size_t& i) {
   const auto b = static_cast<unsigned char>(s[i]);
   int delka = 0;
@@ -90,10 +91,6 @@ std::optional<char32_t> CtiUtf8Prisne(std::string_view s, size_t& i) {
   i += static_cast<size_t>(delka);
   return z;
 }
-
-char32_t CtiUtf8(std::string_view s, size_t& i) { return CtiUtf8Prisne(s, i).value_or(0xFFFD); }
-
-}  // namespace
 
 std::optional<char32_t> ZnakCp1250(unsigned char bajt) {
   if (bajt < 0x80) return bajt;

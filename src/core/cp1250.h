@@ -14,6 +14,11 @@ std::optional<char32_t> ZnakCp1250(unsigned char bajt);
 // Windows-1250 byte for a code point; nullopt when the code page cannot hold it.
 std::optional<unsigned char> BajtCp1250(char32_t znak);
 
+// The one UTF-8 decoder: the code point of the sequence at i, moving i past
+// it. Anything malformed (a stray or missing continuation byte, an overlong
+// form, a surrogate, beyond U+10FFFF) gives nullopt and moves on by one byte.
+std::optional<char32_t> CtiUtf8Prisne(std::string_view s, size_t& i);
+
 // UTF-8 -> Windows-1250. Characters the code page cannot hold are dropped
 // (the command line never lets them in; files and messages never hold them).
 Text ZUtf8(std::string_view utf8);

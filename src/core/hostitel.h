@@ -1,7 +1,9 @@
 #pragma once
 // The one way the core reaches the outside: the application and the terminal
 // tool each implement it; tests answer it directly.
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "files/rezim_dialogu.h"
 #include "text.h"
@@ -18,6 +20,12 @@ class Hostitel {
 
   // A modal message box. With Tlacitka::AnoNe the answer is Ano or Ne.
   virtual Odpoved Zprava(DruhZpravy druh, Tlacitka tlacitka, const Text& text) = 0;
+  // A message box that names files or folders: the text, each path on a line
+  // of its own as the system spells it, then dodatek. A path may hold what
+  // Windows-1250 cannot (/home/Дмитрий), so it never passes through the code
+  // page where the host can show UTF-8 (TextSCestami); this default can not.
+  virtual Odpoved ZpravaSCestami(DruhZpravy druh, Tlacitka tlacitka, const Text& text,
+                                 const std::vector<std::filesystem::path>& cesty, const Text& dodatek = {});
   // The repeat-count dialog: gives 1..99.
   virtual int PocetOpakovani() = 0;
   // The condition dialog; popisek is "DOKUD:" or "KDYZ:". Gives one of the
@@ -48,5 +56,8 @@ class Hostitel {
   // (UTF-8); returns when the dialog has closed.
   virtual void UkazDialogSouboru(RezimDialogu /*rezim*/, const std::string& /*jmeno*/) {}
 };
+
+// The whole text of such a message in UTF-8, for hosts that show it.
+std::string TextSCestami(const Text& text, const std::vector<std::filesystem::path>& cesty, const Text& dodatek);
 
 }  // namespace vokin

@@ -36,7 +36,7 @@ bool Vokin::PrijmiJmeno(RezimDialogu rezim, const std::filesystem::path& slozka,
   // Checked before the existence test: a FIFO is never opened, a device never
   // replaced, a dangling link never followed.
   if (const auto nevhodny = NevhodnyCil(cesta)) {
-    hostitel.Zprava(DruhZpravy::Chyba, Tlacitka::Ok, *nevhodny);
+    HlasNeulozeni(hostitel, *nevhodny, cesta, false);
     return false;
   }
   // Whenever the name exists, also as a file nobody may read.

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QScrollBar>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -103,6 +105,36 @@ class SbirkaTest : public testy::OknaTest {
     dialog->ListBox1->setCurrentRow(1);
     QCOMPARE(dialog->Memo1->toPlainText(), QStringLiteral("Jen přemýšlej."));
     QVERIFY(prostredi_->zpravy.empty());
+  }
+
+  // A description line of 200,000 characters without a blank: shown whole,
+  // wrapped, and the dialog answers at once (laid out as one unbreakable word
+  // it took 14 s).
+  void dlouhyRadekBezMezer() {
+    const std::string dlouhy(200000, 'x');
+    Zapis(Cesta("SBIRKA.TXT"), "+++\r\nDlouh\xE1\r\n" + dlouhy + "\r\nkonec\r\n~\r\n\r\n+++\r\n***\r\n");
+    QElapsedTimer hodiny;
+    hodiny.start();
+    auto dialog = Otevri();
+    QApplication::processEvents();
+    qInfo("the dialog with a 200,000-character line was shown in %lld ms", static_cast<long long>(hodiny.elapsed()));
+    QVERIFY(prostredi_->zpravy.empty());
+    QString text = dialog->Memo1->toPlainText();
+    text.remove(QChar(0x200B));
+    QCOMPARE(text, QString::fromStdString(dlouhy) + QStringLiteral("\nkonec"));
+    QCOMPARE(dialog->Memo1->horizontalScrollBar()->maximum(), 0);
+  }
+
+  // A file of many megabytes is no collection: refused, and named.
+  void velkaSbirkaSeOdmitne() {
+    Zapis(Cesta("SBIRKA.TXT"), std::string(5u << 20, 'x'));
+    auto dialog = Otevri();
+    QCOMPARE(prostredi_->zpravy.size(), size_t(1));
+    QCOMPARE(prostredi_->zpravy[0].druh, DruhZpravy::Chyba);
+    const QString text = QString::fromStdString(prostredi_->zpravy[0].text);
+    QVERIFY2(text.contains(Cesta("SBIRKA.TXT")) && text.contains(QStringLiteral("soubor je příliš velký")),
+             qPrintable(text));
+    QCOMPARE(dialog->ListBox1->count(), 0);
   }
 
   void zaskrtavatkaPodleUlohy_data() {
@@ -221,7 +253,8 @@ class SbirkaTest : public testy::OknaTest {
     QCOMPARE(prostredi_->zpravy.size(), size_t(1));
     QCOMPARE(prostredi_->zpravy[0].druh, DruhZpravy::Chyba);
     QVERIFY(QString::fromStdString(prostredi_->zpravy[0].text)
-                .startsWith("Sbírka úloh nebyla nalezena: soubor SBIRKA.TXT není ve složce " + start_->path()));
+                .startsWith("Sbírka úloh nebyla nalezena: soubor SBIRKA.TXT není v žádné z těchto složek:\n" +
+                            start_->path() + "\n"));
     QCOMPARE(dialog->ListBox1->count(), 0);
     QVERIFY(dialog->Memo1->toPlainText().isEmpty());
     QVERIFY(!dialog->Nab1->isEnabled());
@@ -401,8 +434,8 @@ class SbirkaTest : public testy::OknaTest {
     QCOMPARE(prostredi_->zpravy.size(), size_t(1));
     QCOMPARE(prostredi_->zpravy[0].druh, DruhZpravy::Chyba);
     QCOMPARE(QString::fromStdString(prostredi_->zpravy[0].text),
-             "Učebnice jazyka nebyla nalezena: soubor doc/vok98kni.htm není ve složce " + start_->path() +
-                 " ani ve složce /neni/tady.");
+             "Učebnice jazyka nebyla nalezena: soubor doc/vok98kni.htm není v žádné z těchto složek:\n" +
+                 start_->path() + "\n/neni/tady");
   }
 
   void tlacitkoOtevreProhlizec() {
@@ -427,9 +460,8 @@ class SbirkaTest : public testy::OknaTest {
     QVERIFY(okno.isVisible());
     QCOMPARE(prostredi_->zpravy.size(), size_t(1));
     QCOMPARE(QString::fromStdString(prostredi_->zpravy[0].text),
-             "Učebnici jazyka " + Cesta("doc/vok98kni.htm") +
-                 " se nepodařilo otevřít v prohlížeči: systém nemá prohlížeč, který by ji ukázal."
-                 " Učebnice zůstává otevřená v okně Vokina.");
+             "Učebnici jazyka se nepodařilo otevřít v prohlížeči: systém nemá prohlížeč, který by ji ukázal.\n" +
+                 Cesta("doc/vok98kni.htm") + "\nUčebnice zůstává otevřená v okně Vokina.");
   }
 
   void instalovanaDataVedleProgramu() {

@@ -13,6 +13,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "prostredi.h"
 
 using namespace vokin;
@@ -269,7 +275,7 @@ class UlozeniTest : public testy::OknaTest {
     QVERIFY(VDialogu(Form1->Otevrit1, [&] {
       UlozeniForm->Edit1->setText("neni");
       QTest::keyClick(UlozeniForm->Edit1, Qt::Key_Return);
-      QCOMPARE(PosledniZprava(), Neexistuje);
+      QCOMPARE(PosledniZprava(), Neexistuje + "\n" + Cesta("neni.vok").toStdString());
       QCOMPARE(prostredi_->zpravy.back().druh, DruhZpravy::Informace);
       QVERIFY(UlozeniForm->isVisible());
       UlozeniForm->Edit1->setText("rozbity");
@@ -494,6 +500,68 @@ class UlozeniTest : public testy::OknaTest {
     QCOMPARE(Jadro().mesto.X, int16_t{7});
     QVERIFY(Form1->isVisible());
     QVERIFY(OvladaniForm->Radek->isEnabled());
+  }
+
+  // Files and folders copied from school computers are named in
+  // Windows-1250: listed decoded, opened and saved back by their own bytes,
+  // also when Vokin was started inside such a folder.
+  void jmenaVeWindows1250() {
+    slozka_ = std::make_unique<QTemporaryDir>();
+    const std::string slozka = QFile::encodeName(slozka_->path()).toStdString() + "/\xDAkoly";  // "Úkoly"
+    const std::string soubor = slozka + "/\xFAloha.mes";                                         // "úloha.mes"
+    QVERIFY(::mkdir(slozka.c_str(), 0755) == 0);
+    // QTemporaryDir cannot remove what Qt cannot name.
+    struct Uklid {
+      std::string cesta;
+      ~Uklid() { std::filesystem::remove_all(cesta); }
+    } uklid{slozka};
+    {
+      std::ofstream f(soubor, std::ios::binary);
+      f << MestoVysky(5, 3).toStdString();
+    }
+    Jadro().dokument.PocatecniAdresar = slozka;
+    QVERIFY(VDialogu(Form1->Nacist1, [&] {
+      QCOMPARE(UlozeniForm->Label1->text(), slozka_->path() + QStringLiteral("/Úkoly"));
+      QCOMPARE(Polozky(UlozeniForm->FileListBox1), QStringList{"úloha.mes"});
+      UlozeniForm->FileListBox1->setCurrentRow(0);
+      UlozeniForm->Btn_Ulozit->click();
+      QVERIFY(!UlozeniForm->isVisible());
+    }));
+    QVERIFY2(prostredi_->zpravy.empty(), PosledniZprava().c_str());
+    QCOMPARE(Jadro().mesto.VyskaMesta, int16_t{5});
+    prostredi_->Napis("POLOZ");
+    QVERIFY(VDialogu(Form1->Ulozit1, [&] {
+      UlozeniForm->FilterComboBox1->activated(1);
+      QListWidgetItem* uloha = Polozka(UlozeniForm->FileListBox1, "úloha.mes");
+      QVERIFY(uloha);
+      UlozeniForm->FileListBox1->setCurrentItem(uloha);
+      QCOMPARE(UlozeniForm->Edit1->text(), QStringLiteral("úloha.mes"));
+      QTest::keyClick(UlozeniForm->Edit1, Qt::Key_Return);
+      QVERIFY(!UlozeniForm->isVisible());
+    }));
+    QCOMPARE(Texty(), std::vector<std::string>{Prepsat});
+    std::vector<std::string> jmena;
+    for (const auto& p : std::filesystem::directory_iterator(slozka)) jmena.push_back(p.path().filename());
+    QCOMPARE(jmena, std::vector<std::string>{"\xFAloha.mes"});
+    std::ifstream f(soubor, std::ios::binary);
+    const std::string obsah{std::istreambuf_iterator<char>(f), {}};
+    QVERIFY(obsah != MestoVysky(5, 3).toStdString());
+  }
+
+  // The folder of the last opening was removed meanwhile: the dialog shows the
+  // nearest one left and says so.
+  void zmizelaSlozkaSeOznami() {
+    Priprav();
+    QVERIFY(QDir(slozka_->path()).mkpath("pryc/hloubeji"));
+    UlozeniForm->NastavSlozku(Cesta("pryc/hloubeji"));
+    QVERIFY(QDir(Cesta("pryc")).removeRecursively());
+    QVERIFY(VDialogu(Form1->Ulozit1, [&] {
+      QTRY_VERIFY(!prostredi_->zpravy.empty());
+      QCOMPARE(prostredi_->zpravy.back().druh, DruhZpravy::Informace);
+      QCOMPARE(PosledniZprava(), "Složku nelze otevřít:\n" + Cesta("pryc/hloubeji").toStdString() +
+                                     "\nSeznam ukazuje nejbližší složku nad ní.");
+      QCOMPARE(UlozeniForm->Label1->text(), slozka_->path());
+    }));
   }
 };
 

@@ -64,24 +64,34 @@ case "$SCENAR" in
     ;;
 
   chybejici_soubor)
-    # The box as before; standard error names the file and whose it is.
+    # The box, the name on a line of its own as the system spells it;
+    # standard error names the file and whose it is.
     crlf 10 10 "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" \
       "$PRAZDNA" "$PRAZDNA" 1 10 1 >je.mes
     crlf 1 KROK "bez oddelovace" >zly.vok
-    while IFS='|' read -r volby box kdo; do
+    while IFS='|' read -r volby box cesta kdo; do
       # shellcheck disable=SC2086
       spust $volby -e "krok"
       ocekavej_kod 1
-      ocekavej_vystup "$box"
+      # shellcheck disable=SC2086
+      ocekavej_vystup "$box" $cesta
       [ "$(cat err)" = "vokin-run: nelze načíst $kdo" ] || fail "standard error for $volby: $(cat err)"
     done <<'RADKY'
--p neni.vok --show|information: Soubor tohoto jména neexistuje.|projekt (-p): neni.vok
--c neni.mes|information: Soubor tohoto jména neexistuje.|město (-c): neni.mes
--c je.mes --expect-city neni.mes|information: Soubor tohoto jména neexistuje.|cílové město (--expect-city): neni.mes
--p zly.vok -c je.mes|error: Soubor je poškozen: řádek 4: chybí oddělovač města.|projekt (-p): zly.vok
--c zly.vok --expect-city je.mes|error: Soubor je poškozen: řádek 2: výška města není číslo.|město (-c): zly.vok
--c je.mes --expect-city zly.vok|error: Soubor je poškozen: řádek 2: výška města není číslo.|cílové město (--expect-city): zly.vok
+-p neni.vok --show|information: Soubor tohoto jména neexistuje.|neni.vok|projekt (-p): neni.vok
+-c neni.mes|information: Soubor tohoto jména neexistuje.|neni.mes|město (-c): neni.mes
+-c je.mes --expect-city neni.mes|information: Soubor tohoto jména neexistuje.|neni.mes|cílové město (--expect-city): neni.mes
+-p zly.vok -c je.mes|error: Soubor je poškozen: řádek 4: chybí oddělovač města.||projekt (-p): zly.vok
+-c zly.vok --expect-city je.mes|error: Soubor je poškozen: řádek 2: výška města není číslo.||město (-c): zly.vok
+-c je.mes --expect-city zly.vok|error: Soubor je poškozen: řádek 2: výška města není číslo.||cílové město (--expect-city): zly.vok
 RADKY
+    mkdir -p Дмитрий
+    spust --expect-city Дмитрий/neni.mes
+    ocekavej_kod 1
+    ocekavej_vystup "information: Soubor tohoto jména neexistuje." Дмитрий/neni.mes
+    spust --save-city Дмитрий/škola/m.mes
+    ocekavej_kod 1
+    ocekavej_vystup "error: Soubor nelze uložit: složka neexistuje" Дмитрий/škola \
+      "Práce není uložena. Uložte ji jinam, například do domovské složky nebo na USB disk."
     ;;
 
   stav_5)
@@ -158,6 +168,19 @@ RADKY
     ocekavej_kod 1
     grep -q '^error: Soubor nelze uložit: ' out || fail "no error box"
     [ -d slozka.mes ] || fail "the folder was touched"
+    # Under a file size limit (1 KiB) a larger project is not saved: the old
+    # file stays byte for byte and the tool says why.
+    crlf "stary projekt" >velky.vok
+    cp velky.vok puvodni.vok
+    RADKY=(-e "pochop dlouhy")
+    for _ in $(seq 300); do RADKY+=(-e krok); done
+    RADKY+=(-e konec)
+    (ulimit -f 1; "$RUN" "${RADKY[@]}" --save-project velky.vok >out 2>err)
+    rc=$?
+    ocekavej_kod 1
+    grep -q '^error: Soubor nelze uložit: soubor je příliš velký$' out || fail "no error box"
+    grep -q '^Práce není uložena, původní soubor zůstal beze změny. ' out || fail "no word of the old file"
+    cmp velky.vok puvodni.vok || fail "the old file changed"
     ;;
 
   dialogy_a_otazky)
@@ -262,7 +285,8 @@ RADKY
     ln -s neni/m.mes odkaz.mes
     spust --save-city odkaz.mes
     ocekavej_kod 1
-    ocekavej_vystup "error: Soubor nelze uložit: odkaz vede na soubor, který neexistuje"
+    ocekavej_vystup "error: Soubor nelze uložit: odkaz vede na soubor, který neexistuje" odkaz.mes \
+      "Práce není uložena. Uložte ji jinam, například do domovské složky nebo na USB disk."
     [ -L odkaz.mes ] && [ ! -e neni ] || fail "the dangling link was followed"
     ;;
 
@@ -278,6 +302,89 @@ RADKY
     ocekavej_kod 2
     grep -q "řádek 2: řádek obsahuje řídicí znak" err || fail "no usage message"
     [ ! -e p.vok ] || fail "saved after wrong usage"
+    ;;
+
+  deskriptory)
+    # A teacher's log: every result appended, none replacing the others.
+    mesto10 "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" \
+      "$PRAZDNA" "1         " 1 10 1 >ocekavane.mes
+    printf 'novak: 0\n' >log
+    "$RUN" -e "poloz" --save-city /dev/stdout >>log 2>err || fail "--save-city /dev/stdout"
+    "$RUN" -e "poloz" --save-city /dev/stderr 2>>log || fail "--save-city /dev/stderr"
+    "$RUN" -e "poloz" --save-city /dev/fd/3 3>>log 2>err || fail "--save-city /dev/fd/3"
+    "$RUN" -e "poloz" --save-city /proc/self/fd/1 >>log 2>err || fail "--save-city /proc/self/fd/1"
+    "$RUN" -e "poloz" --save-city - >>log 2>err || fail "--save-city -"
+    { printf 'novak: 0\n'; for _ in 1 2 3 4 5; do cat ocekavane.mes; done; } >ocekavany_log
+    cmp ocekavany_log log || fail "the appended log was not kept"
+    # The project and the image go the same way; the image also into a pipe.
+    "$RUN" -e "pochop tam" -e "krok" -e "konec" --save-project /dev/stdout --png /dev/stdout >>log 2>err ||
+      fail "--save-project and --png to /dev/stdout"
+    cmp -n "$(stat -c %s ocekavany_log)" ocekavany_log log || fail "the log's beginning changed"
+    grep -q -a $'^TAM\r$' log || fail "no project appended"
+    grep -q -a 'IHDR' log || fail "no image appended"
+    # A stream that fails (here standard error on a full disk) is not called unchanged.
+    "$RUN" --save-city /dev/stderr >out 2>/dev/full
+    rc=$?
+    ocekavej_kod 1
+    ocekavej_vystup "error: Soubor nelze uložit: na disku není místo" /dev/stderr \
+      "Práce není uložena. Uložte ji jinam, například do domovské složky nebo na USB disk."
+    "$RUN" --png /dev/stdout 2>err | cat >pipe.png
+    [ "$(head -c 8 pipe.png | od -An -tx1 | tr -d ' ')" = "89504e470d0a1a0a" ] || fail "no PNG through a pipe"
+    ;;
+
+  zvlastni_soubory)
+    # A FIFO or a link to one named as an input is refused at once (no writer
+    # would ever come); a save into a FIFO without a reader ends after a wait.
+    mkfifo roura.vok
+    ln -s roura.vok odkaz.vok
+    for volba in -p -c --expect-city; do
+      for jmeno in roura.vok odkaz.vok; do
+        rc=0
+        timeout 20 "$RUN" "$volba" "$jmeno" >out 2>err || rc=$?
+        ocekavej_kod 1
+        grep -q '^error: Soubor nelze přečíst: pod tímto jménem není obyčejný soubor$' out ||
+          fail "$volba $jmeno: no error box"
+      done
+    done
+    # The three waits run side by side.
+    for volba in --save-city --save-project --png; do
+      { timeout 20 "$RUN" "$volba" roura.vok >"out$volba" 2>"err$volba"; echo $? >"rc$volba"; } &
+    done
+    wait
+    for volba in --save-city --save-project --png; do
+      rc=$(cat "rc$volba")
+      cp "out$volba" out
+      cp "err$volba" err
+      ocekavej_kod 1
+      grep -q '^error: Soubor nelze uložit: z roury nikdo nečte$' out || fail "$volba: no error box"
+    done
+    [ -p roura.vok ] || fail "the FIFO was replaced"
+    # An empty name, and a city with a UTF-8 byte order mark as editors write it.
+    spust -c ""
+    ocekavej_kod 1
+    grep -q '^error: Soubor nelze přečíst: chybí jméno souboru$' out || fail "empty name"
+    { printf '\xEF\xBB\xBF'; crlf 2 1 "z " 2 1 1; } >bom.mes
+    spust -c bom.mes --show
+    ocekavej_kod 0
+    ocekavej_vystup "z>" "X=2 Y=1 Smer=1 pole=."
+    ;;
+
+  vystup)
+    # Whatever standard output cannot take is a failure, not success.
+    for volby in "--show" "--help" "-e krok --show" "--save-city /dev/stdout"; do
+      # shellcheck disable=SC2086
+      "$RUN" $volby >/dev/full 2>err
+      rc=$?
+      ocekavej_kod 1
+      grep -q "^vokin-run: standardní výstup nelze zapsat" err || fail "$volby: no message"
+    done
+    "$RUN" --show >&- 2>err
+    rc=$?
+    ocekavej_kod 1
+    grep -q "standardní výstup nelze zapsat" err || fail "closed stdout: no message"
+    spust --max-actions 9223372036854775808
+    ocekavej_kod 2
+    grep -q "at most 9223372036854775807" err || fail "a number too large is not called so"
     ;;
 
   *)

@@ -20,7 +20,15 @@ struct ZaznamZpravy {
 class FalesnyHostitel : public Hostitel {
  public:
   Odpoved Zprava(DruhZpravy druh, Tlacitka tlacitka, const Text& text) override {
-    zpravy.push_back({druh, tlacitka, DoUtf8(text)});
+    return Zaznamenej(druh, tlacitka, DoUtf8(text));
+  }
+  // Paths recorded as the system spells them, as the real hosts show them.
+  Odpoved ZpravaSCestami(DruhZpravy druh, Tlacitka tlacitka, const Text& text,
+                         const std::vector<std::filesystem::path>& cesty, const Text& dodatek) override {
+    return Zaznamenej(druh, tlacitka, TextSCestami(text, cesty, dodatek));
+  }
+  Odpoved Zaznamenej(DruhZpravy druh, Tlacitka tlacitka, std::string textUtf8) {
+    zpravy.push_back({druh, tlacitka, std::move(textUtf8)});
     if (tlacitka == Tlacitka::Ok) return Odpoved::Ok;
     return odpovedAno ? Odpoved::Ano : Odpoved::Ne;
   }

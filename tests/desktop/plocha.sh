@@ -97,6 +97,8 @@ misto() {
   read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ',')
 }
 skoncila() { ! kill -0 "$aplikace" 2>/dev/null; }
+boxu() { xdotool search --onlyvisible --name '^Vokin 98$' 2>/dev/null | grep -vc "^$hlavni\$"; }
+bez_boxu() { [ "$(boxu)" -eq 0 ]; }
 # Types a line on the command line and presses Enter.
 napis() {
   xdotool windowactivate --sync "$konzole" 2>/dev/null || xdotool windowfocus --sync "$konzole"
@@ -133,10 +135,19 @@ if spust; then
   sleep 1
   if skoncila; then chyba "the application ended before it was closed"; fi
   wmctrl -i -c "$hlavni"
-  # The taught command is unsaved work: the question comes, Return answers Ano.
+  # The taught command is unsaved work: the question comes. A reflexive
+  # Return answers Ne (its default) and the run goes on; asked again, Ano
+  # (Shift+Tab, then Return) ends.
   if dokud hledej_box; then
     xdotool windowactivate --sync "$box" 2>/dev/null
     xdotool key Return
+    if dokud bez_boxu && ! skoncila; then ok "Return on the close question answers Ne"
+    else chyba "Return on the close question did not answer Ne"; fi
+    wmctrl -i -c "$hlavni"
+    if dokud hledej_box; then
+      xdotool windowactivate --sync "$box" 2>/dev/null
+      xdotool key shift+Tab Return
+    fi
   else
     chyba "closing with unsaved work asked nothing"
   fi
@@ -253,7 +264,7 @@ if spust; then
   fi
 
   wmctrl -i -c "$hlavni"
-  dokud hledej_box && xdotool windowactivate --sync "$box" 2>/dev/null && xdotool key Return
+  dokud hledej_box && xdotool windowactivate --sync "$box" 2>/dev/null && xdotool key shift+Tab Return
   pockej_na_konec "the application ends after the restore and the dialog"
 fi
 
@@ -284,8 +295,6 @@ paleta_mys() {
   xdotool mousemove --window "$p" $(($1 * sirka / 153)) $(($2 * sirka / 153))
 }
 klavesnice_palety() { paleta_klik 76 92; sleep 0.5; }
-boxu() { xdotool search --onlyvisible --name '^Vokin 98$' 2>/dev/null | grep -vc "^$hlavni\$"; }
-bez_boxu() { [ "$(boxu)" -eq 0 ]; }
 # The top of the stacking order among the given windows.
 nejvyse() {
   local id

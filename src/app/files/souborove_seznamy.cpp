@@ -1,43 +1,18 @@
 #include "app/files/souborove_seznamy.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QStorageInfo>
-#include <algorithm>
+#include <system_error>
 
 #include "files/jmena_souboru.h"
 
 namespace vokin {
 
-namespace {
-
-void Serad(QStringList& jmena) {
-  std::sort(jmena.begin(), jmena.end(), [](const QString& a, const QString& b) {
-    return DrivePodleAbecedy(a.toStdString(), b.toStdString());
-  });
-}
-
-}  // namespace
-
-QStringList SouboryVeSlozce(const QString& slozka, const QString& maska) {
-  // Without QDir::Hidden: dot-files are not listed.
-  const QStringList vsechny = QDir(slozka).entryList(QDir::Files, QDir::NoSort);
-  const std::string m = maska.toStdString();
-  QStringList jmena;
-  for (const QString& jmeno : vsechny) {
-    if (MaskaOdpovida(m, jmeno.toStdString())) jmena << jmeno;
-  }
-  Serad(jmena);
-  return jmena;
-}
-
-QStringList PodslozkyVeSlozce(const QString& slozka) {
-  QStringList jmena = QDir(slozka).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
-  Serad(jmena);
-  return jmena;
-}
+namespace fs = std::filesystem;
 
 QStringList MistaDisku() {
   std::vector<Svazek> svazky;
@@ -61,20 +36,22 @@ QString MistoSlozky(const QStringList& mista, const QString& slozka) {
   return nejlepsi;
 }
 
-QString PocatecniSlozka(const std::filesystem::path& pocatecniAdresar) {
+fs::path PocatecniSlozka(const fs::path& pocatecniAdresar) {
   const bool zapisovatelna = !pocatecniAdresar.empty() && access(pocatecniAdresar.c_str(), W_OK) == 0;
-  return QString::fromStdString(
-      SlozkaDialogu(pocatecniAdresar, QDir::homePath().toStdString(), zapisovatelna).string());
+  return SlozkaDialogu(pocatecniAdresar, QFile::encodeName(QDir::homePath()).toStdString(), zapisovatelna);
 }
 
-QString ExistujiciSlozka(QString slozka) {
-  slozka = QDir::cleanPath(QDir(slozka).absolutePath());
-  while (slozka != QLatin1String("/")) {
-    const QFileInfo info(slozka);
-    if (info.isDir() && info.isExecutable() && info.isReadable()) break;
-    slozka = QFileInfo(slozka).path();
-  }
-  return slozka;
+bool SlozkaLzeOtevrit(const fs::path& slozka) {
+  struct stat st {};
+  return stat(slozka.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && access(slozka.c_str(), R_OK | X_OK) == 0;
+}
+
+fs::path ExistujiciSlozka(const fs::path& slozka) {
+  std::error_code chyba;
+  fs::path cesta = fs::absolute(slozka, chyba).lexically_normal();
+  if (!cesta.has_filename() && cesta != cesta.root_path()) cesta = cesta.parent_path();
+  while (cesta != cesta.root_path() && !SlozkaLzeOtevrit(cesta)) cesta = cesta.parent_path();
+  return cesta.empty() ? fs::path("/") : cesta;
 }
 
 }  // namespace vokin

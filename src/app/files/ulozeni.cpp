@@ -2,7 +2,8 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,11 +14,18 @@
 #include "app/files/souborove_seznamy.h"
 #include "app/shell/dialogy.h"
 #include "cp1250.h"
+#include "files/vypis_slozky.h"
 #include "vokin.h"
 
 namespace vokin {
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// Native paths and names ride in the lists' items as bytes.
+QByteArray Bajty(const std::string& s) { return QByteArray::fromStdString(s); }
+QString Zobrazeni(const fs::path& cesta) { return QString::fromStdString(ZobrazeniCesty(cesta)); }
 
 template <typename T>
 T* Prvek(QWidget* rodic, const char* jmeno, const QRect& misto) {
@@ -38,10 +46,10 @@ QPushButton* Tlacitko(QWidget* rodic, const char* jmeno, const char* popis, cons
 
 // Folder list rows: the path from the root down to the current folder, then
 // its subfolders, each indented one step deeper, as a tree seen edge-on.
-QListWidgetItem* RadekSlozky(QListWidget* seznam, const QIcon& ikona, const QString& nazev, const QString& cesta,
+QListWidgetItem* RadekSlozky(QListWidget* seznam, const QIcon& ikona, const QString& nazev, const fs::path& cesta,
                              int hloubka) {
   auto* r = new QListWidgetItem(ikona, QString(hloubka * 2, QLatin1Char(' ')) + nazev, seznam);
-  r->setData(Qt::UserRole, cesta);
+  r->setData(Qt::UserRole, Bajty(cesta.native()));
   r->setSizeHint(QSize(0, 16));
   return r;
 }
@@ -80,9 +88,10 @@ void TUlozeniForm::VytvorPrvky() {
   });
   connect(FileListBox1, &QListWidget::itemDoubleClicked, this, &TUlozeniForm::Btn_UlozitClick);
   connect(DirectoryListBox1, &QListWidget::itemActivated, this,
-          [this](QListWidgetItem* r) { OtevriSlozku(r->data(Qt::UserRole).toString()); });
-  connect(DriveComboBox1, &QComboBox::activated, this,
-          [this](int i) { OtevriSlozku(DriveComboBox1->itemData(i).toString()); });
+          [this](QListWidgetItem* r) { OtevriSlozku(r->data(Qt::UserRole).toByteArray().toStdString()); });
+  connect(DriveComboBox1, &QComboBox::activated, this, [this](int i) {
+    OtevriSlozku(QFile::encodeName(DriveComboBox1->itemData(i).toString()).toStdString());
+  });
   connect(FilterComboBox1, &QComboBox::activated, this, [this](int i) {
     NastavMasku(FilterComboBox1->itemData(i).toString());
     PoZmeneSeznamu();
@@ -111,8 +120,18 @@ void TUlozeniForm::FormShow() {
   JmenoZDialogu = true;
   // Volumes come and go (a USB stick): the places are read at every opening.
   NactiMista();
-  // The folder may have been removed since: the nearest one that is left.
-  NastavSlozku(slozka_.isEmpty() ? PocatecniSlozka(vokin_.dokument.PocatecniAdresar) : slozka_);
+  // The folder may have been removed since: the nearest one that is left,
+  // and the pupil is told, so nothing is saved elsewhere unawares.
+  const fs::path chtena = slozka_.empty() ? PocatecniSlozka(vokin_.dokument.PocatecniAdresar) : slozka_;
+  NastavSlozku(chtena);
+  if (!chtena.empty() && !SlozkaLzeOtevrit(chtena)) {
+    QTimer::singleShot(0, this, [this, chtena] {
+      if (isVisible()) {
+        vokin_.hostitel.ZpravaSCestami(DruhZpravy::Informace, Tlacitka::Ok, ZUtf8("Složku nelze otevřít:"), {chtena},
+                                       ZUtf8("Seznam ukazuje nejbližší složku nad ní."));
+      }
+    });
+  }
   Edit1->setFocus();
   Edit1->selectAll();
 }
@@ -126,24 +145,27 @@ void TUlozeniForm::NactiMista() {
   }
 }
 
-void TUlozeniForm::NastavSlozku(const QString& slozka) {
+void TUlozeniForm::NastavSlozku(const QString& slozka) { NastavSlozku(fs::path(QFile::encodeName(slozka).toStdString())); }
+
+void TUlozeniForm::NastavSlozku(const fs::path& slozka) {
   slozka_ = ExistujiciSlozka(slozka);
-  QDir::setCurrent(slozka_);
-  Label1->setText(slozka_);
+  std::error_code chyba;
+  fs::current_path(slozka_, chyba);
+  Label1->setText(Zobrazeni(slozka_));
   const QSignalBlocker ticho(DriveComboBox1);
   QStringList mista;
   for (int i = 0; i < DriveComboBox1->count(); ++i) mista << DriveComboBox1->itemData(i).toString();
-  DriveComboBox1->setCurrentIndex(static_cast<int>(mista.indexOf(MistoSlozky(mista, slozka_))));
+  DriveComboBox1->setCurrentIndex(static_cast<int>(mista.indexOf(MistoSlozky(mista, Label1->text()))));
   NactiSlozky();
   NactiSoubory();
 }
 
-void TUlozeniForm::OtevriSlozku(const QString& slozka) {
-  const QFileInfo info(slozka);
-  if (!info.isDir() || !info.isExecutable() || !info.isReadable()) {
+void TUlozeniForm::OtevriSlozku(const fs::path& slozka) {
+  if (!SlozkaLzeOtevrit(slozka)) {
+    std::error_code chyba;
     vokin_.hostitel.Zprava(DruhZpravy::Chyba, Tlacitka::Ok,
-                           ZUtf8(info.exists() ? "Složku nelze otevřít: přístup odepřen"
-                                               : "Složku nelze otevřít: složka neexistuje"));
+                           ZUtf8(fs::exists(slozka, chyba) ? "Složku nelze otevřít: přístup odepřen"
+                                                           : "Složku nelze otevřít: složka neexistuje"));
     return;
   }
   NastavSlozku(slozka);
@@ -154,16 +176,17 @@ void TUlozeniForm::NactiSlozky() {
   DirectoryListBox1->clear();
   const QIcon otevrena = style()->standardIcon(QStyle::SP_DirOpenIcon);
   const QIcon zavrena = style()->standardIcon(QStyle::SP_DirIcon);
-  QString cesta = QStringLiteral("/");
-  QListWidgetItem* aktualni = RadekSlozky(DirectoryListBox1, otevrena, cesta, cesta, 0);
-  const QStringList casti = slozka_.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+  fs::path cesta = "/";
+  QListWidgetItem* aktualni = RadekSlozky(DirectoryListBox1, otevrena, QStringLiteral("/"), cesta, 0);
   int hloubka = 0;
-  for (const QString& cast : casti) {
-    cesta = QDir(cesta).filePath(cast);
-    aktualni = RadekSlozky(DirectoryListBox1, otevrena, cast, cesta, ++hloubka);
+  for (const fs::path& cast : slozka_.relative_path()) {
+    if (cast.empty()) continue;
+    cesta /= cast;
+    aktualni = RadekSlozky(DirectoryListBox1, otevrena, Zobrazeni(cast), cesta, ++hloubka);
   }
-  for (const QString& podslozka : PodslozkyVeSlozce(slozka_)) {
-    RadekSlozky(DirectoryListBox1, zavrena, podslozka, QDir(slozka_).filePath(podslozka), hloubka + 1);
+  for (const PolozkaSlozky& podslozka : PrectiSlozku(slozka_, vokin::Maska("*.*")).slozky) {
+    RadekSlozky(DirectoryListBox1, zavrena, QString::fromStdString(podslozka.zobrazeni), slozka_ / podslozka.jmeno,
+                hloubka + 1);
   }
   DirectoryListBox1->setCurrentItem(aktualni);
 }
@@ -171,7 +194,11 @@ void TUlozeniForm::NactiSlozky() {
 void TUlozeniForm::NactiSoubory() {
   const QSignalBlocker ticho(FileListBox1);
   FileListBox1->clear();
-  FileListBox1->addItems(SouboryVeSlozce(slozka_, maska_));
+  // The mask once for the whole listing, however many files the folder holds.
+  for (const PolozkaSlozky& soubor : PrectiSlozku(slozka_, vokin::Maska(maska_.toStdString())).soubory) {
+    auto* r = new QListWidgetItem(QString::fromStdString(soubor.zobrazeni), FileListBox1);
+    r->setData(Qt::UserRole, Bajty(soubor.jmeno));
+  }
   FileListBox1->setCurrentRow(-1);
 }
 
@@ -196,7 +223,16 @@ void TUlozeniForm::NastavMasku(const QString& maska) {
 void TUlozeniForm::Btn_UlozitClick() {
   const auto rezim = RezimPodleTitulku(windowTitle().toStdString(), Btn_Ulozit->text().toStdString());
   if (!rezim) return;
-  if (vokin_.PrijmiJmeno(*rezim, slozka_.toStdString(), Edit1->text().toStdString())) accept();
+  if (vokin_.PrijmiJmeno(*rezim, slozka_, JmenoKPrijeti())) accept();
+}
+
+std::string TUlozeniForm::JmenoKPrijeti() const {
+  const QString napsano = Edit1->text();
+  for (int i = 0; i < FileListBox1->count(); ++i) {
+    const QListWidgetItem* r = FileListBox1->item(i);
+    if (r->text() == napsano) return r->data(Qt::UserRole).toByteArray().toStdString();
+  }
+  return napsano.toStdString();
 }
 
 void TUlozeniForm::Btn_StornoClick() { reject(); }

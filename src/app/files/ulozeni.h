@@ -6,6 +6,7 @@
 // core's; the dialog shows the file system and forwards.
 #include <QDialog>
 #include <QString>
+#include <filesystem>
 
 #include "files/rezim_dialogu.h"
 
@@ -37,9 +38,11 @@ class TUlozeniForm : public QDialog {
   void Btn_StornoClick();
 
   // The folder the lists show (a full path); it becomes the process's current
-  // directory, and stays from one opening to the next.
+  // directory, and stays from one opening to the next. Held as the native
+  // path, so a folder named in Windows-1250 is never taken for another.
+  void NastavSlozku(const std::filesystem::path& slozka);
   void NastavSlozku(const QString& slozka);
-  const QString& Slozka() const { return slozka_; }
+  const std::filesystem::path& Slozka() const { return slozka_; }
   // "Label, bar, mask, bar, label, bar, mask".
   void NastavFiltr(const QString& filtr);
   // The file list's mask; the list is read again.
@@ -75,10 +78,13 @@ class TUlozeniForm : public QDialog {
   // A folder or a filter chosen: the list is read again and the name box
   // shows the mask.
   void PoZmeneSeznamu();
-  void OtevriSlozku(const QString& slozka);
+  void OtevriSlozku(const std::filesystem::path& slozka);
+  // The name to hand to the core: the listed file's own bytes when the name
+  // box shows a listed name, else what was typed.
+  std::string JmenoKPrijeti() const;
 
   Vokin& vokin_;
-  QString slozka_;
+  std::filesystem::path slozka_;
   QString maska_ = QStringLiteral("*.*");
 };
 

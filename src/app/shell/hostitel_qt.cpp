@@ -24,6 +24,13 @@ Odpoved HostitelQt::Zprava(DruhZpravy druh, Tlacitka tlacitka, const Text& text)
                     QString::fromStdString(DoUtf8(text)));
 }
 
+Odpoved HostitelQt::ZpravaSCestami(DruhZpravy druh, Tlacitka tlacitka, const Text& text,
+                                   const std::vector<std::filesystem::path>& cesty, const Text& dodatek) {
+  const std::string utf8 = TextSCestami(text, cesty, dodatek);
+  if (odpovedZpravy) return odpovedZpravy(druh, tlacitka, ZUtf8(utf8));
+  return UkazZpravu(okna_->Form1.get(), druh, tlacitka, QString::fromStdString(utf8));
+}
+
 int HostitelQt::PocetOpakovani() {
   if (odpovedPoctu) return odpovedPoctu();
   return okna_->PocetOpakovaniForm->Vyber();

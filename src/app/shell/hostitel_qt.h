@@ -26,6 +26,8 @@ class HostitelQt : public Hostitel {
   std::function<void()> poProdleve;
 
   Odpoved Zprava(DruhZpravy druh, Tlacitka tlacitka, const Text& text) override;
+  Odpoved ZpravaSCestami(DruhZpravy druh, Tlacitka tlacitka, const Text& text,
+                         const std::vector<std::filesystem::path>& cesty, const Text& dodatek) override;
   int PocetOpakovani() override;
   Text UrceniPodminky(const Text& popisek) override;
   void Prodleva() override;

@@ -1,10 +1,14 @@
 #include <QApplication>
+#include <csignal>
 #include <cstdlib>
 
 #include "app/shell/aplikace.h"
 #include "app/shell/ikona.h"
 
 int main(int argc, char* argv[]) {
+  // A save over the file size limit fails with a message and keeps the old
+  // file; the signal would end Vokin and lose the pupil's work.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (const char* platforma = vokin::VolbaPlatformy(std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"),
                                                     std::getenv("QT_QPA_PLATFORM"))) {
     qputenv("QT_QPA_PLATFORM", platforma);

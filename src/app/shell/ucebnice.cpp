@@ -71,10 +71,10 @@ void TUcebniceForm::Ukaz(const std::filesystem::path& cesta) {
 void TUcebniceForm::OtevriVProhlizeci() {
   const QUrl adresa = QUrl::fromLocalFile(QString::fromStdString(cesta_.string()));
   if (!QDesktopServices::openUrl(adresa)) {
-    hostitel_.Zprava(DruhZpravy::Chyba, Tlacitka::Ok,
-                     ZUtf8("Učebnici jazyka " + cesta_.string() +
-                           " se nepodařilo otevřít v prohlížeči: systém nemá prohlížeč, který by ji ukázal."
-                           " Učebnice zůstává otevřená v okně Vokina."));
+    hostitel_.ZpravaSCestami(
+        DruhZpravy::Chyba, Tlacitka::Ok,
+        ZUtf8("Učebnici jazyka se nepodařilo otevřít v prohlížeči: systém nemá prohlížeč, který by ji ukázal."),
+        {cesta_}, ZUtf8("Učebnice zůstává otevřená v okně Vokina."));
   }
 }
 
@@ -82,7 +82,7 @@ bool Uebnicejazyka1Click(Hostitel& hostitel, const std::vector<std::filesystem::
                          TUcebniceForm& okno) {
   const auto cesta = NajdiVeSlozkach(CestaUcebnice, slozky);
   if (!cesta) {
-    hostitel.Zprava(DruhZpravy::Chyba, Tlacitka::Ok, ZpravaNenalezeno("Učebnice jazyka", CestaUcebnice, slozky));
+    HlasNenalezeno(hostitel, "Učebnice jazyka", CestaUcebnice, slozky);
     return false;
   }
   okno.Ukaz(*cesta);

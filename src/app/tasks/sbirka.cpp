@@ -17,6 +17,29 @@ namespace {
 
 QString Qt8(const Text& text) { return QString::fromStdString(DoUtf8(text)); }
 
+// A line without blanks leaves the text layout nowhere to break it, and
+// laying it out then costs the square of its length (a 200,000-character line
+// froze the dialog for seconds). A zero-width space every few characters of a
+// long word gives it places to wrap; nothing of the text is cut.
+constexpr QChar MistoZlomu(0x200B);
+
+QString Zalomitelny(const QString& radek) {
+  constexpr int NejdelsiSlovo = 40;
+  QString vysledek;
+  vysledek.reserve(radek.size() + radek.size() / NejdelsiSlovo);
+  int slovo = 0;
+  for (const QChar znak : radek) {
+    if (znak.isSpace()) {
+      slovo = 0;
+    } else if (++slovo > NejdelsiSlovo) {
+      vysledek += MistoZlomu;
+      slovo = 1;
+    }
+    vysledek += znak;
+  }
+  return vysledek;
+}
+
 // A dialog frame that keeps its system menu and close button.
 Qt::WindowFlags OknoSbirky() {
   return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
@@ -100,7 +123,7 @@ void TSbirkaForm::NactiZadani() {
   const Uloha* uloha = VybranaUloha();
   QStringList radky;
   if (uloha) {
-    for (const Text& radek : uloha->zadani) radky << Qt8(radek);
+    for (const Text& radek : uloha->zadani) radky << Zalomitelny(Qt8(radek));
   }
   Memo1->setPlainText(radky.join(QLatin1Char('\n')));
   // The ticks stay as the pupil left them; only what the task offers is enabled.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <system_error>
+#include <utility>
 
 #include "../cp1250.h"
 
@@ -12,41 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// One code point of UTF-8 at i; a byte that starts no valid sequence stands
-// for itself (shifted out of the way of real characters).
-char32_t DalsiZnak(std::string_view s, size_t& i) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  const int delka = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-  if (delka == 0 || i + static_cast<size_t>(delka) > s.size()) {
-    ++i;
-    return 0x110000 + b;
-  }
-  char32_t znak = delka == 1 ? b : b & (0x7F >> delka);
-  for (int k = 1; k < delka; ++k) {
-    const auto dalsi = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-    if ((dalsi & 0xC0) != 0x80) {
-      ++i;
-      return 0x110000 + b;
-    }
-    znak = (znak << 6) | (dalsi & 0x3F);
-  }
-  i += static_cast<size_t>(delka);
-  return znak;
-}
-
-// The name with every letter the school computers fold (ASCII and the Czech
-// letters of Windows-1250) as its capital.
-std::u32string BezVelikosti(std::string_view utf8) {
-  std::u32string vysledek;
-  for (size_t i = 0; i < utf8.size();) {
-    char32_t znak = DalsiZnak(utf8, i);
-    if (const auto bajt = BajtCp1250(znak)) znak = ZnakCp1250(VelkePismeno(*bajt)).value_or(znak);
-    vysledek += znak;
-  }
-  return vysledek;
-}
-
-bool Odpovida(std::u32string_view maska, std::u32string_view jmeno) {
+bool OdpovidaVzoru(std::u32string_view maska, std::u32string_view jmeno) {
   size_t m = 0;
   size_t j = 0;
   size_t hvezda = std::u32string_view::npos;
@@ -90,15 +57,47 @@ fs::path CestaVeSlozce(const fs::path& slozka, std::string_view jmeno) {
   return slozka / fs::path(jmeno.substr(zacatek));
 }
 
-bool MaskaOdpovida(std::string_view maska, std::string_view jmeno) {
-  if (maska == "*.*") return true;
-  return Odpovida(BezVelikosti(maska), BezVelikosti(jmeno));
+std::u32string BezVelikosti(std::string_view jmeno) {
+  std::u32string vysledek;
+  vysledek.reserve(jmeno.size());
+  for (size_t i = 0; i < jmeno.size();) {
+    const auto bajt = static_cast<unsigned char>(jmeno[i]);
+    const auto znak = CtiUtf8Prisne(jmeno, i);
+    if (!znak) {
+      // A byte that starts no valid sequence stands for itself, out of the way
+      // of real characters.
+      vysledek += static_cast<char32_t>(0x110000 + bajt);
+      continue;
+    }
+    const auto cp1250 = BajtCp1250(*znak);
+    vysledek += cp1250 ? ZnakCp1250(VelkePismeno(*cp1250)).value_or(*znak) : *znak;
+  }
+  return vysledek;
 }
+
+Maska::Maska(std::string_view maska) : vse_(maska == "*.*"), vzor_(BezVelikosti(maska)) {
+  // A run of stars matches what one star matches, and costs one star's work.
+  vzor_.erase(std::unique(vzor_.begin(), vzor_.end(), [](char32_t a, char32_t b) { return a == U'*' && b == U'*'; }),
+              vzor_.end());
+}
+
+bool Maska::Odpovida(std::string_view jmeno) const { return vse_ || OdpovidaVzoru(vzor_, BezVelikosti(jmeno)); }
+
+bool MaskaOdpovida(std::string_view maska, std::string_view jmeno) { return Maska(maska).Odpovida(jmeno); }
 
 bool DrivePodleAbecedy(std::string_view a, std::string_view b) {
   const std::u32string ka = BezVelikosti(a);
   const std::u32string kb = BezVelikosti(b);
   return ka != kb ? ka < kb : a < b;
+}
+
+void SeradPodleAbecedy(std::vector<std::string>& jmena) {
+  // Each name's key once, not once per comparison.
+  std::vector<std::pair<std::u32string, std::string>> klice;
+  klice.reserve(jmena.size());
+  for (std::string& j : jmena) klice.emplace_back(BezVelikosti(j), std::move(j));
+  std::sort(klice.begin(), klice.end());
+  for (size_t i = 0; i < jmena.size(); ++i) jmena[i] = std::move(klice[i].second);
 }
 
 fs::path SlozkaDialogu(const fs::path& pocatecni, const fs::path& domov, bool pocatecniZapisovatelna) {

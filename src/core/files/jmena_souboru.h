@@ -21,12 +21,29 @@ std::string DoplnPriponu(std::string jmeno, std::string_view pripona);
 // below the folder too.
 std::filesystem::path CestaVeSlozce(const std::filesystem::path& slozka, std::string_view jmeno);
 
-// A mask with "*" and "?" against a file name, without regard to letter case;
-// "*.*" matches every name, also one without a dot.
+// The one rule of letter case for file names (the lists, the masks, loading):
+// every letter the school computers fold (ASCII and the letters of
+// Windows-1250) as its capital. Two names that differ only in case have the
+// same key; a byte of a name that is no UTF-8 keeps a key of its own.
+std::u32string BezVelikosti(std::string_view jmeno);
+
+// A mask with "*" and "?" against file names, without regard to letter case;
+// "*.*" matches every name, also one without a dot. Prepared once for a whole
+// listing.
+class Maska {
+ public:
+  explicit Maska(std::string_view maska);
+  bool Odpovida(std::string_view jmeno) const;
+
+ private:
+  bool vse_;
+  std::u32string vzor_;
+};
 bool MaskaOdpovida(std::string_view maska, std::string_view jmeno);
 
 // Order of the file and folder lists: without regard to letter case.
 bool DrivePodleAbecedy(std::string_view a, std::string_view b);
+void SeradPodleAbecedy(std::vector<std::string>& jmena);
 
 // Where the dialog opens: the start directory, or the home folder when Vokin
 // was started from a desktop menu (the start directory is "/" or not writable).

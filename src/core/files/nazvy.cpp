@@ -4,7 +4,8 @@
 #include <optional>
 #include <system_error>
 
-#include "../cp1250.h"
+#include "jmena_souboru.h"
+#include "vypis_slozky.h"
 
 namespace vokin {
 
@@ -12,27 +13,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A name in capitals for comparing without regard to case: Czech letters by
-// the code page's rule, any other name by its ASCII letters only.
-std::string BezVelikosti(const std::string& nazev) {
-  const Text cp1250 = ZUtf8(nazev);
-  if (DoUtf8(cp1250) == nazev) return DoUtf8(VelkymiPismeny(cp1250));
-  std::string velke = nazev;
-  std::transform(velke.begin(), velke.end(), velke.begin(), [](unsigned char c) {
-    return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-  });
-  return velke;
-}
-
 // The one entry of slozka whose name differs from nazev only in case.
 std::optional<fs::path> JedinaShoda(const fs::path& slozka, const fs::path& nazev) {
-  const std::string hledany = BezVelikosti(nazev.string());
+  const std::u32string hledany = BezVelikosti(ZobrazeniJmena(nazev.native()));
   std::optional<fs::path> nalezeny;
   std::error_code chyba;
   for (fs::directory_iterator it(slozka.empty() ? fs::path(".") : slozka, chyba), konec;
        !chyba && it != konec; it.increment(chyba)) {
     const fs::path jmeno = it->path().filename();
-    if (BezVelikosti(jmeno.string()) != hledany) continue;
+    // A Windows-1250 name is found by the spelling the list shows for it.
+    if (BezVelikosti(ZobrazeniJmena(jmeno.native())) != hledany) continue;
     if (nalezeny) return std::nullopt;
     nalezeny = jmeno;
   }

@@ -2,12 +2,16 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
+#include <chrono>
+#include <ctime>
+#include <optional>
 #include <random>
 #include <string_view>
 #include <system_error>
@@ -29,6 +33,9 @@ namespace fs = std::filesystem;
 // Causes of Vokin's own beside the system's error numbers.
 constexpr int NeniObycejny = -1;
 constexpr int VisiciOdkaz = -2;
+constexpr int SlozkaBezZapisu = -3;
+constexpr int ZadneJmeno = -4;
+constexpr int NikdoNecte = -5;
 
 // The pupil reads Czech: the usual causes in Czech, anything rarer in the
 // system's own words.
@@ -36,6 +43,9 @@ std::string PopisChyby(int cislo) {
   switch (cislo) {
     case NeniObycejny: return "pod tímto jménem není obyčejný soubor";
     case VisiciOdkaz: return "odkaz vede na soubor, který neexistuje";
+    case SlozkaBezZapisu: return "do složky nelze zapisovat";
+    case ZadneJmeno: return "chybí jméno souboru";
+    case NikdoNecte: return "z roury nikdo nečte";
     case ENOENT: return "složka neexistuje";
     case EACCES:
     case EPERM: return "přístup odepřen";
@@ -97,9 +107,9 @@ constexpr std::string_view KonecDocasneho = ".tmp";
 constexpr size_t NahodnychZnaku = 10;
 
 // A short name no other file has: it fits beside any target name, however
-// long. It holds the saving process's number, so a later save can tell the
-// file of a save killed before it took its target's name from the file of a
-// save running right now.
+// long. The process number and a random token together keep it apart from the
+// names of other saves, also those of computers cloned from one image that
+// share a folder on the network.
 std::string NahodneJmeno() {
   static std::random_device nahoda;
   static const char cislice[] = "0123456789abcdef";
@@ -108,25 +118,25 @@ std::string NahodneJmeno() {
   return jmeno + std::string(KonecDocasneho);
 }
 
-// The process number in a temporary name NahodneJmeno made; 0 for any other name.
-pid_t ProcesDocasneho(std::string_view jmeno) {
-  if (!jmeno.starts_with(ZacatekDocasneho) || !jmeno.ends_with(KonecDocasneho)) return 0;
+// Whether the name is one NahodneJmeno makes.
+bool JeDocasne(std::string_view jmeno) {
+  if (!jmeno.starts_with(ZacatekDocasneho) || !jmeno.ends_with(KonecDocasneho)) return false;
   jmeno.remove_prefix(ZacatekDocasneho.size());
   jmeno.remove_suffix(KonecDocasneho.size());
   pid_t proces = 0;
   const auto [konec, chyba] = std::from_chars(jmeno.data(), jmeno.data() + jmeno.size(), proces);
   const std::string_view zbytek(konec, static_cast<size_t>(jmeno.data() + jmeno.size() - konec));
-  if (chyba != std::errc() || proces <= 0 || zbytek.size() != NahodnychZnaku + 1 || zbytek[0] != '-' ||
-      zbytek.find_first_not_of("0123456789abcdef", 1) != std::string_view::npos) {
-    return 0;
-  }
-  return proces;
+  return chyba == std::errc() && proces > 0 && zbytek.size() == NahodnychZnaku + 1 && zbytek[0] == '-' &&
+         zbytek.find_first_not_of("0123456789abcdef", 1) == std::string_view::npos;
 }
 
 // A save killed between naming its file and renaming it (or, without an
-// unnamed temporary file, at any time) cannot remove that file itself: the
-// next save in the folder removes the temporary files of processes that no
-// longer run. A file whose process still runs (or runs as another user) stays.
+// unnamed temporary file, at any time) cannot remove that file itself. Nothing
+// tells such a file from one that another computer's save is writing right now
+// into a shared folder (process numbers and even machine ids repeat across
+// cloned computers), so only a file untouched for an hour is taken as left over.
+constexpr auto StariOpusteneho = std::chrono::hours(1);
+
 void UklidOpustene(int adresar) {
   const int kopie = dup(adresar);
   if (kopie < 0) return;
@@ -135,10 +145,14 @@ void UklidOpustene(int adresar) {
     close(kopie);
     return;
   }
+  const auto hranice = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() - StariOpusteneho);
   std::vector<std::string> opustene;
   while (const dirent* polozka = readdir(slozka)) {
-    const pid_t proces = ProcesDocasneho(polozka->d_name);
-    if (proces != 0 && kill(proces, 0) != 0 && errno == ESRCH) opustene.emplace_back(polozka->d_name);
+    struct stat st {};
+    if (JeDocasne(polozka->d_name) && fstatat(adresar, polozka->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(st.st_mode) && st.st_mtime < hranice) {
+      opustene.emplace_back(polozka->d_name);
+    }
   }
   closedir(slozka);
   for (const std::string& jmeno : opustene) unlinkat(adresar, jmeno.c_str(), 0);
@@ -214,26 +228,92 @@ class Docasny {
   int chyba_ = EIO;
 };
 
-// Where the replaced file's owner cannot be kept (another user's file that
-// this user's group may write), its contents are rewritten in place instead.
-std::optional<Text> ZapisNaMiste(const fs::path& cesta, const std::string& obsah) {
-  Popisovac f(open(cesta.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-  struct stat st {};
-  if (!f || fstat(f.fd(), &st) != 0) return NelzeUlozit(PosledniChyba());
-  if (!S_ISREG(st.st_mode)) return NelzeUlozit(NeniObycejny);
-  errno = 0;
-  if (!ZapisVse(f.fd(), obsah) || ftruncate(f.fd(), static_cast<off_t>(obsah.size())) != 0 ||
-      fsync(f.fd()) != 0 || f.Zavri() != 0) {
-    return NelzeUlozit(PosledniChyba());
+// The ACL of the replaced file, where its file system keeps one: a teacher's
+// grant to a colleague survives a pupil's save.
+constexpr const char* AclPristupu = "system.posix_acl_access";
+
+void PrevezmiAcl(const fs::path& puvodni, int novy) {
+  std::vector<char> acl(256);
+  for (;;) {
+    const ssize_t n = getxattr(puvodni.c_str(), AclPristupu, acl.data(), acl.size());
+    if (n >= 0) {
+      fsetxattr(novy, AclPristupu, acl.data(), static_cast<size_t>(n), 0);
+      return;
+    }
+    if (errno != ERANGE || acl.size() > (1u << 20)) return;  // none, or no ACLs on this file system
+    acl.resize(acl.size() * 4);
   }
-  return std::nullopt;
 }
 
-// A pipe or a device named to the terminal tool: written as a stream.
+// Names that lead to a descriptor the tool already holds open ("-" is standard
+// input when reading and standard output when writing). Opening /dev/stdout
+// again by name would truncate the file that standard output appends to, so
+// such a name is written and read through the descriptor itself.
+std::optional<int> OtevrenyPopisovac(const fs::path& cesta, bool zapis) {
+  const std::string& jmeno = cesta.native();
+  int fd = -1;
+  if (jmeno == "-") {
+    fd = zapis ? STDOUT_FILENO : STDIN_FILENO;
+  } else if (jmeno == "/dev/stdin") {
+    fd = STDIN_FILENO;
+  } else if (jmeno == "/dev/stdout") {
+    fd = STDOUT_FILENO;
+  } else if (jmeno == "/dev/stderr") {
+    fd = STDERR_FILENO;
+  } else {
+    for (const std::string_view zacatek : {"/dev/fd/", "/proc/self/fd/"}) {
+      if (!jmeno.starts_with(zacatek)) continue;
+      const char* cisla = jmeno.data() + zacatek.size();
+      const char* konec = jmeno.data() + jmeno.size();
+      const auto [kde, chyba] = std::from_chars(cisla, konec, fd);
+      if (chyba != std::errc() || kde != konec || cisla == konec) fd = -1;
+    }
+  }
+  if (fd < 0) return std::nullopt;
+  const int stav = fcntl(fd, F_GETFL);
+  if (stav < 0) return std::nullopt;  // not open: the name is taken as any other
+  return fd;
+}
+
+bool CtiVse(int fd, std::string& obsah, std::uintmax_t nejvic, int& chyba) {
+  char blok[65536];
+  for (;;) {
+    const ssize_t n = read(fd, blok, sizeof blok);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      chyba = PosledniChyba();
+      return false;
+    }
+    if (n == 0) return true;
+    if (obsah.size() + static_cast<size_t>(n) > nejvic) {
+      chyba = EFBIG;
+      return false;
+    }
+    obsah.append(blok, static_cast<size_t>(n));
+  }
+}
+
+// How long a save into a FIFO waits for a reader: a teacher's loop whose
+// reader never comes ends with a message instead of hanging.
+constexpr int CekaniNaCtenare = 3000;  // ms
+constexpr int KrokCekani = 50;         // ms
+
+// A pipe or a device named to the terminal tool: written as a stream. A FIFO
+// is opened without blocking, so a missing reader cannot hang the tool.
 std::optional<Text> ZapisDoProudu(const fs::path& cesta, const std::string& obsah) {
-  Popisovac f(open(cesta.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+  Popisovac f;
+  for (int cekano = 0;; cekano += KrokCekani) {
+    f = Popisovac(open(cesta.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (f || errno != ENXIO) break;
+    if (cekano >= CekaniNaCtenare) return NelzeUlozit(NikdoNecte);
+    poll(nullptr, 0, KrokCekani);
+  }
+  if (!f) return NelzeUlozit(PosledniChyba());
+  // Once a reader is there, the writing may wait for it as a pipe does.
+  const int stav = fcntl(f.fd(), F_GETFL);
+  if (stav >= 0) fcntl(f.fd(), F_SETFL, stav & ~O_NONBLOCK);
   errno = 0;
-  if (!f || !ZapisVse(f.fd(), obsah) || f.Zavri() != 0) return NelzeUlozit(PosledniChyba());
+  if (!ZapisVse(f.fd(), obsah) || f.Zavri() != 0) return NelzeUlozit(PosledniChyba());
   return std::nullopt;
 }
 
@@ -244,16 +324,23 @@ std::optional<Text> ZapisNahradou(const fs::path& cesta, const std::string& obsa
   UklidOpustene(adresar.fd());
 
   Docasny docasny(adresar.fd(), puvodni != nullptr ? (puvodni->st_mode & 07777) : 0666);
-  if (docasny.Chyba() != 0) return NelzeUlozit(docasny.Chyba());
+  if (const int chyba = docasny.Chyba()) return NelzeUlozit(chyba == EACCES ? SlozkaBezZapisu : chyba);
   if (puvodni != nullptr) {
-    // A replaced file keeps its owner and its mode.
-    if (fchown(docasny.fd(), puvodni->st_uid, puvodni->st_gid) != 0) return ZapisNaMiste(cesta, obsah);
+    // A replaced file keeps its owner where the saver may give it (root), else
+    // at least its group where the saver belongs to it; its mode and ACL
+    // always. The old file is never written over: it is the only copy.
+    if (fchown(docasny.fd(), puvodni->st_uid, puvodni->st_gid) != 0) {
+      fchown(docasny.fd(), static_cast<uid_t>(-1), puvodni->st_gid);
+    }
     if (fchmod(docasny.fd(), puvodni->st_mode & 07777) != 0) return NelzeUlozit(PosledniChyba());
+    PrevezmiAcl(cesta, docasny.fd());
   }
   errno = 0;
   // On the disk before it takes the name, so a crash leaves the old file or the new one.
   if (!ZapisVse(docasny.fd(), obsah) || fsync(docasny.fd()) != 0) return NelzeUlozit(PosledniChyba());
-  if (const int chyba = docasny.Umisti(cesta.filename().string(), puvodni != nullptr)) return NelzeUlozit(chyba);
+  if (const int chyba = docasny.Umisti(cesta.filename().string(), puvodni != nullptr)) {
+    return NelzeUlozit(chyba == EACCES ? SlozkaBezZapisu : chyba);
+  }
   if (docasny.Zavri() != 0) return NelzeUlozit(PosledniChyba());
   // The new name itself survives a power loss only once the folder is on the disk.
   fsync(adresar.fd());
@@ -270,7 +357,15 @@ VysledekCteni NactiSoubor(const fs::path& cesta, Pristup pristup, std::uintmax_t
     vysledek.zprava = NelzePrecist(cislo);
     return vysledek;
   };
-  const bool jenSoubory = pristup == Pristup::JenSoubory;
+  if (cesta.empty()) return chyba(ZadneJmeno);
+  if (pristup == Pristup::IProudy) {
+    if (const auto fd = OtevrenyPopisovac(cesta, false)) {
+      int cislo = 0;
+      if (!CtiVse(*fd, vysledek.obsah, nejvic, cislo)) return chyba(cislo);
+      vysledek.stav = StavCteni::Precteno;
+      return vysledek;
+    }
+  }
   struct stat st {};
   if (stat(cesta.c_str(), &st) != 0) {
     if (errno == ENOENT || errno == ENOTDIR) {
@@ -280,34 +375,26 @@ VysledekCteni NactiSoubor(const fs::path& cesta, Pristup pristup, std::uintmax_t
     return chyba(PosledniChyba());
   }
   if (S_ISDIR(st.st_mode)) return chyba(EISDIR);
-  // A FIFO without a writer would block the opening, and a device may act on
-  // being opened: neither is opened at all.
-  if (jenSoubory && !S_ISREG(st.st_mode)) return chyba(NeniObycejny);
+  // A FIFO without a writer would block the opening (and a teacher's loop with
+  // it), and a device may act on being opened: neither is opened at all.
+  if (!S_ISREG(st.st_mode)) return chyba(NeniObycejny);
 
-  Popisovac f(open(cesta.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | (jenSoubory ? O_NONBLOCK : 0)));
+  Popisovac f(open(cesta.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
   if (!f) return chyba(PosledniChyba());
   // The name may have changed hands between the look and the opening.
   if (fstat(f.fd(), &st) != 0) return chyba(PosledniChyba());
   if (S_ISDIR(st.st_mode)) return chyba(EISDIR);
-  if (jenSoubory && !S_ISREG(st.st_mode)) return chyba(NeniObycejny);
-  if (S_ISREG(st.st_mode)) {
-    if (static_cast<std::uintmax_t>(st.st_size) > nejvic) return chyba(EFBIG);
-    vysledek.obsah.reserve(static_cast<size_t>(st.st_size));
-  }
-  char blok[65536];
-  for (;;) {
-    const ssize_t n = read(f.fd(), blok, sizeof blok);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return chyba(PosledniChyba());
-    if (n == 0) break;
-    if (vysledek.obsah.size() + static_cast<size_t>(n) > nejvic) return chyba(EFBIG);
-    vysledek.obsah.append(blok, static_cast<size_t>(n));
-  }
+  if (!S_ISREG(st.st_mode)) return chyba(NeniObycejny);
+  if (static_cast<std::uintmax_t>(st.st_size) > nejvic) return chyba(EFBIG);
+  vysledek.obsah.reserve(static_cast<size_t>(st.st_size));
+  int cislo = 0;
+  if (!CtiVse(f.fd(), vysledek.obsah, nejvic, cislo)) return chyba(cislo);
   vysledek.stav = StavCteni::Precteno;
   return vysledek;
 }
 
 std::optional<Text> NevhodnyCil(const fs::path& cesta) {
+  if (cesta.empty()) return NelzeUlozit(ZadneJmeno);
   struct stat st {};
   // Nothing there: the save itself says what is wrong with the folder.
   if (lstat(cesta.c_str(), &st) != 0) return std::nullopt;
@@ -321,6 +408,15 @@ std::optional<Text> NevhodnyCil(const fs::path& cesta) {
 
 std::optional<Text> ZapisSoubor(const fs::path& zadana, const std::string& obsah, Pristup pristup) {
   if (obsah.size() > NejvetsiSoubor) return NelzeUlozit(EFBIG);
+  if (zadana.empty()) return NelzeUlozit(ZadneJmeno);
+  if (pristup == Pristup::IProudy) {
+    if (const auto fd = OtevrenyPopisovac(zadana, true)) {
+      // Written where the descriptor stands (appending, if it appends); never replaced.
+      errno = 0;
+      if (!ZapisVse(*fd, obsah)) return NelzeUlozit(PosledniChyba());
+      return std::nullopt;
+    }
+  }
   fs::path cesta = zadana;
   struct stat st {};
   bool existuje = false;
@@ -356,6 +452,8 @@ std::optional<Text> ZapisSoubor(const fs::path& zadana, const std::string& obsah
   }
   return ZapisNahradou(cesta, obsah, existuje ? &st : nullptr);
 }
+
+bool JmenoOtevrenehoPopisovace(const fs::path& cesta) { return OtevrenyPopisovac(cesta, true).has_value(); }
 
 bool SouborExistuje(const fs::path& cesta) {
   struct stat st {};

@@ -16,9 +16,11 @@ namespace vokin {
 inline constexpr std::uintmax_t NejvetsiSoubor = std::uintmax_t{256} << 20;
 
 // What a name may be. The application works with regular files only: a device,
-// a FIFO or a folder is refused and never replaced. The terminal tool names its
-// files explicitly and may read from and write into a pipe or a device as a
-// stream (never replacing it).
+// a FIFO or a folder is refused and never replaced. The terminal tool also
+// takes a name of a descriptor it holds open ("-", /dev/stdin, /dev/stdout,
+// /dev/fd/N ...) as a stream, read or written through that descriptor, and
+// writes into a FIFO (when a reader comes within a few seconds) or a device;
+// it reads no other special file, so a teacher's loop never hangs.
 enum class Pristup { JenSoubory, IProudy };
 
 enum class StavCteni { Precteno, Neexistuje, Chyba };
@@ -41,6 +43,10 @@ std::optional<Text> ZapisSoubor(const std::filesystem::path& cesta, const std::s
 // may, else the message why the target is refused (a special file, a folder, a
 // dangling link). Looks at the name only; opens nothing, so a FIFO never blocks.
 std::optional<Text> NevhodnyCil(const std::filesystem::path& cesta);
+
+// Whether the terminal tool takes the name as a descriptor it holds open
+// ("-", /dev/stdout, /dev/fd/N ...): written through, never replaced.
+bool JmenoOtevrenehoPopisovace(const std::filesystem::path& cesta);
 
 // Anything stands under the name (also a file nobody may read, or a link).
 bool SouborExistuje(const std::filesystem::path& cesta);

@@ -5,6 +5,7 @@
 #include "../cp1250.h"
 #include "../files/soubor.h"
 #include "hledani.h"
+#include "sbirka.h"
 
 namespace vokin {
 
@@ -19,29 +20,33 @@ bool PokracovatPoNacteni(bool nacteno, const fs::path& cesta) {
   return nacteno || !fs::exists(cesta, chyba);
 }
 
-void Chyba(Hostitel& hostitel, const std::string& textUtf8) {
-  hostitel.Zprava(DruhZpravy::Chyba, Tlacitka::Ok, ZUtf8(textUtf8));
-}
-
 }  // namespace
 
 std::optional<NalezenaSbirka> OtevriSbirku(const std::vector<fs::path>& slozky, Hostitel& hostitel) {
-  const auto cesta = NajdiVeSlozkach(JmenoSbirky, slozky);
+  std::vector<fs::path> preskocene;
+  const auto cesta = NajdiVeSlozkach(JmenoSbirky, slozky, &preskocene);
+  // A folder or a FIFO of that name in the start directory is no collection;
+  // the pupil is told rather than handed another collection unawares.
+  for (const fs::path& p : preskocene) {
+    hostitel.ZpravaSCestami(DruhZpravy::Chyba, Tlacitka::Ok, NactiSoubor(p).zprava, {p},
+                            cesta ? ZUtf8("Otevírá se sbírka úloh dodaná s programem.") : Text());
+  }
   if (!cesta) {
-    hostitel.Zprava(DruhZpravy::Chyba, Tlacitka::Ok, ZpravaNenalezeno("Sbírka úloh", JmenoSbirky, slozky));
+    HlasNenalezeno(hostitel, "Sbírka úloh", JmenoSbirky, slozky);
     return std::nullopt;
   }
-  const std::string uvod = "Sbírka úloh " + cesta->string() + ":\n";
-  const VysledekCteni soubor = NactiSoubor(*cesta);
+  const auto chyba = [&](const Text& proc) {
+    hostitel.ZpravaSCestami(DruhZpravy::Chyba, Tlacitka::Ok, ZUtf8("Sbírka úloh:"), {*cesta}, proc);
+  };
+  const VysledekCteni soubor = NactiSoubor(*cesta, Pristup::JenSoubory, NejvetsiSbirka);
   if (soubor.stav != StavCteni::Precteno) {
     // Gone since it was found, or unreadable.
-    Chyba(hostitel, uvod + (soubor.stav == StavCteni::Neexistuje ? "soubor neexistuje."
-                                                                   : DoUtf8(soubor.zprava)));
+    chyba(soubor.stav == StavCteni::Neexistuje ? ZUtf8("soubor neexistuje.") : soubor.zprava);
     return std::nullopt;
   }
   NalezenaSbirka sbirka{cesta->parent_path(), {}};
   if (const auto poskozeni = CtiSbirku(soubor.obsah, sbirka.ulohy)) {
-    Chyba(hostitel, uvod + DoUtf8(*poskozeni));
+    chyba(*poskozeni);
     return std::nullopt;
   }
   return sbirka;

@@ -1,6 +1,7 @@
 #pragma once
 // The task collection SBIRKA.TXT: a title, a description and the names of a
 // city file and a sample solution for every task.
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,10 @@
 #include "../text.h"
 
 namespace vokin {
+
+// A collection is a few kilobytes of text; one of many megabytes is no
+// collection, and laying it out in the dialog would freeze the application.
+inline constexpr std::uintmax_t NejvetsiSbirka = std::uintmax_t{4} << 20;
 
 struct Uloha {
   Text nazev;

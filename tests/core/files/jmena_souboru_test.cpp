@@ -59,14 +59,20 @@ TEST(JmenaSouboru, MasksMatchWithoutRegardToCase) {
       {"*.*", "a.b", true},           {"*", "cokoli", true},          {"p?og*.vok", "PROG1.vok", true},
       {"p?og*.vok", "pog1.vok", false}, {"*.mes", "MĚSTO.MES", true},  {"město*", "MĚSTO1.mes", true},
       {"č*", "Čáp.vok", true},        {"a*b*c", "aXbYc", true},        {"a*b*c", "aXbYcZ", false},
+      {"**.vok", "a.vok", true},      {"a***b", "ab", true},           {"a**?", "a", false},
+      {"*ú*", "\xFAloha.vok", false},   // a byte that is no UTF-8 is no letter
   };
   for (const auto& p : pripady) EXPECT_EQ(MaskaOdpovida(p.maska, p.jmeno), p.odpovida) << p.maska << " " << p.jmeno;
 }
 
 TEST(JmenaSouboru, ListsSortWithoutRegardToCase) {
   std::vector<std::string> jmena{"b.vok", "A.vok", "Č.vok", "a.vok", "C.vok", "B2.vok"};
+  const std::vector<std::string> poradi{"A.vok", "a.vok", "b.vok", "B2.vok", "C.vok", "Č.vok"};
+  std::vector<std::string> serazena = jmena;
+  SeradPodleAbecedy(serazena);
+  EXPECT_EQ(serazena, poradi);
   std::sort(jmena.begin(), jmena.end(), [](const std::string& a, const std::string& b) { return DrivePodleAbecedy(a, b); });
-  EXPECT_EQ(jmena, (std::vector<std::string>{"A.vok", "a.vok", "b.vok", "B2.vok", "C.vok", "Č.vok"}));
+  EXPECT_EQ(jmena, poradi);
 }
 
 TEST(JmenaSouboru, DialogOpensInHomeWhenStartedFromADesktopMenu) {

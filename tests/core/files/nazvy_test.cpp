@@ -27,6 +27,9 @@ class VelikostPismen : public testy::DocasnaSlozka {
     fs::create_directories(slozka_ / "Ulohy" / "Schody");
     Zapis(slozka_ / "Ulohy" / "Schody" / "Mesto.mes", "m");
     Zapis(slozka_ / "Ulohy" / "Řešení.vok", "r");
+    // Czech letters beside letters Windows-1250 cannot hold: the list and
+    // loading fold case by one rule.
+    Zapis(slozka_ / "Ulohy" / "Úkol-Дмитрий.vok", "d");
     // Two files that differ only in case: neither is guessed.
     Zapis(slozka_ / "Ulohy" / "dvoji.mes", "1");
     Zapis(slozka_ / "Ulohy" / "DVOJI.mes", "2");
@@ -44,6 +47,8 @@ TEST_F(VelikostPismen, FindsTheOneFileThatDiffersOnlyInCase) {
       {"ulohy/schody/mesto.mes", "Ulohy/Schody/Mesto.mes"},
       {"ULOHY/ŘEŠENÍ.VOK", "Ulohy/Řešení.vok"},              // Czech capitals
       {"ulohy/řešení.VOK", "Ulohy/Řešení.vok"},
+      {"ulohy/úkol-Дмитрий.vok", "Ulohy/Úkol-Дмитрий.vok"},
+      {"ulohy/úkol-дмитрий.vok", ""},                         // letters the school computers never folded
       {"ulohy/dvoji.mes", "Ulohy/dvoji.mes"},                // a folder by case, the file exact
       {"ulohy/Dvoji.mes", ""},                               // two candidates
       {"ulohy/nic.mes", ""},                                 // none

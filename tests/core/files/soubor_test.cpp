@@ -128,7 +128,7 @@ TEST_F(SouborNaDisku, FailedSaveInAReadOnlyFolderKeepsTheOldFile) {
                                fs::perms::others_exec);
   const int vysledek = testy::JakoBeznyUzivatel([&] {
     const auto zprava = ZapisSoubor(cesta, "novy");
-    return zprava && DoUtf8(*zprava) == "Soubor nelze uložit: přístup odepřen" ? 0 : 1;
+    return zprava && DoUtf8(*zprava) == "Soubor nelze uložit: do složky nelze zapisovat" ? 0 : 1;
   });
   fs::permissions(slozka_, fs::perms::owner_all);
   EXPECT_EQ(vysledek, 0);

@@ -273,7 +273,8 @@ class NepovedeneUlozeni : public testy::DocasnaSlozka {
 TEST_F(NepovedeneUlozeni, FullDiskKeepsThePreviousFile) {
   const fs::path disk = slozka_ / "disk";
   if (geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
-  if (!PripojMalyDisk(disk, "size=256k")) GTEST_SKIP() << "mounting a tmpfs not permitted: " << std::strerror(errno);
+  // As root the mount must work: a skip would hide the check in CI.
+  ASSERT_TRUE(PripojMalyDisk(disk, "size=256k")) << "mounting a tmpfs: " << std::strerror(errno);
 
   const fs::path cesta = disk / "a.vok";
   const fs::path plnic = disk / "plnic";
@@ -357,7 +358,7 @@ TEST_F(NepovedeneUlozeni, ReadOnlyFolderKeepsThePreviousFiles) {
       detail::nepojmenovanyDocasny = !g.Obcas(3);
       const fs::path cesta = slozka / (std::to_string(i) + ".vok");
       const auto zprava = ZapisSoubor(cesta, g.GenerujObsah(3000) + "novy");
-      if (!zprava || DoUtf8(*zprava) != "Soubor nelze uložit: přístup odepřen") {
+      if (!zprava || DoUtf8(*zprava) != "Soubor nelze uložit: do složky nelze zapisovat") {
         std::fprintf(stderr, "failed: %s\n", Pripad(i).c_str());
         return 1;
       }
@@ -377,7 +378,7 @@ TEST_F(NepovedeneUlozeni, ReadOnlyFolderKeepsThePreviousFiles) {
 // whole. Killed while writing it leaves nothing else (the temporary file has
 // no name yet); killed in the instant between naming it and renaming it, or
 // where the temporary file is named from the start, it leaves that file, and
-// the next save in the folder removes it. On a tmpfs where root may mount one:
+// a save in the folder removes it once it is an hour old (made so here). On a tmpfs where root may mount one:
 // a disk's fsync costs tens of milliseconds here, and the moment of the kill
 // is what varies.
 TEST_F(NepovedeneUlozeni, KilledSaveLeavesTheOldOrTheNewFileWhole) {
@@ -412,23 +413,65 @@ TEST_F(NepovedeneUlozeni, KilledSaveLeavesTheOldOrTheNewFileWhole) {
     const std::string ted = Obsah(cesta);
     ASSERT_TRUE(ted == stary || ted == novy) << "a file of " << ted.size() << " bytes";
     stareZustalo += ted == stary;
+    for (const fs::path& jmeno : Soubory(slozka)) {
+      if (jmeno != "a.vok") fs::last_write_time(slozka / jmeno, fs::file_time_type::clock::now() - std::chrono::hours(2));
+    }
   }
   // Some kills fell before the end of their save: the property was tried.
   EXPECT_GT(stareZustalo, 0);
 }
 
-TEST_F(NepovedeneUlozeni, TemporaryFilesOfRunningSavesAndOthersStay) {
-  // A running process's name (this one's), a process that cannot exist, and
-  // names of other shapes.
-  const std::string bezi = ".vokin-" + std::to_string(getpid()) + "-0123456789.tmp";
-  for (const std::string& jmeno : {bezi, std::string(".vokin-2147483646-0123456789.tmp"),
-                                   std::string(".vokin-2147483646-012345678.tmp"), std::string(".vokin-x-0123456789.tmp"),
-                                   std::string(".vokin-0123456789.tmp"), std::string("vokin-2147483646-0123456789.tmp")}) {
-    Zapis(slozka_ / jmeno, "x");
+// A shared network folder: another computer's save may be writing its
+// temporary file right now, under a process number this computer does not
+// run (or, on a cloned computer, one it does). A save removes only temporary
+// files untouched for an hour.
+TEST_F(NepovedeneUlozeni, ASaveRemovesOnlyTemporaryFilesLeftForAnHour) {
+  // A second process's save in progress: its temporary file is fresh, and the
+  // process is gone by the time the save here looks.
+  const pid_t dite = fork();
+  ASSERT_GE(dite, 0);
+  if (dite == 0) {
+    detail::nepojmenovanyDocasny = false;
+    // Killed in the middle: only the temporary file stays.
+    rlimit male{8, 8};
+    signal(SIGXFSZ, SIG_DFL);
+    setrlimit(RLIMIT_FSIZE, &male);
+    ZapisSoubor(slozka_ / "jiny.vok", std::string(1000, 'j'));
+    _exit(0);
+  }
+  int stav = 0;
+  ASSERT_EQ(waitpid(dite, &stav, 0), dite);
+  ASSERT_TRUE(WIFSIGNALED(stav));
+  const std::vector<fs::path> cizi = Soubory(slozka_);
+  ASSERT_EQ(cizi.size(), 1u);
+  ASSERT_TRUE(cizi[0].string().starts_with(".vokin-" + std::to_string(dite) + "-"));
+
+  const auto pred = [](int minut) {
+    return fs::file_time_type::clock::now() - std::chrono::minutes(minut);
+  };
+  struct Pripad {
+    std::string jmeno;
+    int minut;  // since it was last written
+    bool zustane;
+  };
+  const std::vector<Pripad> pripady{
+      {".vokin-2147483646-0123456789.tmp", 59, true},   // a pid not running here, recent
+      {".vokin-" + std::to_string(getpid()) + "-abcdef0123.tmp", 59, true},
+      {".vokin-2147483646-9876543210.tmp", 61, false},  // left over an hour ago
+      {".vokin-1-fedcba9876.tmp", 600, false},
+      {".vokin-2147483646-012345678.tmp", 600, true},   // other shapes are not ours
+      {".vokin-x-0123456789.tmp", 600, true},
+      {"vokin-2147483646-0123456789.tmp", 600, true},
+  };
+  for (const Pripad& p : pripady) {
+    Zapis(slozka_ / p.jmeno, "x");
+    fs::last_write_time(slozka_ / p.jmeno, pred(p.minut));
   }
   ASSERT_EQ(ZapisSoubor(slozka_ / "a.vok", "novy"), std::nullopt);
-  std::vector<fs::path> zustat{bezi, ".vokin-2147483646-012345678.tmp", ".vokin-x-0123456789.tmp",
-                               ".vokin-0123456789.tmp", "vokin-2147483646-0123456789.tmp", "a.vok"};
+  std::vector<fs::path> zustat{cizi[0], "a.vok"};
+  for (const Pripad& p : pripady) {
+    if (p.zustane) zustat.emplace_back(p.jmeno);
+  }
   std::sort(zustat.begin(), zustat.end());
   EXPECT_EQ(Soubory(slozka_), zustat);
 }

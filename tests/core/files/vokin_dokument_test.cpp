@@ -119,7 +119,7 @@ TEST_F(Dokumenty, LoadingAMissingFileSaysSoAndRemembersTheName) {
   Napis({"KROK"});
   const Mesto pred = v_.mesto;
   EXPECT_FALSE(Prijmi(R::NacteniMesta, "neni"));
-  EXPECT_EQ(PosledniZprava(), Neexistuje);
+  EXPECT_EQ(PosledniZprava(), Neexistuje + "\n" + (slozka_ / "neni.mes").string());
   EXPECT_EQ(h_.zpravy.back().druh, DruhZpravy::Informace);
   EXPECT_EQ(v_.dokument.JmenoMesta, "neni.mes");
   EXPECT_TRUE(v_.mesto.StejneJako(pred));

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "bezny_uzivatel.h"
 #include "core/falesny_hostitel.h"
 #include "cp1250.h"
 #include "docasna_slozka.h"
@@ -111,7 +114,8 @@ TEST_F(VokinSoubory, MissingOrDamagedFilesChangeNothing) {
   for (int i : {0, 1}) {
     EXPECT_EQ(hostitel_.zpravy[i].druh, DruhZpravy::Informace);
     EXPECT_EQ(hostitel_.zpravy[i].tlacitka, Tlacitka::Ok);
-    EXPECT_EQ(hostitel_.zpravy[i].text, "Soubor tohoto jména neexistuje.");
+    EXPECT_EQ(hostitel_.zpravy[i].text,
+              "Soubor tohoto jména neexistuje.\n" + (slozka_ / (i == 0 ? "neni.vok" : "neni.mes")).string());
   }
   EXPECT_EQ(hostitel_.zpravy[2].druh, DruhZpravy::Chyba);
   EXPECT_EQ(hostitel_.zpravy[2].text, "Soubor je poškozen: řádek 4: chybí oddělovač města.");
@@ -119,14 +123,66 @@ TEST_F(VokinSoubory, MissingOrDamagedFilesChangeNothing) {
   EXPECT_EQ(hostitel_.zpravy[3].text, "Soubor je poškozen: řádek 3: řada města má 2 znaků, šířka města je 3.");
 }
 
-TEST_F(VokinSoubory, FailedSaveShowsAnErrorBox) {
-  EXPECT_FALSE(v_.UlozMesto(slozka_));
-  EXPECT_FALSE(v_.UlozProjekt(slozka_ / "neni" / "p.vok"));
-  ASSERT_EQ(hostitel_.zpravy.size(), 2u);
-  for (const auto& z : hostitel_.zpravy) {
-    EXPECT_EQ(z.druh, DruhZpravy::Chyba);
-    EXPECT_TRUE(z.text.starts_with("Soubor nelze uložit: ")) << z.text;
+// The box of every failed save says the work is not saved, whether the
+// previous file is unchanged, and where else the work can go.
+TEST_F(VokinSoubory, FailedSaveShowsAnErrorBoxThatSaysWhatHappened) {
+  const std::string jinam = "Uložte ji jinam, například do domovské složky nebo na USB disk.";
+  struct Pripad {
+    const char* nazev;
+    std::function<bool()> uloz;
+    std::string text;
+  };
+  const std::vector<Pripad> pripady{
+      {"a folder", [&] { return v_.UlozMesto(slozka_); },
+       "Soubor nelze uložit: pod tímto jménem je složka\n" + slozka_.string() + "\nPráce není uložena. " + jinam},
+      // The folder that is missing is named, not the file.
+      {"a missing folder", [&] { return v_.UlozProjekt(slozka_ / "neni" / "p.vok"); },
+       "Soubor nelze uložit: složka neexistuje\n" + (slozka_ / "neni").string() + "\nPráce není uložena. " + jinam},
+      {"no name", [&] { return v_.UlozProjekt(""); },
+       "Soubor nelze uložit: chybí jméno souboru\nPráce není uložena. " + jinam},
+  };
+  for (const Pripad& p : pripady) {
+    SCOPED_TRACE(p.nazev);
+    hostitel_.zpravy.clear();
+    EXPECT_FALSE(p.uloz());
+    ASSERT_EQ(hostitel_.zpravy.size(), 1u);
+    EXPECT_EQ(hostitel_.zpravy[0].druh, DruhZpravy::Chyba);
+    EXPECT_EQ(hostitel_.zpravy[0].text, p.text);
   }
+}
+
+TEST_F(VokinSoubory, AFailedSaveOverAFileSaysThePreviousFileIsUnchanged) {
+  const fs::path cesta = slozka_ / "m.mes";
+  Zapis(cesta, "stary");
+  fs::permissions(slozka_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                               fs::perms::others_exec);
+  fs::permissions(cesta, fs::perms::all);
+  // Root ignores the folder's mode: the save runs as an ordinary user.
+  const int vysledek = testy::JakoBeznyUzivatel([&] {
+    testy::FalesnyHostitel hostitel;
+    Vokin v{hostitel};
+    v.kresleni.NastavKresleni(false);
+    v.Start();
+    if (v.UlozMesto(cesta) || hostitel.zpravy.size() != 1) return 1;
+    return hostitel.zpravy[0].text ==
+                   "Soubor nelze uložit: do složky nelze zapisovat\n" + cesta.string() +
+                   "\nPráce není uložena, původní soubor zůstal beze změny. "
+                   "Uložte ji jinam, například do domovské složky nebo na USB disk."
+               ? 0
+               : 2;
+  });
+  fs::permissions(slozka_, fs::perms::owner_all);
+  EXPECT_EQ(vysledek, 0);
+  EXPECT_EQ(Obsah(cesta), "stary");
+}
+
+// Editors on school computers begin files with a UTF-8 byte order mark.
+TEST_F(VokinSoubory, AByteOrderMarkAtTheStartIsDropped) {
+  Zapis(slozka_ / "m.mes", "\xEF\xBB\xBF" "2\r\n1\r\nz \r\n2\r\n1\r\n1\r\n");
+  ASSERT_TRUE(v_.NactiMesto(slozka_ / "m.mes")) << hostitel_.Texty().front();
+  EXPECT_EQ(v_.mesto.SirkaMesta, 2);
+  EXPECT_EQ(v_.mesto.Kod(1, 1), 'z');
+  EXPECT_TRUE(hostitel_.zpravy.empty());
 }
 
 }  // namespace

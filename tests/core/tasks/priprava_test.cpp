@@ -3,6 +3,7 @@
 #include "tasks/priprava.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -55,19 +56,48 @@ TEST_F(Sbirky, TheFirstFolderThatHoldsItWins) {
 
 TEST_F(Sbirky, MissingOrDamagedCollectionIsAnErrorBoxThatNamesIt) {
   EXPECT_EQ(OtevriSbirku({prvni_, druha_}, hostitel_), std::nullopt);
-  // A folder named like the collection is no collection.
+  // A folder named like the collection is no collection, and the pupil is told
+  // which collection is opened instead.
   fs::create_directories(prvni_ / "SBIRKA.TXT");
   Zapis(druha_ / "SBIRKA.TXT", "+++\r\nA\r\n~m\r\n");
   EXPECT_EQ(OtevriSbirku({prvni_, druha_}, hostitel_), std::nullopt);
-  ASSERT_EQ(hostitel_.zpravy.size(), 2u);
+  ASSERT_EQ(hostitel_.zpravy.size(), 3u);
   EXPECT_EQ(hostitel_.zpravy[0].druh, DruhZpravy::Chyba);
-  EXPECT_EQ(hostitel_.zpravy[0].text, "Sbírka úloh nebyla nalezena: soubor SBIRKA.TXT není ve složce " +
-                                          prvni_.string() + " ani ve složce " + druha_.string() + ".");
-  EXPECT_EQ(hostitel_.zpravy[1].druh, DruhZpravy::Chyba);
-  EXPECT_EQ(hostitel_.zpravy[1].text,
-            "Sbírka úloh " + (druha_ / "SBIRKA.TXT").string() +
-                ":\nSoubor je poškozen: řádek 4: úloze „A“ chybí za řádkem „~“ řádek se jménem "
+  EXPECT_EQ(hostitel_.zpravy[0].text,
+            "Sbírka úloh nebyla nalezena: soubor SBIRKA.TXT není v žádné z těchto složek:\n" + prvni_.string() +
+                "\n" + druha_.string());
+  EXPECT_EQ(hostitel_.zpravy[1].text, "Soubor nelze přečíst: pod tímto jménem je složka\n" +
+                                          (prvni_ / "SBIRKA.TXT").string() +
+                                          "\nOtevírá se sbírka úloh dodaná s programem.");
+  EXPECT_EQ(hostitel_.zpravy[2].druh, DruhZpravy::Chyba);
+  EXPECT_EQ(hostitel_.zpravy[2].text,
+            "Sbírka úloh:\n" + (druha_ / "SBIRKA.TXT").string() +
+                "\nSoubor je poškozen: řádek 4: úloze „A“ chybí za řádkem „~“ řádek se jménem "
                 "vzorového řešení.");
+}
+
+// A home folder in Cyrillic, a class folder in Windows-1250: every message
+// names its folder as the system spells it, no letter dropped.
+TEST_F(Sbirky, MessagesNameFoldersAsTheSystemSpellsThem) {
+  const fs::path rusky = slozka_ / "Дмитрий" / "škola";
+  const fs::path cp1250 = slozka_ / "\xDAkoly";
+  fs::create_directories(rusky);
+  fs::create_directories(cp1250);
+  EXPECT_EQ(OtevriSbirku({rusky, cp1250}, hostitel_), std::nullopt);
+  EXPECT_EQ(hostitel_.Texty(), std::vector<std::string>{
+                                   "Sbírka úloh nebyla nalezena: soubor SBIRKA.TXT není v žádné z těchto složek:\n" +
+                                   rusky.string() + "\n" + slozka_.string() + "/Úkoly"});
+}
+
+TEST_F(Sbirky, AFifoNamedLikeTheCollectionIsNamedAndNeverOpened) {
+  ASSERT_EQ(mkfifo((prvni_ / "SBIRKA.TXT").c_str(), 0600), 0);
+  Zapis(druha_ / "SBIRKA.TXT", SbirkaDvou);
+  const auto sbirka = OtevriSbirku({prvni_, druha_}, hostitel_);
+  ASSERT_TRUE(sbirka.has_value());
+  EXPECT_EQ(sbirka->slozka, druha_);
+  EXPECT_EQ(hostitel_.Texty(), std::vector<std::string>{"Soubor nelze přečíst: pod tímto jménem není obyčejný "
+                                                         "soubor\n" + (prvni_ / "SBIRKA.TXT").string() +
+                                                         "\nOtevírá se sbírka úloh dodaná s programem."});
 }
 
 class Priprava : public Sbirky {
@@ -168,7 +198,8 @@ TEST_F(Priprava, MissingFileIsReportedAndTheRestGoesOn) {
   EXPECT_EQ(Priprav(0, true, true), VysledekPripravy::Hotova);
   ASSERT_EQ(hostitel_.zpravy.size(), 2u);
   EXPECT_EQ(hostitel_.zpravy[1].druh, DruhZpravy::Informace);
-  EXPECT_EQ(hostitel_.zpravy[1].text, "Soubor tohoto jména neexistuje.");
+  EXPECT_EQ(hostitel_.zpravy[1].text,
+            "Soubor tohoto jména neexistuje.\n" + (druha_ / "Úlohy" / "Město.mes").string());
   EXPECT_TRUE(v_.mesto.StejneJako(mestoReseni_));
 }
 
