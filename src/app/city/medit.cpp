@@ -73,7 +73,7 @@ TUpravaMestaForm::TUpravaMestaForm(Vokin& vokin, OknaAplikace& okna)
   SBKlavesnice->setFocusPolicy(Qt::NoFocus);
   SBKlavesnice->setText(QStringLiteral("Použít klávesnici"));
   SBKlavesnice->setToolTip(QStringLiteral(
-      "Pohyb - špiky, Mezera - zeď/mazání, ENTER - značky, Čísla - položení určitého počtu značek"));
+      "Pohyb - šipky, Mezera - zeď/mazání, ENTER - značky, Čísla - položení určitého počtu značek"));
   SBKlavesnice->setCheckable(true);
 
   RSb2->setCheckable(true);
