@@ -99,6 +99,18 @@ TEST_F(Ucebnice, ObrazkyJsouToCoDnesKresliPng) {
   EXPECT_GE(obrazku, 10);
 }
 
+// The task sheets' pictures: each task's city as the pupil first sees it.
+TEST_F(Ucebnice, ObrazkyPracovnichListuJsouMestaUloh) {
+  int obrazku = 0;
+  for (const auto& polozka : std::filesystem::directory_iterator(SlozkaUcebnice / "ulohy")) {
+    ++obrazku;
+    const auto mesto = SlozkaDat / "ulohy" / polozka.path().filename().replace_extension(".mes");
+    EXPECT_TRUE(std::filesystem::is_regular_file(mesto)) << mesto;
+    PorovnejSDnesnim(polozka.path(), Volba("-c", mesto));
+  }
+  EXPECT_GE(obrazku, 30);
+}
+
 // The README's pictures, made as the README says.
 TEST(ObrazkyReadme, JsouToCoDnesKresliPng) {
   const auto docs = SlozkaDat.parent_path() / "docs" / "obrazky";
