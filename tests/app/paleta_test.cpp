@@ -22,8 +22,8 @@ namespace {
 
 const std::string PolePlne = "Kritická chyba: Nemohu položit značku - pole je plné!";
 const std::string PolePrazdne = "Kritická chyba: Nemohu zvednout značku - pole je prázdné!";
-const std::string Zafixovano = "Stávájící město je zafixováno.";
-const std::string NejdriveZafixovat = "Město musíte najdříve zafixovat.";
+const std::string Zafixovano = "Stávající město je zafixováno.";
+const std::string NejdriveZafixovat = "Město musíte nejdříve zafixovat.";
 
 // A key as the keyboard sends it when held: the first press, auto-repeated
 // release and press pairs, and the real release at the end.

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTest>
@@ -295,9 +296,14 @@ class SbirkaTest : public testy::OknaTest {
     const fs::path data = fs::path(VOKIN_ZDROJ) / "data";
     QFile seznam(QString::fromStdString((data / "ucitele.txt").string()));
     QVERIFY(seznam.open(QIODevice::ReadOnly | QIODevice::Text));
-    int uloh = 0;
-    while (!seznam.atEnd()) uloh += QString::fromUtf8(seznam.readLine()).front().isDigit() ? 1 : 0;
-    QVERIFY(uloh >= 20);
+    // A task has a line for each of its cities, all with its number.
+    QSet<QString> cisla;
+    while (!seznam.atEnd()) {
+      const QString radek = QString::fromUtf8(seznam.readLine());
+      if (radek.front().isDigit()) cisla.insert(radek.section(QLatin1Char('\t'), 0, 0));
+    }
+    const int uloh = static_cast<int>(cisla.size());
+    QVERIFY(uloh >= 30);
 
     TSbirkaForm dialog(Jadro(), {data}, nullptr);
     dialog.show();

@@ -142,7 +142,7 @@ RADKY
     crlf 3 2 "z1" "  9" 1 2 4 >orezane.mes
     spust -c orezane.mes --show
     ocekavej_kod 1
-    ocekavej_vystup "error: Soubor je poškozen: řádek 3: řada města má 2 znaků, šířka města je 3."
+    ocekavej_vystup "error: Soubor je poškozen: řádek 3: řada města má 2 znaků, šířka města je 3 (editor asi smazal mezery na konci řádků)."
     crlf 1 KROK "bez oddelovace" >zly.vok
     spust -p zly.vok
     ocekavej_kod 1

@@ -15,37 +15,6 @@
 namespace vokin::testy {
 namespace {
 
-const std::filesystem::path SlozkaUcebnice = SlozkaDat / "doc";
-
-struct Priklad {
-  std::map<std::string, std::string> data;  // the data-* attributes
-  std::vector<std::string> radky;           // the lines as the pupil types them
-};
-
-std::string BezEntit(std::string text) {
-  for (const auto& [entita, znak] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}}) {
-    for (size_t i; (i = text.find(entita)) != std::string::npos;) text.replace(i, std::string(entita).size(), znak);
-  }
-  return text;
-}
-
-std::vector<Priklad> PrikladyUcebnice(const std::string& html) {
-  std::vector<Priklad> priklady;
-  const std::regex pre(R"(<pre class="program"([^>]*)>([\s\S]*?)</pre>)");
-  const std::regex atribut(R"re(data-(\w+)="([^"]*)")re");
-  for (auto it = std::sregex_iterator(html.begin(), html.end(), pre); it != std::sregex_iterator(); ++it) {
-    Priklad p;
-    const std::string atributy = (*it)[1];
-    for (auto a = std::sregex_iterator(atributy.begin(), atributy.end(), atribut); a != std::sregex_iterator(); ++a)
-      p.data[(*a)[1]] = BezEntit((*a)[2]);
-    std::istringstream telo(BezEntit((*it)[2]));
-    for (std::string radek; std::getline(telo, radek);)
-      if (radek.find_first_not_of(' ') != std::string::npos) p.radky.push_back(radek);
-    priklady.push_back(p);
-  }
-  return priklady;
-}
-
 class Ucebnice : public ::testing::Test {
  protected:
   void SetUp() override { html_ = CelySoubor(SlozkaUcebnice / "vok98kni.htm"); }
@@ -130,11 +99,23 @@ TEST_F(Ucebnice, ObrazkyJsouToCoDnesKresliPng) {
   EXPECT_GE(obrazku, 10);
 }
 
+// The task sheets' pictures: each task's city as the pupil first sees it.
+TEST_F(Ucebnice, ObrazkyPracovnichListuJsouMestaUloh) {
+  int obrazku = 0;
+  for (const auto& polozka : std::filesystem::directory_iterator(SlozkaUcebnice / "ulohy")) {
+    ++obrazku;
+    const auto mesto = SlozkaDat / "ulohy" / polozka.path().filename().replace_extension(".mes");
+    EXPECT_TRUE(std::filesystem::is_regular_file(mesto)) << mesto;
+    PorovnejSDnesnim(polozka.path(), Volba("-c", mesto));
+  }
+  EXPECT_GE(obrazku, 30);
+}
+
 // The README's pictures, made as the README says.
 TEST(ObrazkyReadme, JsouToCoDnesKresliPng) {
   const auto docs = SlozkaDat.parent_path() / "docs" / "obrazky";
-  PorovnejSDnesnim(docs / "bludiste-start.png", Volba("-p", SlozkaDat / "ulohy" / "17-bludiste-reseni.vok"));
-  PorovnejSDnesnim(docs / "bludiste-cil.png", Volba("-c", SlozkaDat / "ulohy" / "17-bludiste-cil.mes"));
+  PorovnejSDnesnim(docs / "bludiste-start.png", Volba("-p", SlozkaDat / "ulohy" / "29-bludiste-reseni.vok"));
+  PorovnejSDnesnim(docs / "bludiste-cil.png", Volba("-c", SlozkaDat / "ulohy" / "29-bludiste-cil.mes"));
 }
 
 }  // namespace

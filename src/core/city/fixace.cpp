@@ -16,14 +16,13 @@ void FixaceMesta::ZafixovatMesto() {
   FixSmer = m.Smer;
   for (int s = 1; s <= FixSirka; ++s)
     for (int r = 1; r <= FixVyska; ++r) FixPole[Mesto::Index(s)][Mesto::Index(r)] = m.Kod(s, r);
-  // Kept on purpose: both texts keep their spelling ("Stávájící", "najdříve").
-  static const Text zprava = ZUtf8("Stávájící město je zafixováno.");
+  static const Text zprava = ZUtf8("Stávající město je zafixováno.");
   hostitel_.Zprava(DruhZpravy::Informace, Tlacitka::Ok, zprava);
 }
 
 bool FixaceMesta::ObnovitMesto() {
   if (!Zafixovano()) {
-    static const Text zprava = ZUtf8("Město musíte najdříve zafixovat.");
+    static const Text zprava = ZUtf8("Město musíte nejdříve zafixovat.");
     hostitel_.Zprava(DruhZpravy::Informace, Tlacitka::Ok, zprava);
     return false;
   }

@@ -61,7 +61,8 @@ std::optional<Text> CtiBlokMesta(CteckaRadku& ctecka, Mesto& cil) {
     if (rada.size() < static_cast<size_t>(mesto.SirkaMesta)) {
       return Poskozeni(cisloRadku, "řada města má " + std::to_string(rada.size()) +
                                        " znaků, šířka města je " +
-                                       std::to_string(mesto.SirkaMesta) + ".");
+                                       std::to_string(mesto.SirkaMesta) +
+                                       " (editor asi smazal mezery na konci řádků).");
     }
     for (int sloupec = 1; sloupec <= mesto.SirkaMesta; ++sloupec) {
       const char kod = rada[static_cast<size_t>(sloupec - 1)];

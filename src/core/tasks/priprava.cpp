@@ -57,6 +57,11 @@ VysledekPripravy PripravUlohu(Vokin& vokin, const Uloha& uloha, const fs::path& 
   // The new project's own question, whatever Dotazovat says; refused during a run.
   if (!vokin.VytvorNovyProjekt(true)) return VysledekPripravy::Zrusena;
 
+  // The starting project first, so that the task's city lies over its city.
+  if (!uloha.souborProjektu.empty()) {
+    const fs::path cesta = CestaZeSbirky(uloha.souborProjektu, slozkaSbirky);
+    if (!PokracovatPoNacteni(vokin.NactiProjekt(cesta), cesta)) return VysledekPripravy::Prerusena;
+  }
   if (volba.mesto && !uloha.souborMesta.empty()) {
     const fs::path cesta = CestaZeSbirky(uloha.souborMesta, slozkaSbirky);
     if (!PokracovatPoNacteni(vokin.NactiMesto(cesta), cesta)) return VysledekPripravy::Prerusena;

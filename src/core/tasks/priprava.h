@@ -34,9 +34,10 @@ struct VolbaPripravy {
   bool reseni = false;  // load the sample solution (a whole project)
 };
 
-// Asks before discarding the pupil's work, makes a new project, then loads
-// the task's city and its sample solution as chosen. A task without a file
-// name loads nothing for it. Names are resolved against slozkaSbirky.
+// Asks before discarding the pupil's work, makes a new project, loads the
+// task's starting project if it names one, then the task's city and its
+// sample solution as chosen. A task without a file name loads nothing for
+// it. Names are resolved against slozkaSbirky.
 VysledekPripravy PripravUlohu(Vokin& vokin, const Uloha& uloha, const std::filesystem::path& slozkaSbirky,
                               VolbaPripravy volba);
 

@@ -54,12 +54,18 @@ std::optional<Text> CtiSbirku(std::string_view data, std::vector<Uloha>& ulohy) 
                                         " chybí za řádkem „~“ řádek se jménem vzorového řešení.");
     }
     if (radek.size() > 1) uloha.souborReseni = radek.substr(1);
-    nove.push_back(std::move(uloha));
 
-    // Lines after the solution line up to the next task are not read.
-    do {
+    // The gap up to the next task: its first "~" line names the starting project.
+    bool projektNalezen = false;
+    for (;;) {
       if (!ctecka.CtiRadek(radek)) return Poskozeni(ctecka.CisloRadku(), ChybiKonec);
-    } while (radek != ZacatekUlohy);
+      if (radek == ZacatekUlohy) break;
+      if (!projektNalezen && ZacinaNa(radek, "~")) {
+        projektNalezen = true;
+        uloha.souborProjektu = radek.substr(1);
+      }
+    }
+    nove.push_back(std::move(uloha));
   }
 
   ulohy = std::move(nove);

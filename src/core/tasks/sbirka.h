@@ -1,6 +1,6 @@
 #pragma once
 // The task collection SBIRKA.TXT: a title, a description and the names of a
-// city file and a sample solution for every task.
+// city file, a sample solution and optionally a starting project for every task.
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -19,6 +19,10 @@ struct Uloha {
   std::vector<Text> zadani;  // the description, line by line (empty lines kept)
   Text souborMesta;          // as written in the collection; empty for none
   Text souborReseni;
+  // The project the task starts from (the commands of an earlier task, or a
+  // program to mend): the first line beginning with "~" after the solution
+  // line. Readers that know only the city and the solution skip it.
+  Text souborProjektu;
 };
 
 // Reads the whole collection: tasks start with a line "+++", the list ends

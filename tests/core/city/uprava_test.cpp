@@ -14,8 +14,8 @@ namespace vokin {
 namespace testy {
 namespace {
 
-const std::string Zafixovano = "Stávájící město je zafixováno.";
-const std::string NejdriveZafixovat = "Město musíte najdříve zafixovat.";
+const std::string Zafixovano = "Stávající město je zafixováno.";
+const std::string NejdriveZafixovat = "Město musíte nejdříve zafixovat.";
 
 class UpravaTest : public ::testing::Test {
  protected:

@@ -127,8 +127,8 @@ TEST(MestoSoubor, DamagedFilesAreRefusedNamingTheLine) {
       {"3\r\n", "řádek 2: chybí výška města."},
       {"3\r\n2\r\nz1 \r\n", "řádek 4: chybí 2. řada města."},
       // An editor trimmed the trailing blanks.
-      {"3\r\n2\r\nz1\r\n  9\r\n1\r\n2\r\n4\r\n", "řádek 3: řada města má 2 znaků, šířka města je 3."},
-      {"3\r\n2\r\nz1 \r\n\r\n1\r\n2\r\n4\r\n", "řádek 4: řada města má 0 znaků, šířka města je 3."},
+      {"3\r\n2\r\nz1\r\n  9\r\n1\r\n2\r\n4\r\n", "řádek 3: řada města má 2 znaků, šířka města je 3 (editor asi smazal mezery na konci řádků)."},
+      {"3\r\n2\r\nz1 \r\n\r\n1\r\n2\r\n4\r\n", "řádek 4: řada města má 0 znaků, šířka města je 3 (editor asi smazal mezery na konci řádků)."},
       {"3\r\n2\r\nz1 \r\n Z9\r\n1\r\n2\r\n4\r\n", "řádek 4: neznámý kód pole ve sloupci 2."},
       {"3\r\n2\r\nz0 \r\n  9\r\n1\r\n2\r\n4\r\n", "řádek 3: neznámý kód pole ve sloupci 2."},
       {"3\r\n2\r\nz1 \r\n  9\r\n", "řádek 5: chybí sloupec robota."},

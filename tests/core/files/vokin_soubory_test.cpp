@@ -120,7 +120,7 @@ TEST_F(VokinSoubory, MissingOrDamagedFilesChangeNothing) {
   EXPECT_EQ(hostitel_.zpravy[2].druh, DruhZpravy::Chyba);
   EXPECT_EQ(hostitel_.zpravy[2].text, "Soubor je poškozen: řádek 4: chybí oddělovač města.");
   EXPECT_EQ(hostitel_.zpravy[3].druh, DruhZpravy::Chyba);
-  EXPECT_EQ(hostitel_.zpravy[3].text, "Soubor je poškozen: řádek 3: řada města má 2 znaků, šířka města je 3.");
+  EXPECT_EQ(hostitel_.zpravy[3].text, "Soubor je poškozen: řádek 3: řada města má 2 znaků, šířka města je 3 (editor asi smazal mezery na konci řádků).");
 }
 
 // The box of every failed save says the work is not saved, whether the

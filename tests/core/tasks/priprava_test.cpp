@@ -203,6 +203,31 @@ TEST_F(Priprava, MissingFileIsReportedAndTheRestGoesOn) {
   EXPECT_TRUE(v_.mesto.StejneJako(mestoReseni_));
 }
 
+// A task that builds on an earlier one starts with that task's commands, in
+// its own city, and nothing of it counts as unsaved work; with the sample
+// solution asked for, the solution wins.
+TEST_F(Priprava, StartingProjectGivesItsCommandsUnderTheTasksCity) {
+  Zapis(druha_ / "SBIRKA.TXT", ZUtf8("+++\r\nNavazuje\r\nPopis\r\n~Úlohy\\Město.mes\r\n~\r\n"
+                                      "~Úlohy\\Řešení.vok\r\n+++\r\n***\r\n"));
+  sbirka_ = *OtevriSbirku({prvni_, druha_}, hostitel_);
+  EXPECT_EQ(Priprav(0, true, false), VysledekPripravy::Hotova);
+  EXPECT_EQ(v_.pamet.Radky(), (std::vector<Text>{"", "TAM", "  KROK", "KONEC"}));
+  EXPECT_TRUE(v_.pamet.JeZnamy("TAM"));
+  EXPECT_TRUE(v_.mesto.StejneJako(mestoUlohy_));
+  EXPECT_EQ(v_.dokument.JmenoProjektu, "Prog1");
+  EXPECT_FALSE(v_.NeulozenaPrace());
+
+  // Without the task's city the starting project's city stays.
+  EXPECT_EQ(Priprav(0, false, false), VysledekPripravy::Hotova);
+  EXPECT_TRUE(v_.mesto.StejneJako(mestoReseni_));
+
+  // A damaged starting project ends the preparation before the city.
+  Zapis(druha_ / "Úlohy" / "Řešení.vok", "nic\r\n");
+  EXPECT_EQ(Priprav(0, true, false), VysledekPripravy::Prerusena);
+  EXPECT_TRUE(PrazdnyProjekt());
+  EXPECT_FALSE(v_.mesto.StejneJako(mestoUlohy_)) << "the task's city is not loaded";
+}
+
 TEST_F(Priprava, DamagedFileEndsThePreparationAtThatStep) {
   Zapis(druha_ / "Úlohy" / "Město.mes", "5\r\n");
   EXPECT_EQ(Priprav(0, true, true), VysledekPripravy::Prerusena);

@@ -55,6 +55,31 @@ TEST(Sbirka, SolutionLineDropsItsFirstCharacterWhateverItIs) {
   EXPECT_EQ(ulohy.at(0).souborReseni, "reseni.vok");
 }
 
+// A "~" line in the gap names the project the task starts from; only the
+// first counts, and a lone "~" names none.
+TEST(Sbirka, FirstTildeLineInTheGapNamesTheStartingProject) {
+  const struct {
+    std::initializer_list<std::string> mezera;
+    Text projekt;
+  } pripady[] = {
+      {{}, ""},
+      {{"poznámka"}, ""},
+      {{"", "~ulohy\\03.vok"}, "ulohy\\03.vok"},
+      {{"~a.vok", "~b.vok"}, "a.vok"},
+      {{"~", "~b.vok"}, ""},
+  };
+  for (const auto& p : pripady) {
+    std::string data = Radky({"+++", "A", "popis", "~m.mes", "~r.vok"});
+    data += Radky(p.mezera) + Radky({"+++", "B", "~", "~", "+++", "***"});
+    std::vector<Uloha> ulohy;
+    ASSERT_EQ(CtiSbirku(data, ulohy), std::nullopt) << data;
+    ASSERT_EQ(ulohy.size(), 2u);
+    EXPECT_EQ(ulohy[0].souborReseni, "r.vok");
+    EXPECT_EQ(ulohy[0].souborProjektu, p.projekt) << data;
+    EXPECT_EQ(ulohy[1].souborProjektu, "");
+  }
+}
+
 TEST(Sbirka, LoneLineFeedsAndAMissingLastLineEndAreRead) {
   std::vector<Uloha> ulohy;
   ASSERT_EQ(CtiSbirku(Radky({"+++", "A", "popis", "~m.mes", "~r.vok", "+++"}, "\n") + "***", ulohy),
@@ -93,7 +118,7 @@ TEST(Sbirka, DamagedCollectionsAreRefusedWithTheLine) {
        "řádek 4: úloze „A“ chybí za řádkem „~“ řádek se jménem vzorového řešení."},
   };
   for (const auto& p : pripady) {
-    std::vector<Uloha> ulohy{Uloha{ZUtf8("původní"), {}, {}, {}}};
+    std::vector<Uloha> ulohy{Uloha{ZUtf8("původní"), {}, {}, {}, {}}};
     const auto zprava = CtiSbirku(p.data, ulohy);
     ASSERT_TRUE(zprava.has_value()) << p.nazev;
     EXPECT_EQ(DoUtf8(*zprava), "Soubor je poškozen: " + p.zprava) << p.nazev;
