@@ -1,6 +1,8 @@
 #include "obrazek.h"
 
+#ifndef VOKIN_BEZ_PNG
 #include <png.h>
+#endif
 
 #include <vector>
 
@@ -19,6 +21,10 @@ Platno NakresliObraz(const Mesto& mesto, Hostitel& hostitel) {
   return kresleni.Obraz();
 }
 
+#ifdef VOKIN_BEZ_PNG
+// The WebAssembly build has no PNG library: the browser draws the canvas itself.
+std::string PngObrazu(const Platno& /*platno*/, int /*meritko*/) { return {}; }
+#else
 std::string PngObrazu(const Platno& platno, int meritko) {
   const int sirka = platno.Sirka() * meritko;
   const int vyska = platno.Vyska() * meritko;
@@ -49,5 +55,6 @@ std::string PngObrazu(const Platno& platno, int meritko) {
   png.resize(velikost);
   return png;
 }
+#endif
 
 }  // namespace vokin::cli

@@ -18,7 +18,11 @@ bool NactiSHlasenim(const std::filesystem::path& cesta, Hostitel& hostitel, cons
     hostitel.Zprava(DruhZpravy::Chyba, Tlacitka::Ok, soubor.zprava);
     return false;
   }
-  if (const auto chyba = rozbor(soubor.obsah)) {
+  return RozeberSHlasenim(soubor.obsah, hostitel, rozbor);
+}
+
+bool RozeberSHlasenim(std::string_view data, Hostitel& hostitel, const Rozbor& rozbor) {
+  if (const auto chyba = rozbor(data)) {
     hostitel.Zprava(DruhZpravy::Chyba, Tlacitka::Ok, *chyba);
     return false;
   }

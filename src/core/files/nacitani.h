@@ -22,6 +22,9 @@ using Rozbor = std::function<std::optional<Text>(std::string_view)>;
 bool NactiSHlasenim(const std::filesystem::path& cesta, Hostitel& hostitel, const Rozbor& rozbor,
                     Pristup pristup = Pristup::JenSoubory);
 
+// The same for bytes already in memory: a damaged file gives the error box.
+bool RozeberSHlasenim(std::string_view data, Hostitel& hostitel, const Rozbor& rozbor);
+
 // Writes obsah; a failure gives the error box and false.
 bool UlozSHlasenim(const std::filesystem::path& cesta, Hostitel& hostitel, const std::string& obsah,
                    Pristup pristup = Pristup::JenSoubory);
