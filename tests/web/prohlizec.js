@@ -1,0 +1,123 @@
+// The page in Debian's Chromium (headless, no browser download), typed into
+// as a pupil types, and the native vokin-run to compare it with.
+'use strict';
+const { chromium } = require('playwright-core');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { pathToFileURL } = require('node:url');
+
+const SLOZKA = process.env.VOKIN_WEB;
+const RUN = process.env.VOKIN_RUN_NATIVNI;
+const ADRESA = pathToFileURL(path.join(SLOZKA, 'index.html')).href;
+
+// Without the background-networking flags Chromium keeps knocking on a closed network.
+const VOLBY = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+
+async function spustProhlizec() {
+  return chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: VOLBY });
+}
+
+async function otevri(kontext) {
+  const stranka = await kontext.newPage();
+  stranka.chyby = [];
+  stranka.on('pageerror', (chyba) => stranka.chyby.push(chyba));
+  await stranka.goto(ADRESA);
+  await stranka.waitForSelector('body[data-pripraveno="1"]');
+  return stranka;
+}
+
+const DRUHY = { chyba: 'error', varovani: 'warning', potvrzeni: 'confirmation', informace: 'information' };
+
+// Answers every box and dialog as vokin-run's options would, and records the
+// boxes in vokin-run's form ("KIND: TEXT", a question with " -> yes|no").
+async function odpovidej(stranka, odpovedi, zpravy) {
+  const dialog = stranka.locator('#dialog');
+  const konec = Date.now() + 60000;
+  for (;;) {
+    if (stranka.chyby.length) throw stranka.chyby[0];
+    if (Date.now() > konec) throw new Error('the page did not come back within a minute');
+    if (await dialog.evaluate((d) => d.open)) {
+      const titulek = await stranka.locator('#dialog-titulek').textContent();
+      const obsah = stranka.locator('#dialog-obsah');
+      if (titulek === 'Počet opakování') {
+        await obsah.locator('input').evaluate((v, n) => {
+          v.value = n;
+          v.dispatchEvent(new Event('input'));
+        }, String(odpovedi.pocet ?? 1));
+      } else if (titulek === 'Výběr podmínky') {
+        await obsah.locator('select').selectOption(odpovedi.podminka ?? 'JE ZED');
+      } else {
+        const druh = DRUHY[await obsah.getAttribute('class')];
+        const otazka = await stranka.locator('#dialog-tlacitka button', { hasText: 'Ano' }).count() > 0;
+        const text = await obsah.textContent();
+        const ano = odpovedi.ano ?? true;
+        zpravy.push(`${druh}: ${text}` + (otazka ? (ano ? ' -> yes' : ' -> no') : ''));
+        if (otazka) {
+          await stranka.locator('#dialog-tlacitka button', { hasText: ano ? 'Ano' : 'Ne' }).click();
+          continue;
+        }
+      }
+      await stranka.locator('#dialog-tlacitka button').first().click();
+      continue;
+    }
+    if (await stranka.evaluate(() => document.body.dataset.bezi === '0')) return;
+    await stranka.waitForTimeout(5);
+  }
+}
+
+// Types each line and presses Enter; the messages shown, as vokin-run prints them.
+async function napis(stranka, radky, odpovedi = {}) {
+  const zpravy = [];
+  for (const radek of radky) {
+    await stranka.locator('#radek').fill(radek);
+    await stranka.locator('#radek').press('Enter');
+    await odpovidej(stranka, odpovedi, zpravy);
+  }
+  return zpravy;
+}
+
+// The canvas's own pixels (not a screenshot of the scaled element).
+function pixely(stranka) {
+  return stranka.evaluate(async () => {
+    // Drawn on the next frame after the change.
+    await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+    const p = document.getElementById('mesto');
+    return { sirka: p.width, vyska: p.height,
+      data: Array.from(p.getContext('2d').getImageData(0, 0, p.width, p.height).data) };
+  });
+}
+
+// A PNG decoded by the same browser, as pixels.
+function pixelyPng(stranka, png) {
+  return stranka.evaluate(async (base64) => {
+    const obr = new Image();
+    obr.src = 'data:image/png;base64,' + base64;
+    await obr.decode();
+    const p = Object.assign(document.createElement('canvas'), { width: obr.width, height: obr.height });
+    const k = p.getContext('2d');
+    k.drawImage(obr, 0, 0);
+    return { sirka: p.width, vyska: p.height, data: Array.from(k.getImageData(0, 0, p.width, p.height).data) };
+  }, png.toString('base64'));
+}
+
+// vokin-run with the same lines: its boxes, exit status and the city's PNG.
+function nativne(radky, volby = []) {
+  const slozka = fs.mkdtempSync(path.join(os.tmpdir(), 'vokin-web-'));
+  const png = path.join(slozka, 'm.png');
+  let vystup;
+  let kod = 0;
+  try {
+    vystup = execFileSync(RUN, [...radky.flatMap((r) => ['-e', r]), ...volby, '--png', png], { encoding: 'utf8' });
+  } catch (chyba) {
+    vystup = chyba.stdout;
+    kod = chyba.status;
+  }
+  const obrazek = fs.readFileSync(png);
+  fs.rmSync(slozka, { recursive: true });
+  return { zpravy: vystup.split('\n').filter(Boolean), kod, png: obrazek };
+}
+
+module.exports = { spustProhlizec, otevri, napis, odpovidej, pixely, pixelyPng, nativne, ADRESA, SLOZKA };
