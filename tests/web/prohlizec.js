@@ -103,21 +103,42 @@ function pixelyPng(stranka, png) {
   }, png.toString('base64'));
 }
 
-// vokin-run with the same lines: its boxes, exit status and the city's PNG.
-function nativne(radky, volby = []) {
+// vokin-run with the same lines: its boxes, exit status, the city's PNG and
+// the project it saves. soubory are written into its folder first.
+function nativne(radky, volby = [], soubory = {}) {
   const slozka = fs.mkdtempSync(path.join(os.tmpdir(), 'vokin-web-'));
-  const png = path.join(slozka, 'm.png');
+  for (const [jmeno, obsah] of Object.entries(soubory)) fs.writeFileSync(path.join(slozka, jmeno), obsah);
   let vystup;
   let kod = 0;
   try {
-    vystup = execFileSync(RUN, [...radky.flatMap((r) => ['-e', r]), ...volby, '--png', png], { encoding: 'utf8' });
+    vystup = execFileSync(RUN, [...volby, ...radky.flatMap((r) => ['-e', r]), '--png', 'm.png',
+      '--save-project', 'p.vok'], { encoding: 'utf8', cwd: slozka });
   } catch (chyba) {
     vystup = chyba.stdout;
     kod = chyba.status;
   }
-  const obrazek = fs.readFileSync(png);
+  const precti = (jmeno) => (fs.existsSync(path.join(slozka, jmeno)) ? fs.readFileSync(path.join(slozka, jmeno)) : null);
+  const vysledek = { zpravy: vystup.split('\n').filter(Boolean), kod, png: precti('m.png'), projekt: precti('p.vok') };
   fs.rmSync(slozka, { recursive: true });
-  return { zpravy: vystup.split('\n').filter(Boolean), kod, png: obrazek };
+  return vysledek;
 }
 
-module.exports = { spustProhlizec, otevri, napis, odpovidej, pixely, pixelyPng, nativne, ADRESA, SLOZKA };
+// A menu command of the page ("Projekt", "Načíst…").
+async function menu(stranka, nabidka, polozka) {
+  const nabidky = stranka.locator('#menu details').filter({ has: stranka.locator('summary', { hasText: nabidka }) });
+  await nabidky.locator('summary').click();
+  await nabidky.locator('button', { hasText: polozka }).click();
+}
+
+// Projekt › Načíst or Město › Načíst with a file of these bytes, through the file picker.
+async function nactiSoubor(stranka, nabidka, jmeno, bajty, odpovedi = {}) {
+  const [vyber] = await Promise.all([stranka.waitForEvent('filechooser'), menu(stranka, nabidka, 'Načíst')]);
+  await vyber.setFiles({ name: jmeno, mimeType: 'application/octet-stream', buffer: Buffer.from(bajty) });
+  await stranka.waitForFunction(() => document.body.dataset.bezi === '1' || document.getElementById('dialog').open,
+    null, { timeout: 1000 }).catch(() => {});
+  const zpravy = [];
+  await odpovidej(stranka, odpovedi, zpravy);
+  return zpravy;
+}
+
+module.exports = { spustProhlizec, otevri, napis, odpovidej, pixely, pixelyPng, nativne, menu, nactiSoubor, ADRESA, SLOZKA };

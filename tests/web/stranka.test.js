@@ -2,7 +2,8 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { spustProhlizec, otevri, napis, pixely, pixelyPng, nativne } = require('./prohlizec.js');
+const fs = require('node:fs');
+const { spustProhlizec, otevri, napis, pixely, pixelyPng, nativne, nactiSoubor } = require('./prohlizec.js');
 
 const PRVNI_SEZENI = ['krok', 'pochop tanec', 'opakuj 4', 'krok', 'vlevo vbok', 'konec', 'poloz', 'konec', 'tanec'];
 
@@ -56,5 +57,73 @@ test('stop ends an endless loop', async () => {
   await stranka.waitForTimeout(300);
   await stranka.locator('#stop').click();
   await stranka.waitForSelector('body[data-bezi="0"]', { timeout: 5000 });
+  await kontext.close();
+});
+
+test('a saved project holds vokin-run\'s bytes and runs the same after a reload', async () => {
+  const { kontext, stranka } = await novaStranka();
+  const uceni = ['pochop čtverec', 'opakuj 4', 'krok', 'vlevo vbok', 'konec', 'poloz', 'konec'];
+  await napis(stranka, uceni);
+  await stranka.keyboard.press('Shift+F2');
+  const jmeno = stranka.locator('#dialog-obsah input');
+  assert.equal(await jmeno.inputValue(), 'Prog1');
+  const [stazeni] = await Promise.all([stranka.waitForEvent('download'), jmeno.press('Enter')]);
+  assert.equal(stazeni.suggestedFilename(), 'Prog1.vok');
+  const bajty = fs.readFileSync(await stazeni.path());
+  assert.deepEqual(bajty, nativne(uceni).projekt);
+
+  // Saved: nothing to offer back after the reload.
+  await stranka.reload();
+  await stranka.waitForSelector('body[data-pripraveno="1"]');
+  assert.equal(await stranka.locator('#dialog').evaluate((d) => d.open), false);
+  assert.deepEqual(await nactiSoubor(stranka, 'Projekt', 'Prog1.vok', bajty), []);
+  await napis(stranka, ['čtverec']);
+  assert.deepEqual(await pixely(stranka), await pixelyPng(stranka, nativne([...uceni, 'čtverec']).png));
+  await kontext.close();
+});
+
+test('a damaged file gets vokin-run\'s message and changes nothing', async () => {
+  const { kontext, stranka } = await novaStranka();
+  await napis(stranka, ['pochop tam', 'krok', 'konec', 'poloz']);
+  const predtim = { pamet: await stranka.locator('#pamet').textContent(), mesto: await pixely(stranka) };
+  for (const [nabidka, jmeno, bajty, volba] of [
+    ['Projekt', 'zly.vok', '1\r\nKROK\r\nbez oddelovace\r\n', '-p'],
+    ['Město', 'orezane.mes', '3\r\n2\r\nz1\r\n  9\r\n1\r\n2\r\n4\r\n', '-c'],
+  ]) {
+    const zpravy = await nactiSoubor(stranka, nabidka, jmeno, bajty);
+    assert.deepEqual(zpravy, nativne([], [volba, jmeno], { [jmeno]: bajty }).zpravy);
+    assert.equal(await stranka.locator('#pamet').textContent(), predtim.pamet);
+    assert.deepEqual(await pixely(stranka), predtim.mesto);
+  }
+  await kontext.close();
+});
+
+test('work of a tab closed during a run is offered back, and can be refused', async () => {
+  const kontext = await prohlizec.newContext();
+  let stranka = await otevri(kontext);
+  await napis(stranka, ['pochop tocit', 'dokud neni znacka', 'vlevo vbok', 'konec', 'konec']);
+  await stranka.locator('[data-posun="2"]').click();
+  await stranka.locator('#radek').fill('tocit');
+  await stranka.locator('#radek').press('Enter');
+  await stranka.locator('#pauza').click();
+  await stranka.waitForTimeout(500);
+  const predtim = { pamet: await stranka.locator('#pamet').textContent(), mesto: await pixely(stranka) };
+  await stranka.close({ runBeforeUnload: false });
+
+  stranka = await otevri(kontext);
+  await stranka.waitForFunction(() => document.getElementById('dialog').open);
+  assert.match(await stranka.locator('#dialog-obsah').textContent(), /TOCIT/);
+  await stranka.locator('#dialog-tlacitka button', { hasText: 'Ano' }).click();
+  await stranka.waitForSelector('body[data-bezi="0"]');
+  assert.equal(await stranka.locator('#pamet').textContent(), predtim.pamet);
+  assert.deepEqual(await pixely(stranka), predtim.mesto);
+  await stranka.close({ runBeforeUnload: false });
+
+  stranka = await otevri(kontext);
+  await stranka.waitForFunction(() => document.getElementById('dialog').open);
+  await stranka.locator('#dialog-tlacitka button', { hasText: 'Ne' }).click();
+  await stranka.reload();
+  await stranka.waitForSelector('body[data-pripraveno="1"]');
+  assert.equal(await stranka.locator('#dialog').evaluate((d) => d.open), false);
   await kontext.close();
 });

@@ -254,7 +254,7 @@
     odkaz.remove();
     setTimeout(() => URL.revokeObjectURL(odkaz.href), 60000);
     obnovStav();
-    ulozZalohu();
+    zapisZalohu();
   }
 
   async function nacti(projekt, bajty) {
@@ -290,18 +290,20 @@
   function ulozZalohu() {
     if (!jadro || zalohaNaplanovana) return;
     zalohaNaplanovana = true;
-    setTimeout(() => {
-      zalohaNaplanovana = false;
-      try {
-        if (!neulozeno()) { localStorage.removeItem(KLIC_ZALOHY); return; }
-        const misto = c('vokin_zaloha');
-        const data = doTextu(jadro.HEAPU8.subarray(misto, misto + c('vokin_delka')));
-        const prikazy = text('vokin_seznam').split('\n').filter(Boolean).slice(4);
-        localStorage.setItem(KLIC_ZALOHY, JSON.stringify({ cas: Date.now(), prikazy, data }));
-      } catch (chyba) {
-        console.warn('Práci nelze uložit v prohlížeči:', chyba);
-      }
-    }, 200);
+    setTimeout(zapisZalohu, 200);
+  }
+  // At once after a save: a reload right after it must not offer saved work back.
+  function zapisZalohu() {
+    zalohaNaplanovana = false;
+    try {
+      if (!neulozeno()) { localStorage.removeItem(KLIC_ZALOHY); return; }
+      const misto = c('vokin_zaloha');
+      const data = doTextu(jadro.HEAPU8.subarray(misto, misto + c('vokin_delka')));
+      const prikazy = text('vokin_seznam').split('\n').filter(Boolean).slice(4);
+      localStorage.setItem(KLIC_ZALOHY, JSON.stringify({ cas: Date.now(), prikazy, data }));
+    } catch (chyba) {
+      console.warn('Práci nelze uložit v prohlížeči:', chyba);
+    }
   }
   async function nabidniZalohu() {
     let zaloha = null;
@@ -358,8 +360,8 @@
       zmena('pamet');
       nakresli();
       obnovStav();
-      await nabidniZalohu();
       document.body.dataset.pripraveno = '1';
+      await nabidniZalohu();
       vratKlavesnici();
     });
 })();
