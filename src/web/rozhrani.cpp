@@ -3,6 +3,7 @@
 // ccall's async option.
 #include <emscripten.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "hostitel_webu.h"
 #include "language/psany_radek.h"
 #include "slovnik.h"
+#include "tasks/priprava.h"
 #include "vokin.h"
 
 namespace {
@@ -21,6 +23,7 @@ struct Stranka {
   web::HostitelWebu hostitel;
   Vokin v{hostitel};
   std::string vystup;  // what the last call handed out, kept until the next
+  std::optional<NalezenaSbirka> sbirka;
 
   Stranka() { hostitel.Sleduj(v.ridici); }
 };
@@ -141,6 +144,27 @@ EMSCRIPTEN_KEEPALIVE const char* vokin_zaloha() {
 EMSCRIPTEN_KEEPALIVE int vokin_nacti(int projekt, const char* data, int delka) {
   const std::string_view bajty(data, static_cast<size_t>(delka));
   return projekt ? S().v.NactiProjektZBajtu(bajty) : S().v.NactiMestoZBajtu(bajty);
+}
+
+// The task collection bundled with the page (its files embedded under /data):
+// read by the core as the desktop reads it. The number of tasks.
+EMSCRIPTEN_KEEPALIVE int vokin_sbirka() {
+  S().sbirka = OtevriSbirku({"/data"}, S().hostitel);
+  return S().sbirka ? static_cast<int>(S().sbirka->ulohy.size()) : 0;
+}
+
+// A task: its title, then "1"/"0" twice (a city, a sample solution to load), then its description.
+EMSCRIPTEN_KEEPALIVE const char* vokin_uloha(int i) {
+  const Uloha& u = S().sbirka->ulohy.at(static_cast<size_t>(i));
+  std::string s = DoUtf8(u.nazev) + "\n" + (u.souborMesta.empty() ? "0" : "1") +
+                  (u.souborReseni.empty() ? "0" : "1") + "\n";
+  return Vydej(s + Radky(u.zadani));
+}
+
+// A new project from the task, as the collection dialog's button: 0 cancelled, 1 done, 2 broken off.
+EMSCRIPTEN_KEEPALIVE int vokin_priprav(int i, int mesto, int reseni) {
+  const Uloha& u = S().sbirka->ulohy.at(static_cast<size_t>(i));
+  return static_cast<int>(PripravUlohu(S().v, u, S().sbirka->slozka, {mesto != 0, reseni != 0}));
 }
 
 }  // extern "C"

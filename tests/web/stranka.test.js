@@ -3,7 +3,10 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
-const { spustProhlizec, otevri, napis, pixely, pixelyPng, nativne, nactiSoubor } = require('./prohlizec.js');
+const path = require('node:path');
+const { spustProhlizec, otevri, napis, odpovidej, pixely, pixelyPng, nativne, menu, nactiSoubor } = require('./prohlizec.js');
+
+const DATA = path.join(__dirname, '../../data');
 
 const PRVNI_SEZENI = ['krok', 'pochop tanec', 'opakuj 4', 'krok', 'vlevo vbok', 'konec', 'poloz', 'konec', 'tanec'];
 
@@ -125,5 +128,25 @@ test('work of a tab closed during a run is offered back, and can be refused', as
   await stranka.reload();
   await stranka.waitForSelector('body[data-pripraveno="1"]');
   assert.equal(await stranka.locator('#dialog').evaluate((d) => d.open), false);
+  await kontext.close();
+});
+
+test('a task of the collection prepared and solved reaches its target city', async () => {
+  const { kontext, stranka } = await novaStranka();
+  await menu(stranka, 'Nápověda', 'Sbírka úloh');
+  const seznam = stranka.locator('#sbirka select');
+  assert.equal(await seznam.locator('option').first().textContent(), '1 První kroky');
+  assert.match(await stranka.locator('#sbirka pre').textContent(), /TRI KROKY/);
+  await stranka.locator('#dialog-tlacitka button', { hasText: 'Připravit nový projekt' }).click();
+  const zpravy = [];
+  await odpovidej(stranka, {}, zpravy);
+  assert.equal(zpravy.length, 1);
+  assert.match(zpravy[0], /^warning: .* -> yes$/);
+  const mesto = nativne([], ['-c', path.join(DATA, 'ulohy/01-prvni-kroky.mes')]);
+  assert.deepEqual(await pixely(stranka), await pixelyPng(stranka, mesto.png));
+
+  await napis(stranka, ['pochop tri kroky', 'krok', 'krok', 'krok', 'poloz', 'konec', 'tri kroky']);
+  const cil = nativne([], ['-c', path.join(DATA, 'ulohy/01-prvni-kroky-cil.mes')]);
+  assert.deepEqual(await pixely(stranka), await pixelyPng(stranka, cil.png));
   await kontext.close();
 });

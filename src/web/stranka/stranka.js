@@ -222,6 +222,8 @@
     if (akce in PRIKAZY) {
       const ok = await cekajici('vokin_prikaz', PRIKAZY[akce]);
       if (ok && akce === 'novy-projekt') obnovenaPrace = false;
+    } else if (akce === 'sbirka') {
+      await sbirka();
     } else if (akce === 'ulozit-projekt' || akce === 'ulozit-mesto') {
       await uloz(akce === 'ulozit-projekt');
     } else if (akce === 'nacist-projekt' || akce === 'nacist-mesto') {
@@ -234,6 +236,46 @@
     vratKlavesnici();
   }
   for (const b of document.querySelectorAll('[data-akce]')) b.addEventListener('click', () => prikaz(b.dataset.akce));
+
+  // ---- the task collection, bundled and read by the core ----
+  async function sbirka() {
+    const pocet = c('vokin_sbirka');
+    if (!pocet) return;
+    const ulohy = Array.from({ length: pocet }, (_, i) => {
+      const [nazev, soubory, ...zadani] = text('vokin_uloha', i).split('\n');
+      return { nazev, mesto: soubory[0] === '1', reseni: soubory[1] === '1', zadani: zadani.join('\n') };
+    });
+    const blok = Object.assign(document.createElement('div'), { id: 'sbirka' });
+    const seznam = Object.assign(document.createElement('select'), { size: 12 });
+    ulohy.forEach((u, i) => seznam.add(new Option(u.nazev, i)));
+    const zadani = document.createElement('pre');
+    const volba = (popis, zaskrtnuto) => {
+      const pole = Object.assign(document.createElement('input'), { type: 'checkbox', checked: zaskrtnuto });
+      const stitek = document.createElement('label');
+      stitek.append(pole, ' ' + popis);
+      return { pole, stitek };
+    };
+    const mesto = volba('Načíst město', true);
+    const reseni = volba('Načíst vzorové řešení', false);
+    const ukaz = () => {
+      const u = ulohy[seznam.selectedIndex];
+      zadani.textContent = u.zadani;
+      mesto.pole.disabled = !u.mesto;
+      reseni.pole.disabled = !u.reseni;
+    };
+    seznam.addEventListener('change', ukaz);
+    seznam.selectedIndex = 0;
+    ukaz();
+    const vpravo = document.createElement('div');
+    vpravo.append(zadani, mesto.stitek, document.createElement('br'), reseni.stitek);
+    blok.append(seznam, vpravo);
+    const vybrana = await otevriDialog('Sbírka úloh', blok,
+      [['Připravit nový projekt', () => seznam.selectedIndex], ['Storno', null]], 'Storno');
+    if (vybrana === null) return;
+    const ok = await cekajici('vokin_priprav', vybrana, !mesto.pole.disabled && mesto.pole.checked ? 1 : 0,
+      !reseni.pole.disabled && reseni.pole.checked ? 1 : 0);
+    if (ok) obnovenaPrace = false;
+  }
 
   // ---- files: downloaded and opened through the browser, the core's bytes ----
   async function uloz(projekt) {
