@@ -20,11 +20,11 @@ async function spustProhlizec() {
   return chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: VOLBY });
 }
 
-async function otevri(kontext) {
+async function otevri(kontext, adresa = ADRESA) {
   const stranka = await kontext.newPage();
   stranka.chyby = [];
   stranka.on('pageerror', (chyba) => stranka.chyby.push(chyba));
-  await stranka.goto(ADRESA);
+  await stranka.goto(adresa);
   await stranka.waitForSelector('body[data-pripraveno="1"]');
   return stranka;
 }

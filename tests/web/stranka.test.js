@@ -3,8 +3,9 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
+const http = require('node:http');
 const path = require('node:path');
-const { spustProhlizec, otevri, napis, odpovidej, pixely, pixelyPng, nativne, menu, nactiSoubor } = require('./prohlizec.js');
+const { spustProhlizec, otevri, napis, odpovidej, pixely, pixelyPng, nativne, menu, nactiSoubor, SLOZKA } = require('./prohlizec.js');
 
 const DATA = path.join(__dirname, '../../data');
 
@@ -148,5 +149,39 @@ test('a task of the collection prepared and solved reaches its target city', asy
   await napis(stranka, ['pochop tri kroky', 'krok', 'krok', 'krok', 'poloz', 'konec', 'tri kroky']);
   const cil = nativne([], ['-c', path.join(DATA, 'ulohy/01-prvni-kroky-cil.mes')]);
   assert.deepEqual(await pixely(stranka), await pixelyPng(stranka, cil.png));
+  await kontext.close();
+});
+
+test('the folder works from a static web server too', async () => {
+  const TYPY = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
+  const server = http.createServer((pozadavek, odpoved) => {
+    const soubor = path.join(SLOZKA, path.normalize(decodeURIComponent(new URL(pozadavek.url, 'http://x').pathname)));
+    fs.readFile(soubor, (chyba, obsah) => {
+      odpoved.writeHead(chyba ? 404 : 200, { 'Content-Type': TYPY[path.extname(soubor)] || 'application/octet-stream' });
+      odpoved.end(chyba ? '' : obsah);
+    });
+  });
+  await new Promise((hotovo) => server.listen(0, '127.0.0.1', hotovo));
+  try {
+    const kontext = await prohlizec.newContext();
+    const stranka = await otevri(kontext, `http://127.0.0.1:${server.address().port}/index.html`);
+    await napis(stranka, PRVNI_SEZENI);
+    assert.deepEqual(await pixely(stranka), await pixelyPng(stranka, nativne(PRVNI_SEZENI).png));
+    await kontext.close();
+  } finally {
+    server.close();
+  }
+});
+
+test('leaving with unsaved work asks the browser\'s own question', async () => {
+  const { kontext, stranka } = await novaStranka();
+  const otazky = [];
+  stranka.on('dialog', (d) => { otazky.push(d.type()); d.dismiss(); });
+  await napis(stranka, ['pochop tam', 'krok', 'konec']);
+  // A page asks only after the pupil has acted in it.
+  await stranka.locator('#radek').click();
+  await stranka.close({ runBeforeUnload: true });
+  await stranka.waitForTimeout(500);
+  assert.deepEqual(otazky, ['beforeunload']);
   await kontext.close();
 });
