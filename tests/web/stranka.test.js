@@ -9,6 +9,13 @@ const { spustProhlizec, otevri, napis, odpovidej, pixely, pixelyPng, nativne, me
 
 const DATA = path.join(__dirname, '../../data');
 
+// Every figure is compared with the native vokin-run; without it (a build of
+// the WebAssembly tree alone) the test is skipped, saying so.
+if (!fs.existsSync(process.env.VOKIN_RUN_NATIVNI || '')) {
+  console.log(`skipped: no native vokin-run at "${process.env.VOKIN_RUN_NATIVNI}" (build the native tree first)`);
+  process.exit(77);
+}
+
 const PRVNI_SEZENI = ['krok', 'pochop tanec', 'opakuj 4', 'krok', 'vlevo vbok', 'konec', 'poloz', 'konec', 'tanec'];
 
 let prohlizec;
