@@ -5,9 +5,6 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
-const { spustProhlizec, otevri, napis, odpovidej, pixely, pixelyPng, nativne, menu, nactiSoubor, SLOZKA } = require('./prohlizec.js');
-
-const DATA = path.join(__dirname, '../../data');
 
 // Every figure is compared with the native vokin-run; without it (a build of
 // the WebAssembly tree alone) the test is skipped, saying so.
@@ -15,6 +12,10 @@ if (!fs.existsSync(process.env.VOKIN_RUN_NATIVNI || '')) {
   console.log(`skipped: no native vokin-run at "${process.env.VOKIN_RUN_NATIVNI}" (build the native tree first)`);
   process.exit(77);
 }
+
+const { spustProhlizec, otevri, napis, odpovidej, pixely, pixelyPng, nativne, menu, nactiSoubor, SLOZKA } = require('./prohlizec.js');
+
+const DATA = path.join(__dirname, '../../data');
 
 const PRVNI_SEZENI = ['krok', 'pochop tanec', 'opakuj 4', 'krok', 'vlevo vbok', 'konec', 'poloz', 'konec', 'tanec'];
 
