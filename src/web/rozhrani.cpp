@@ -45,6 +45,9 @@ std::string Radky(const std::vector<Text>& radky) {
 }
 
 // The numbers the page sends (stranka.js names them).
+// The collection read last holds task i.
+bool Ma(int i) { return S().sbirka && i >= 0 && static_cast<size_t>(i) < S().sbirka->ulohy.size(); }
+
 enum class Prikaz { NovyProjekt, NoveMesto, ZnicitZdi, ZnicitZnacky, Fixovat, Obnovit };
 enum class Uprava { Znacka, BezZnacky, DevetZnacek, Zed, Posun, Znacek };
 
@@ -155,7 +158,8 @@ EMSCRIPTEN_KEEPALIVE int vokin_sbirka() {
 
 // A task: its title, then "1"/"0" twice (a city, a sample solution to load), then its description.
 EMSCRIPTEN_KEEPALIVE const char* vokin_uloha(int i) {
-  const Uloha& u = S().sbirka->ulohy.at(static_cast<size_t>(i));
+  if (!Ma(i)) return Vydej({});
+  const Uloha& u = S().sbirka->ulohy[static_cast<size_t>(i)];
   std::string s = DoUtf8(u.nazev) + "\n" + (u.souborMesta.empty() ? "0" : "1") +
                   (u.souborReseni.empty() ? "0" : "1") + "\n";
   return Vydej(s + Radky(u.zadani));
@@ -163,7 +167,8 @@ EMSCRIPTEN_KEEPALIVE const char* vokin_uloha(int i) {
 
 // A new project from the task, as the collection dialog's button: 0 cancelled, 1 done, 2 broken off.
 EMSCRIPTEN_KEEPALIVE int vokin_priprav(int i, int mesto, int reseni) {
-  const Uloha& u = S().sbirka->ulohy.at(static_cast<size_t>(i));
+  if (!Ma(i)) return 0;
+  const Uloha& u = S().sbirka->ulohy[static_cast<size_t>(i)];
   return static_cast<int>(PripravUlohu(S().v, u, S().sbirka->slozka, {mesto != 0, reseni != 0}));
 }
 

@@ -193,3 +193,16 @@ test('leaving with unsaved work asks the browser\'s own question', async () => {
   assert.deepEqual(otazky, ['beforeunload']);
   await kontext.close();
 });
+
+test('the palette in keyboard mode takes arrows, digits and Enter', async () => {
+  const { kontext, stranka } = await novaStranka();
+  await stranka.locator('#klavesnice').check();
+  for (const klavesa of ['ArrowUp', '3', 'ArrowRight', 'Enter']) await stranka.keyboard.press(klavesa);
+  // Moved north without turning, three marks, one field east, nine marks there.
+  const radky = Array(10).fill('          ');
+  radky[8] = '39        ';
+  const mesto = ['10', '10', ...radky, '2', '9', '1'].join('\r\n') + '\r\n';
+  const ocekavane = nativne([], ['-c', 'm.mes'], { 'm.mes': mesto });
+  assert.deepEqual(await pixely(stranka), await pixelyPng(stranka, ocekavane.png));
+  await kontext.close();
+});
