@@ -194,7 +194,7 @@ test('leaving with unsaved work asks the browser\'s own question', async () => {
   await kontext.close();
 });
 
-test('the palette in keyboard mode takes arrows, digits and Enter', async () => {
+test('the palette in keyboard mode takes arrows, digits and Enter; Ctrl+F8 clears the marks', async () => {
   const { kontext, stranka } = await novaStranka();
   await stranka.locator('#klavesnice').check();
   for (const klavesa of ['ArrowUp', '3', 'ArrowRight', 'Enter']) await stranka.keyboard.press(klavesa);
@@ -204,5 +204,9 @@ test('the palette in keyboard mode takes arrows, digits and Enter', async () => 
   const mesto = ['10', '10', ...radky, '2', '9', '1'].join('\r\n') + '\r\n';
   const ocekavane = nativne([], ['-c', 'm.mes'], { 'm.mes': mesto });
   assert.deepEqual(await pixely(stranka), await pixelyPng(stranka, ocekavane.png));
+  // Město › Zničit značky by its desktop shortcut.
+  await stranka.keyboard.press('Control+F8');
+  const bezZnacek = nativne([], ['-c', 'm.mes'], { 'm.mes': mesto.replace('39        ', '          ') });
+  assert.deepEqual(await pixely(stranka), await pixelyPng(stranka, bezZnacek.png));
   await kontext.close();
 });

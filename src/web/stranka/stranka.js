@@ -388,10 +388,15 @@
   $('nejrychleji').addEventListener('click', () => { c('vokin_nejrychlejsi', (stav() & 16) ? 0 : 1); obnovStav(); });
   $('rychlost').addEventListener('input', (e) => c('vokin_rychlost', Number(e.target.value)));
 
+  // The desktop's shortcuts; during a run the menus wait, as on the desktop.
+  const ZKRATKY = { 'Shift+F2': 'ulozit-projekt', 'Shift+F3': 'nacist-projekt', 'Ctrl+F2': 'ulozit-mesto',
+    'Ctrl+F3': 'nacist-mesto', 'Ctrl+F7': 'znicit-zdi', 'Ctrl+F8': 'znicit-znacky', 'Ctrl+F11': 'fixovat',
+    'Ctrl+F12': 'obnovit' };
   document.addEventListener('keydown', (e) => {
-    if (dialog.open || !['F2', 'F3'].includes(e.key) || !(e.shiftKey || e.ctrlKey)) return;
+    const akce = ZKRATKY[(e.shiftKey ? 'Shift+' : e.ctrlKey ? 'Ctrl+' : '') + e.key];
+    if (!akce || dialog.open) return;
     e.preventDefault();
-    prikaz((e.key === 'F2' ? 'ulozit-' : 'nacist-') + (e.shiftKey ? 'projekt' : 'mesto'));
+    if (!zaneprazdneno && !(stav() & 1)) prikaz(akce);
   });
 
   // ---- start ----
