@@ -34,12 +34,14 @@ const DRUHY = { chyba: 'error', varovani: 'warning', potvrzeni: 'confirmation', 
 // Answers every box and dialog as vokin-run's options would, and records the
 // boxes in vokin-run's form ("KIND: TEXT", a question with " -> yes|no").
 async function odpovidej(stranka, odpovedi, zpravy) {
-  const dialog = stranka.locator('#dialog');
-  const konec = Date.now() + 60000;
   for (;;) {
     if (stranka.chyby.length) throw stranka.chyby[0];
-    if (Date.now() > konec) throw new Error('the page did not come back within a minute');
-    if (await dialog.evaluate((d) => d.open)) {
+    // Polled in the page: a box or dialog is open, or the page is idle again.
+    const stav = await stranka.waitForFunction(() => {
+      if (document.getElementById('dialog').open) return 'dialog';
+      return document.body.dataset.bezi === '0' ? 'klid' : null;
+    }, null, { polling: 5, timeout: 60000 }).then((h) => h.jsonValue());
+    if (stav === 'dialog') {
       const titulek = await stranka.locator('#dialog-titulek').textContent();
       const obsah = stranka.locator('#dialog-obsah');
       if (titulek === 'Počet opakování') {
@@ -63,8 +65,7 @@ async function odpovidej(stranka, odpovedi, zpravy) {
       await stranka.locator('#dialog-tlacitka button').first().click();
       continue;
     }
-    if (await stranka.evaluate(() => document.body.dataset.bezi === '0')) return;
-    await stranka.waitForTimeout(5);
+    return;
   }
 }
 
