@@ -60,13 +60,23 @@ for (const s of SCENARE) {
   });
 }
 
-test('stop ends an endless loop', async () => {
+test('pause holds an endless loop, stop ends it', async () => {
   const { kontext, stranka } = await novaStranka();
   await napis(stranka, ['pochop tocit', 'dokud neni znacka', 'vlevo vbok', 'konec', 'konec']);
   await stranka.locator('#radek').fill('tocit');
   await stranka.locator('#radek').press('Enter');
   await stranka.waitForSelector('body[data-bezi="1"]');
+  // Paused, the robot stands still and the page answers; released, it turns on.
+  await stranka.locator('#pauza').click();
+  await stranka.waitForTimeout(100);
+  const stoji = await pixely(stranka);
   await stranka.waitForTimeout(300);
+  assert.deepEqual(await pixely(stranka), stoji);
+  await stranka.locator('#pauza').click();
+  await stranka.waitForFunction((puvodni) => {
+    const p = document.getElementById('mesto');
+    return p.getContext('2d').getImageData(0, 0, p.width, p.height).data.join() !== puvodni;
+  }, stoji.data.join());
   await stranka.locator('#stop').click();
   await stranka.waitForSelector('body[data-bezi="0"]', { timeout: 5000 });
   await kontext.close();
