@@ -1,6 +1,8 @@
 #include "obrazek.h"
 
+#ifndef VOKIN_BEZ_PNG
 #include <png.h>
+#endif
 
 #include <algorithm>
 #include <vector>
@@ -64,6 +66,10 @@ Platno NakresliSrovnani(const Mesto& skutecne, const Mesto& cil, Hostitel& hosti
   return srovnani;
 }
 
+#ifdef VOKIN_BEZ_PNG
+// The WebAssembly build has no PNG library: the browser draws the canvas itself.
+std::string PngObrazu(const Platno& /*platno*/, int /*meritko*/) { return {}; }
+#else
 std::string PngObrazu(const Platno& platno, int meritko) {
   const int sirka = platno.Sirka() * meritko;
   const int vyska = platno.Vyska() * meritko;
@@ -94,5 +100,6 @@ std::string PngObrazu(const Platno& platno, int meritko) {
   png.resize(velikost);
   return png;
 }
+#endif
 
 }  // namespace vokin::cli

@@ -2,6 +2,9 @@
 // Vokin without windows: the city, the language and the files wired together.
 // The application and the terminal tool each own one and give it their host.
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "city/fixace.h"
 #include "city/kresleni.h"
@@ -10,6 +13,7 @@
 #include "city/robot.h"
 #include "city/uprava.h"
 #include "files/dokument.h"
+#include "files/projekt_soubor.h"
 #include "files/rezim_dialogu.h"
 #include "hostitel.h"
 #include "language/dispecer.h"
@@ -66,6 +70,14 @@ class Vokin {
   bool NactiMesto(const std::filesystem::path& cesta);
   bool UlozProjekt(const std::filesystem::path& cesta);
   bool NactiProjekt(const std::filesystem::path& cesta);
+  // The same in memory, for a host without a file system of its own (the
+  // browser): the bytes are those of the files, a damaged one gives the same
+  // box and changes nothing. A save to bytes counts as saved; nullopt during
+  // a run.
+  std::optional<std::string> UlozMestoDoBajtu();
+  std::optional<std::string> UlozProjektDoBajtu();
+  bool NactiMestoZBajtu(std::string_view bajty);
+  bool NactiProjektZBajtu(std::string_view bajty);
 
   // Whether closing would lose work changed since the last save, load or new
   // project or city.
@@ -92,6 +104,9 @@ class Vokin {
   template <typename Akce>
   bool MimoBeh(Akce akce);
   void OtevriDialog(RezimDialogu rezim);
+  // What a load takes over once the bytes parsed.
+  void PrevezmiMesto(const Mesto& nove);
+  void PrevezmiProjekt(Projekt&& projekt);
 };
 
 }  // namespace vokin

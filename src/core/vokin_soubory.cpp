@@ -64,6 +64,21 @@ bool Vokin::UlozProjekt(const std::filesystem::path& cesta) {
   return true;
 }
 
+std::optional<std::string> Vokin::UlozMestoDoBajtu() {
+  if (Bezi()) return std::nullopt;
+  std::string bajty = TextMesta(mesto);
+  dokument.ZapamatujMesto(mesto);
+  return bajty;
+}
+
+std::optional<std::string> Vokin::UlozProjektDoBajtu() {
+  if (Bezi()) return std::nullopt;
+  std::string bajty = TextProjektu(pamet.Seznam(), pamet.Radky(), mesto);
+  dokument.ZapamatujProjekt(pamet);
+  dokument.ZapamatujMesto(mesto);
+  return bajty;
+}
+
 bool Vokin::NactiMesto(const std::filesystem::path& cesta) {
   if (Bezi()) return false;
   Mesto nove = mesto;
@@ -71,8 +86,17 @@ bool Vokin::NactiMesto(const std::filesystem::path& cesta) {
           cesta, hostitel, [&](std::string_view data) { return CtiTextMesta(data, nove); }, dokument.pristup)) {
     return false;
   }
-  uprava.NahradMesto(nove);
-  dokument.ZapamatujMesto(mesto);
+  PrevezmiMesto(nove);
+  return true;
+}
+
+bool Vokin::NactiMestoZBajtu(std::string_view bajty) {
+  if (Bezi()) return false;
+  Mesto nove = mesto;
+  if (!RozeberSHlasenim(bajty, hostitel, [&](std::string_view data) { return CtiTextMesta(data, nove); })) {
+    return false;
+  }
+  PrevezmiMesto(nove);
   return true;
 }
 
@@ -84,12 +108,31 @@ bool Vokin::NactiProjekt(const std::filesystem::path& cesta) {
           dokument.pristup)) {
     return false;
   }
+  PrevezmiProjekt(std::move(projekt));
+  return true;
+}
+
+bool Vokin::NactiProjektZBajtu(std::string_view bajty) {
+  if (Bezi()) return false;
+  Projekt projekt{{}, {}, mesto};
+  if (!RozeberSHlasenim(bajty, hostitel, [&](std::string_view data) { return CtiTextProjektu(data, projekt); })) {
+    return false;
+  }
+  PrevezmiProjekt(std::move(projekt));
+  return true;
+}
+
+void Vokin::PrevezmiMesto(const Mesto& nove) {
+  uprava.NahradMesto(nove);
+  dokument.ZapamatujMesto(mesto);
+}
+
+void Vokin::PrevezmiProjekt(Projekt&& projekt) {
   dispecer.UkonciUceni();
   pamet.Nahrad(std::move(projekt.seznam), std::move(projekt.radky));
   uprava.NahradMesto(projekt.mesto);
   dokument.ZapamatujProjekt(pamet);
   dokument.ZapamatujMesto(mesto);
-  return true;
 }
 
 }  // namespace vokin

@@ -222,14 +222,14 @@ RADKY
     # An endless loop is cut off; the next lines are not typed, the end options still act.
     NEKONECNO=(-e "pochop tocit" -e "dokud neni znacka" -e "vlevo vbok" -e "konec" -e "konec")
     spust "${NEKONECNO[@]}" -e "tocit" -e "krok" -e "poloz" --max-actions 6 --show --save-city m.mes \
-      --save-project m.vok --png m.png
+      --save-project m.vok
     ocekavej_kod 4
     # Seven left turns from east: the run stops right after its first action over the limit.
     ocekavej_vystup \
       "warning: Běh byl přerušen, protože robot provedl víc než 6 akcí; další řádky se už nezadávají." \
       .......... .......... .......... .......... .......... .......... .......... .......... \
       .......... "v........." "X=1 Y=10 Smer=4 pole=."
-    [ -s m.mes ] && [ -s m.vok ] && [ -s m.png ] || fail "the state reached was not saved or drawn"
+    [ -s m.mes ] && [ -s m.vok ] || fail "the state reached was not saved"
     # 4 wins over 3: the difference is still described.
     crlf 10 10 "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" "$PRAZDNA" \
       "$PRAZDNA" "$PRAZDNA" 1 10 1 >domov.mes
@@ -257,6 +257,11 @@ RADKY
     [ "$(head -c 8 m.png | od -An -tx1 | tr -d ' ')" = "89504e470d0a1a0a" ] || fail "not a PNG"
     # Width and height in the IHDR chunk: 201 x 201 pixels at scale 2 is 402 x 402.
     [ "$(od -An -tu1 -j16 -N8 m.png | tr -s ' ')" = " 0 0 1 146 0 0 1 146" ] || fail "wrong size"
+    # A run cut off by --max-actions is still drawn.
+    spust -e "pochop tocit" -e "dokud neni znacka" -e "vlevo vbok" -e "konec" -e "konec" -e "tocit" \
+      --max-actions 6 --png m.png
+    ocekavej_kod 4
+    [ -s m.png ] || fail "the state reached was not drawn"
     mkdir slozka.png
     spust --png slozka.png
     ocekavej_kod 1

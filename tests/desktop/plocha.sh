@@ -468,7 +468,8 @@ kontroly() {
       xdotool type --delay 10 "KDYZ"; xdotool key Return
       dokud hledej_dialog 'Výběr podmínky' && { vystreden "$dialog" || d=$((d + 1)); }
       xdotool key Return; sleep 0.2
-      for r in KONEC KONEC KONEC; do xdotool type --delay 10 "$r"; xdotool key Return; done
+      # OPAKUJ, KDYZ with its JINAK part, and the definition.
+      for r in KONEC KONEC KONEC KONEC; do xdotool type --delay 10 "$r"; xdotool key Return; done
     done
     if ((d == 0)); then ok "$rezim: the file, count and condition dialogs centred at 30 openings each"
     else chyba "$rezim: $d of 90 dialog openings were off centre"; fi
@@ -486,7 +487,7 @@ kontroly "openbox"
 # The bare X server: the window manager goes.
 kill "${pids[1]}" 2>/dev/null
 sleep 1
-xprop -root -remove _NET_SUPPORTING_WM_CHECK
+xprop -root -remove _NET_SUPPORTING_WM_CHECK 2>/dev/null
 spravce=""
 kontroly "bare X"
 exit $selhani

@@ -54,7 +54,11 @@ bool NactiSHlasenim(const std::filesystem::path& cesta, Hostitel& hostitel, cons
     hostitel.Zprava(DruhZpravy::Chyba, Tlacitka::Ok, soubor.zprava);
     return false;
   }
-  if (const auto chyba = rozbor(BezZnackyPoradi(soubor.obsah))) {
+  return RozeberSHlasenim(soubor.obsah, hostitel, rozbor);
+}
+
+bool RozeberSHlasenim(std::string_view data, Hostitel& hostitel, const Rozbor& rozbor) {
+  if (const auto chyba = rozbor(BezZnackyPoradi(data))) {
     hostitel.Zprava(DruhZpravy::Chyba, Tlacitka::Ok, *chyba);
     return false;
   }

@@ -27,6 +27,8 @@ bool NactiSHlasenim(const std::filesystem::path& cesta, Hostitel& hostitel, cons
 // unchanged, and where else it can go.
 void HlasNeulozeni(Hostitel& hostitel, const Text& pricina, const std::filesystem::path& cesta,
                    bool puvodniZustal);
+// The same for bytes already in memory: a damaged file gives the error box.
+bool RozeberSHlasenim(std::string_view data, Hostitel& hostitel, const Rozbor& rozbor);
 
 // Writes obsah; a failure gives the error box and false.
 bool UlozSHlasenim(const std::filesystem::path& cesta, Hostitel& hostitel, const std::string& obsah,

@@ -1,0 +1,96 @@
+// Figures of the browser edition in headless Chromium, from file://: the
+// folder's size, the time from opening the page to a usable command line,
+// and runs of 9,801 turns (OPAKUJ 99 twice around VLEVO VBOK, as the
+// desktop's bench) at speed 100 and in the fastest mode; the longest time
+// the page went without a turn; how soon stop ends an endless loop.
+//   VOKIN_WEB=build-web/web node bench/web/stranka.js
+'use strict';
+const fs = require('node:fs');
+const path = require('node:path');
+const { spustProhlizec, otevri, napis, SLOZKA } = require('../../tests/web/prohlizec.js');
+
+function velikost(slozka) {
+  return fs.readdirSync(slozka, { withFileTypes: true }).reduce((soucet, z) => {
+    const cesta = path.join(slozka, z.name);
+    return soucet + (z.isDirectory() ? velikost(cesta) : fs.statSync(cesta).size);
+  }, 0);
+}
+
+// Starts a typed line and measures in the page until the run has ended:
+// its time and the longest gap between two turns the browser got.
+async function beh(stranka, radek, nejrychleji) {
+  return stranka.evaluate(async ({ radek, nejrychleji }) => {
+    const pole = document.getElementById('radek');
+    let posledni = performance.now();
+    let nejdelsi = 0;
+    let bezi = true;
+    const kanal = new MessageChannel();
+    kanal.port1.onmessage = () => {
+      const ted = performance.now();
+      nejdelsi = Math.max(nejdelsi, ted - posledni);
+      posledni = ted;
+      if (bezi) setTimeout(() => kanal.port2.postMessage(0), 0);
+    };
+    pole.value = radek;
+    const zacatek = performance.now();
+    pole.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
+    if (nejrychleji) document.getElementById('nejrychleji').click();
+    kanal.port2.postMessage(0);
+    while (document.body.dataset.bezi !== '0') await new Promise((r) => setTimeout(r, 1));
+    bezi = false;
+    return { cas: performance.now() - zacatek, nejdelsi };
+  }, { radek, nejrychleji });
+}
+
+(async () => {
+  console.log(`folder ${SLOZKA}: ${(velikost(SLOZKA) / 1024).toFixed(0)} KiB`);
+  const prohlizec = await spustProhlizec();
+  const kontext = await prohlizec.newContext();
+  const starty = [];
+  for (let i = 0; i < 5; i++) {
+    const stranka = await otevri(kontext);
+    starty.push(await stranka.evaluate(() => performance.now()));
+    await stranka.close({ runBeforeUnload: false });
+  }
+  starty.sort((a, b) => a - b);
+  console.log(`opening to a usable command line: median ${starty[2].toFixed(0)} ms (${starty.map((t) => t.toFixed(0)).join(', ')})`);
+
+  const stranka = await otevri(kontext);
+  await napis(stranka, ['pochop otoc', 'opakuj 99', 'vlevo vbok', 'konec', 'konec',
+    'pochop toceni', 'opakuj 99', 'otoc', 'konec', 'konec']);
+  for (const [popis, nejrychleji] of [['speed 100', false], ['fastest mode', true]]) {
+    for (let i = 0; i < 3; i++) {
+      const { cas, nejdelsi } = await beh(stranka, 'TOCENI', nejrychleji);
+      console.log(`${popis}: 9801 turns in ${cas.toFixed(0)} ms, ${(9801 / cas * 1000).toFixed(0)} actions/s, ` +
+        `longest gap between turns ${nejdelsi.toFixed(1)} ms`);
+    }
+  }
+
+  // Stop in an endless loop of turns, and the end of a loop without actions
+  // ("Zamrzl!" after a million lines).
+  await napis(stranka, ['pochop tocit', 'dokud neni znacka', 'vlevo vbok', 'konec', 'konec',
+    'pochop nic', 'dokud neni znacka', 'konec', 'konec']);
+  for (let i = 0; i < 3; i++) {
+    const odezva = await stranka.evaluate(async () => {
+      const pole = document.getElementById('radek');
+      pole.value = 'TOCIT';
+      pole.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
+      await new Promise((r) => setTimeout(r, 200));
+      const zacatek = performance.now();
+      document.getElementById('stop').click();
+      while (document.body.dataset.bezi !== '0') await new Promise((r) => setTimeout(r, 0));
+      return performance.now() - zacatek;
+    });
+    console.log(`stop in an endless loop of turns at speed 100: run ended after ${odezva.toFixed(1)} ms`);
+  }
+  const zamrzl = await stranka.evaluate(async () => {
+    const pole = document.getElementById('radek');
+    pole.value = 'NIC';
+    const zacatek = performance.now();
+    pole.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
+    while (!document.getElementById('dialog').open) await new Promise((r) => setTimeout(r, 0));
+    return [performance.now() - zacatek, document.getElementById('dialog-obsah').textContent];
+  });
+  console.log(`a loop without actions: "${zamrzl[1]}" after ${zamrzl[0].toFixed(0)} ms`);
+  await prohlizec.close();
+})();

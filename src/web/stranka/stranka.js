@@ -1,0 +1,414 @@
+// The page of the browser edition: shows the core's state and forwards the
+// pupil's actions. Everything the language decides happens in the core
+// (vokin-jadro.js); this file draws, asks and keeps the work.
+'use strict';
+(() => {
+  const $ = (id) => document.getElementById(id);
+  const NAZEV = 'Vokin 98';
+  const KLIC_ZALOHY = 'vokin:' + location.pathname;
+  const DRUHY = ['chyba', 'varovani', 'potvrzeni', 'informace'];
+  const PRIKAZY = { 'novy-projekt': 0, 'nove-mesto': 1, 'znicit-zdi': 2, 'znicit-znacky': 3, fixovat: 4, obnovit: 5 };
+
+  let jadro = null;
+  // One call into the core that may wait at a time (Asyncify allows no second).
+  let zaneprazdneno = false;
+  // Work brought back from the browser's storage counts as unsaved until a project save.
+  let obnovenaPrace = false;
+  const jmena = { projekt: 'Prog1', mesto: 'Mesto1' };
+
+  // Calls that never wait go to the export itself: while a run waits, ccall
+  // would hand back a promise of the run's end instead of the answer.
+  function c(jmeno, ...argumenty) {
+    const uvolnit = [];
+    const vstup = argumenty.map((a) => {
+      if (typeof a !== 'string') return a;
+      const delka = jadro.lengthBytesUTF8(a) + 1;
+      const misto = jadro._malloc(delka);
+      jadro.stringToUTF8(a, misto, delka);
+      uvolnit.push(misto);
+      return misto;
+    });
+    try {
+      return jadro['_' + jmeno](...vstup);
+    } finally {
+      uvolnit.forEach((misto) => jadro._free(misto));
+    }
+  }
+  const text = (jmeno, ...argumenty) => jadro.UTF8ToString(c(jmeno, ...argumenty));
+  function typ(hodnota) { return typeof hodnota === 'string' ? 'string' : 'number'; }
+
+  async function cekajici(jmeno, ...argumenty) {
+    if (zaneprazdneno) return null;
+    zaneprazdneno = true;
+    obnovStav();
+    try {
+      return await jadro.ccall(jmeno, 'number', argumenty.map(typ), argumenty, { async: true });
+    } finally {
+      zaneprazdneno = false;
+      obnovStav();
+      ulozZalohu();
+      vratKlavesnici();
+    }
+  }
+
+  // ---- dialogs drawn in the page, never alert() ----
+  const dialog = $('dialog');
+  let zavritDialog = null;
+  function otevriDialog(titulek, obsah, tlacitka, vychozi, druh = '') {
+    return new Promise((hotovo) => {
+      $('dialog-titulek').textContent = titulek;
+      const misto = $('dialog-obsah');
+      misto.className = druh;
+      misto.replaceChildren(obsah);
+      const rada = $('dialog-tlacitka');
+      rada.replaceChildren();
+      zavritDialog = (hodnota) => { zavritDialog = null; dialog.close(); hotovo(hodnota); };
+      for (const [popis, hodnota] of tlacitka) {
+        const b = document.createElement('button');
+        b.type = 'button';
+        b.textContent = popis;
+        b.addEventListener('click', () => zavritDialog(typeof hodnota === 'function' ? hodnota() : hodnota));
+        rada.append(b);
+        if (popis === vychozi) b.dataset.vychozi = '1';
+      }
+      dialog.showModal();
+      (misto.querySelector('input, select') || rada.querySelector('[data-vychozi]')).focus();
+    });
+  }
+  // Esc closes as the window manager's close does: the shown choice, No or Storno.
+  dialog.addEventListener('cancel', (e) => {
+    e.preventDefault();
+    const vychozi = $('dialog-tlacitka').querySelector('[data-vychozi]');
+    if (vychozi) vychozi.click();
+  });
+  dialog.addEventListener('keydown', (e) => {
+    if (e.key === 'Enter' && e.target.tagName !== 'BUTTON') {
+      e.preventDefault();
+      $('dialog-tlacitka').querySelector('button').click();
+    }
+  });
+
+  function zprava(druh, anoNe, obsah) {
+    const tlacitka = anoNe ? [['Ano', 1], ['Ne', 0]] : [['OK', 1]];
+    // Questions that may lose work default to No, so a reflexive Enter loses nothing.
+    return otevriDialog(NAZEV, document.createTextNode(obsah), tlacitka, anoNe ? 'Ne' : 'OK', DRUHY[druh]);
+  }
+
+  function pocet() {
+    const blok = document.createElement('label');
+    const popis = document.createElement('span');
+    const vstup = Object.assign(document.createElement('input'), { type: 'range', min: 1, max: 99, value: 1 });
+    const ukaz = () => { popis.textContent = `OPAKUJ ${vstup.value}x `; };
+    vstup.addEventListener('input', ukaz);
+    ukaz();
+    blok.append(popis, vstup);
+    return otevriDialog('Počet opakování', blok, [['OK', () => Number(vstup.value)]], 'OK');
+  }
+
+  function podminka(popisek) {
+    const blok = document.createElement('label');
+    const vyber = Object.assign(document.createElement('select'), { size: 12 });
+    for (const p of text('vokin_podminky').split('\n').filter(Boolean)) vyber.add(new Option(p, p));
+    vyber.selectedIndex = 0;
+    vyber.addEventListener('dblclick', () => $('dialog-tlacitka').querySelector('button').click());
+    blok.append(popisek + ' ', vyber);
+    return otevriDialog('Výběr podmínky', blok, [['OK', () => vyber.value]], 'OK');
+  }
+
+  function jmenoSouboru(titulek, vychozi) {
+    const vstup = Object.assign(document.createElement('input'), { type: 'text', value: vychozi, spellcheck: false });
+    vstup.setAttribute('aria-label', 'Jméno souboru');
+    queueMicrotask(() => vstup.select());
+    return otevriDialog(titulek, vstup, [['OK', () => vstup.value.trim()], ['Storno', null]], 'Storno');
+  }
+
+  // ---- the browser's turn: a message is not clamped like a nested timer ----
+  const kanal = new MessageChannel();
+  const cekajiciTahy = [];
+  kanal.port1.onmessage = () => cekajiciTahy.shift()();
+  function cekej(ms) {
+    return new Promise((dal) => {
+      if (ms > 0) { setTimeout(dal, ms); return; }
+      cekajiciTahy.push(dal);
+      kanal.port2.postMessage(0);
+    });
+  }
+
+  // ---- the city's canvas: the core's pixels as they are ----
+  const platno = $('mesto');
+  const kresba = platno.getContext('2d');
+  let kreslitPozadovano = false;
+  function nakresli() {
+    kreslitPozadovano = false;
+    const sirka = c('vokin_sirka');
+    const vyska = c('vokin_vyska');
+    if (platno.width !== sirka || platno.height !== vyska) {
+      platno.width = sirka;
+      platno.height = vyska;
+      platno.style.width = sirka * 3 + 'px';
+    }
+    const obraz = kresba.createImageData(sirka, vyska);
+    const body = jadro.HEAPU32;
+    const zacatek = c('vokin_obraz') >>> 2;
+    for (let i = 0; i < sirka * vyska; i++) {
+      const barva = body[zacatek + i];  // 0xFFRRGGBB
+      obraz.data[4 * i] = (barva >>> 16) & 255;
+      obraz.data[4 * i + 1] = (barva >>> 8) & 255;
+      obraz.data[4 * i + 2] = barva & 255;
+      obraz.data[4 * i + 3] = 255;
+    }
+    kresba.putImageData(obraz, 0, 0);
+  }
+  function zmena(co) {
+    ulozZalohu();
+    if (co === 'mesto') {
+      if (!kreslitPozadovano) { kreslitPozadovano = true; requestAnimationFrame(nakresli); }
+    } else if (co === 'pamet') {
+      $('pamet').textContent = text('vokin_pamet');
+      $('seznam').textContent = text('vokin_seznam');
+      const pamet = $('pamet');
+      pamet.scrollTop = pamet.scrollHeight;
+    } else {
+      obnovStav();
+    }
+  }
+
+  // ---- what is enabled follows the core's state, in one place ----
+  const stav = () => (jadro ? c('vokin_stav') : 0);
+  const neulozeno = () => (stav() & 4) !== 0 || obnovenaPrace;
+  function obnovStav() {
+    const s = stav();
+    const bezi = (s & 1) !== 0;
+    const zamceno = bezi || zaneprazdneno;
+    $('radek').disabled = zamceno;
+    for (const b of document.querySelectorAll('#menu button')) b.disabled = zamceno;
+    for (const id of ['stop', 'nejrychleji', 'pauza']) $(id).disabled = !bezi;
+    $('pauza').setAttribute('aria-pressed', String((s & 8) !== 0));
+    $('nejrychleji').setAttribute('aria-pressed', String((s & 16) !== 0));
+    $('rychlost').value = c('vokin_rychlost_ted');
+    $('rychlost').disabled = (s & 16) !== 0;
+    document.body.dataset.bezi = zamceno ? '1' : '0';
+  }
+
+  // The keyboard goes back to the command line, or to the palette in keyboard mode.
+  function vratKlavesnici() {
+    if (dialog.open || zaneprazdneno) return;
+    ($('klavesnice').checked ? $('paleta') : $('radek')).focus();
+  }
+
+  // ---- the command line ----
+  const radek = $('radek');
+  radek.addEventListener('input', () => {
+    // Capitals as typed, by the core's own rule.
+    const { selectionStart: od, selectionEnd: po } = radek;
+    const velke = text('vokin_velkymi', radek.value);
+    if (velke !== radek.value && velke.length === radek.value.length) {
+      radek.value = velke;
+      radek.setSelectionRange(od, po);
+    }
+  });
+  radek.addEventListener('keydown', async (e) => {
+    if (e.key !== 'Enter' || e.repeat) return;
+    e.preventDefault();
+    const radka = radek.value;
+    radek.value = '';
+    const vada = await cekajici('vokin_radek', radka);
+    if (vada > 0) await zprava(0, false, 'Řádek nelze zadat: ' + text('vokin_popis_vady', vada) + '.');
+  });
+
+  // ---- menus ----
+  async function prikaz(akce) {
+    for (const d of document.querySelectorAll('#menu details')) d.open = false;
+    if (akce in PRIKAZY) {
+      const ok = await cekajici('vokin_prikaz', PRIKAZY[akce]);
+      if (ok && akce === 'novy-projekt') obnovenaPrace = false;
+    } else if (akce === 'sbirka') {
+      await sbirka();
+    } else if (akce === 'ulozit-projekt' || akce === 'ulozit-mesto') {
+      await uloz(akce === 'ulozit-projekt');
+    } else if (akce === 'nacist-projekt' || akce === 'nacist-mesto') {
+      const vyber = $('vyber-souboru');
+      vyber.accept = akce === 'nacist-projekt' ? '.vok,.VOK' : '.mes,.MES';
+      vyber.dataset.projekt = akce === 'nacist-projekt' ? '1' : '0';
+      vyber.value = '';
+      vyber.click();
+    }
+    vratKlavesnici();
+  }
+  for (const b of document.querySelectorAll('[data-akce]')) b.addEventListener('click', () => prikaz(b.dataset.akce));
+
+  // ---- the task collection, bundled and read by the core ----
+  async function sbirka() {
+    const pocet = c('vokin_sbirka');
+    if (!pocet) return;
+    const ulohy = Array.from({ length: pocet }, (_, i) => {
+      const [nazev, soubory, ...zadani] = text('vokin_uloha', i).split('\n');
+      return { nazev, mesto: soubory[0] === '1', reseni: soubory[1] === '1', zadani: zadani.join('\n') };
+    });
+    const blok = Object.assign(document.createElement('div'), { id: 'sbirka' });
+    const seznam = Object.assign(document.createElement('select'), { size: 12 });
+    ulohy.forEach((u, i) => seznam.add(new Option(u.nazev, i)));
+    const zadani = document.createElement('pre');
+    const volba = (popis, zaskrtnuto) => {
+      const pole = Object.assign(document.createElement('input'), { type: 'checkbox', checked: zaskrtnuto });
+      const stitek = document.createElement('label');
+      stitek.append(pole, ' ' + popis);
+      return { pole, stitek };
+    };
+    const mesto = volba('Načíst město', true);
+    const reseni = volba('Načíst vzorové řešení', false);
+    const ukaz = () => {
+      const u = ulohy[seznam.selectedIndex];
+      zadani.textContent = u.zadani;
+      mesto.pole.disabled = !u.mesto;
+      reseni.pole.disabled = !u.reseni;
+    };
+    seznam.addEventListener('change', ukaz);
+    seznam.selectedIndex = 0;
+    ukaz();
+    const vpravo = document.createElement('div');
+    vpravo.append(zadani, mesto.stitek, document.createElement('br'), reseni.stitek);
+    blok.append(seznam, vpravo);
+    const vybrana = await otevriDialog('Sbírka úloh', blok,
+      [['Připravit nový projekt', () => seznam.selectedIndex], ['Storno', null]], 'Storno');
+    if (vybrana === null) return;
+    const ok = await cekajici('vokin_priprav', vybrana, !mesto.pole.disabled && mesto.pole.checked ? 1 : 0,
+      !reseni.pole.disabled && reseni.pole.checked ? 1 : 0);
+    if (ok) obnovenaPrace = false;
+  }
+
+  // ---- files: downloaded and opened through the browser, the core's bytes ----
+  async function uloz(projekt) {
+    if (zaneprazdneno || (stav() & 1)) return;
+    const kind = projekt ? 'projekt' : 'mesto';
+    const zadano = await jmenoSouboru(projekt ? 'Uložení projektu' : 'Uložení města', jmena[kind]);
+    if (!zadano) return;
+    const nazev = zadano.includes('.') ? zadano : zadano + (projekt ? '.vok' : '.mes');
+    const misto = c('vokin_uloz', projekt ? 1 : 0);
+    if (!misto) return;
+    const bajty = jadro.HEAPU8.slice(misto, misto + c('vokin_delka'));
+    jmena[kind] = zadano;
+    if (projekt) obnovenaPrace = false;
+    const odkaz = Object.assign(document.createElement('a'), {
+      href: URL.createObjectURL(new Blob([bajty], { type: 'application/octet-stream' })), download: nazev });
+    document.body.append(odkaz);
+    odkaz.click();
+    odkaz.remove();
+    setTimeout(() => URL.revokeObjectURL(odkaz.href), 60000);
+    obnovStav();
+    zapisZalohu();
+  }
+
+  async function nacti(projekt, bajty) {
+    const misto = jadro._malloc(Math.max(bajty.length, 1));
+    jadro.HEAPU8.set(bajty, misto);
+    try {
+      const ok = await cekajici('vokin_nacti', projekt ? 1 : 0, misto, bajty.length);
+      if (ok && projekt) obnovenaPrace = false;
+      return ok;
+    } finally {
+      jadro._free(misto);
+    }
+  }
+  async function nactiSoubor(soubor, projekt) {
+    await nacti(projekt, new Uint8Array(await soubor.arrayBuffer()));
+    jmena[projekt ? 'projekt' : 'mesto'] = soubor.name;
+  }
+  $('vyber-souboru').addEventListener('change', (e) => {
+    const soubor = e.target.files[0];
+    if (soubor) nactiSoubor(soubor, e.target.dataset.projekt === '1');
+  });
+  document.addEventListener('dragover', (e) => e.preventDefault());
+  document.addEventListener('drop', (e) => {
+    e.preventDefault();
+    const soubor = e.dataTransfer.files[0];
+    if (soubor && !zaneprazdneno && !(stav() & 1)) nactiSoubor(soubor, !/\.mes$/i.test(soubor.name));
+  });
+
+  // ---- the pupil's work kept in the browser after every change ----
+  const doTextu = (bajty) => Array.from(bajty, (b) => String.fromCharCode(b)).join('');
+  const zTextu = (s) => Uint8Array.from(s, (z) => z.charCodeAt(0));
+  let zalohaNaplanovana = false;
+  function ulozZalohu() {
+    if (!jadro || zalohaNaplanovana) return;
+    zalohaNaplanovana = true;
+    setTimeout(zapisZalohu, 200);
+  }
+  // At once after a save: a reload right after it must not offer saved work back.
+  function zapisZalohu() {
+    zalohaNaplanovana = false;
+    try {
+      if (!neulozeno()) { localStorage.removeItem(KLIC_ZALOHY); return; }
+      const misto = c('vokin_zaloha');
+      const data = doTextu(jadro.HEAPU8.subarray(misto, misto + c('vokin_delka')));
+      const prikazy = text('vokin_seznam').split('\n').filter(Boolean).slice(4);
+      localStorage.setItem(KLIC_ZALOHY, JSON.stringify({ cas: Date.now(), prikazy, data }));
+    } catch (chyba) {
+      console.warn('Práci nelze uložit v prohlížeči:', chyba);
+    }
+  }
+  async function nabidniZalohu() {
+    let zaloha = null;
+    try { zaloha = JSON.parse(localStorage.getItem(KLIC_ZALOHY)); } catch { zaloha = null; }
+    if (!zaloha || typeof zaloha.data !== 'string') return;
+    const kdy = new Date(zaloha.cas).toLocaleString('cs-CZ');
+    const co = zaloha.prikazy && zaloha.prikazy.length ? 'příkazy ' + zaloha.prikazy.join(', ') : 'žádné nové příkazy';
+    const ano = await zprava(2, true,
+      `V prohlížeči je uložená neuložená práce z ${kdy} (${co}, město a paměť programu). Obnovit ji?`);
+    if (ano && await nacti(true, zTextu(zaloha.data))) {
+      obnovenaPrace = true;
+    } else if (!ano) {
+      localStorage.removeItem(KLIC_ZALOHY);
+    }
+  }
+  window.addEventListener('beforeunload', (e) => {
+    if (jadro && neulozeno()) { e.preventDefault(); e.returnValue = ''; }
+  });
+
+  // ---- the palette and the run controls ----
+  for (const b of document.querySelectorAll('[data-paleta]')) {
+    b.addEventListener('click', () => { c('vokin_paleta', Number(b.dataset.paleta), 0); ulozZalohu(); vratKlavesnici(); });
+  }
+  for (const b of document.querySelectorAll('[data-posun]')) {
+    b.addEventListener('click', () => { c('vokin_paleta', 4, Number(b.dataset.posun)); ulozZalohu(); vratKlavesnici(); });
+  }
+  $('klavesnice').addEventListener('change', vratKlavesnici);
+  $('paleta').tabIndex = -1;
+  const KLAVESY_PALETY = { ArrowRight: [4, 1], ArrowUp: [4, 2], ArrowLeft: [4, 3], ArrowDown: [4, 4], ' ': [3, 0], Enter: [2, 0] };
+  $('paleta').addEventListener('keydown', (e) => {
+    if (!$('klavesnice').checked || e.target !== $('paleta') || e.repeat) return;
+    const akce = KLAVESY_PALETY[e.key] || (/^[1-9]$/.test(e.key) ? [5, Number(e.key)] : null);
+    if (!akce) return;
+    e.preventDefault();
+    c('vokin_paleta', ...akce);
+    ulozZalohu();
+  });
+  $('stop').addEventListener('click', () => c('vokin_stop'));
+  $('pauza').addEventListener('click', () => { c('vokin_pauza', (stav() & 8) ? 0 : 1); obnovStav(); });
+  $('nejrychleji').addEventListener('click', () => { c('vokin_nejrychlejsi', (stav() & 16) ? 0 : 1); obnovStav(); });
+  $('rychlost').addEventListener('input', (e) => c('vokin_rychlost', Number(e.target.value)));
+
+  // The desktop's shortcuts; during a run the menus wait, as on the desktop.
+  const ZKRATKY = { 'Shift+F2': 'ulozit-projekt', 'Shift+F3': 'nacist-projekt', 'Ctrl+F2': 'ulozit-mesto',
+    'Ctrl+F3': 'nacist-mesto', 'Ctrl+F7': 'znicit-zdi', 'Ctrl+F8': 'znicit-znacky', 'Ctrl+F11': 'fixovat',
+    'Ctrl+F12': 'obnovit' };
+  document.addEventListener('keydown', (e) => {
+    const akce = ZKRATKY[(e.shiftKey ? 'Shift+' : e.ctrlKey ? 'Ctrl+' : '') + e.key];
+    if (!akce || dialog.open) return;
+    e.preventDefault();
+    if (!zaneprazdneno && !(stav() & 1)) prikaz(akce);
+  });
+
+  // ---- start ----
+  VokinJadro({ stranka: { zprava, pocet, podminka, cekej, zmena, titulek: (t) => { $('titulek').textContent = t; } } })
+    .then(async (modul) => {
+      jadro = modul;
+      c('vokin_start');
+      zmena('pamet');
+      nakresli();
+      obnovStav();
+      document.body.dataset.pripraveno = '1';
+      await nabidniZalohu();
+      vratKlavesnici();
+    });
+})();
