@@ -3,14 +3,15 @@
 # (Xvfb + openbox on a display of its own), checked from outside with X tools:
 # it ends through Projekt > Konec and through the window manager's close (idle
 # and during a run), the city window and the palette ask for no window-menu,
-# minimise or maximise decorations, and a message box is centred on the screen.
+# minimise or maximise decorations, a message box is centred on the screen,
+# and the zoom keys act under Czech and US keyboard layouts.
 # Exits 77 (skipped) when Xvfb or openbox cannot be started.
 set -uo pipefail
 
 vokin=$(realpath "${1:?usage: plocha.sh PATH-TO-vokin}")
 WAIT=${VOKIN_DESKTOP_WAIT:-30}   # seconds for anything to happen; generous for loaded machines
 
-for nastroj in Xvfb openbox xdotool xprop xwininfo wmctrl xdpyinfo; do
+for nastroj in Xvfb openbox xdotool xprop xwininfo wmctrl xdpyinfo setxkbmap; do
   if ! command -v "$nastroj" >/dev/null 2>&1; then
     echo "SKIP: $nastroj is not installed (scripts/setup installs it)"
     exit 77
@@ -59,6 +60,8 @@ fi
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR
 export QT_QPA_PLATFORM=xcb
+# The zoom the application remembers stays in this test's folder.
+export XDG_CONFIG_HOME=$prac/config
 
 okno() { xdotool search --all --pid "$aplikace" --name "^$1\$" 2>/dev/null | head -1; }
 # Waits until the started application shows its main window and console.
@@ -252,6 +255,52 @@ if spust; then
   wmctrl -i -c "$hlavni"
   dokud hledej_box && xdotool windowactivate --sync "$box" 2>/dev/null && xdotool key Return
   pockej_na_konec "the application ends after the restore and the dialog"
+fi
+
+# 5. The zoom keys, as Czech and US keyboards produce them: the city window
+# grows by 201 pixels a step (10 x 10 fields), 4x would not fit 1280 x 1024.
+velikost_mesta() {
+  misto "$(okno "Město")"
+  [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$1" ]
+}
+zoom() {
+  local klavesy=$1 ocekavana=$2
+  xdotool windowactivate --sync "$konzole" 2>/dev/null || xdotool windowfocus --sync "$konzole"
+  xdotool key "$klavesy"
+  if dokud velikost_mesta "$ocekavana"; then
+    ok "$rozlozeni: $klavesy gives a city window of $ocekavana pixels"
+  else
+    chyba "$rozlozeni: after $klavesy the city window is ${WIDTH}x$HEIGHT, not $ocekavana"
+  fi
+}
+for rozlozeni in us cz; do
+  setxkbmap -display "$DISPLAY" "$rozlozeni" || { chyba "setxkbmap $rozlozeni failed"; continue; }
+  if ! spust; then
+    chyba "$rozlozeni: the application did not show its windows"
+    continue
+  fi
+  if [ "$rozlozeni" = us ]; then
+    zoom ctrl+equal 412
+    zoom ctrl+plus 613
+    zoom ctrl+plus 613
+    zoom ctrl+minus 412
+    zoom ctrl+0 211
+  else
+    zoom ctrl+plus 412
+    zoom ctrl+KP_Add 613
+    zoom ctrl+KP_Subtract 412
+    zoom ctrl+eacute 211
+    zoom ctrl+plus 412
+  fi
+  wmctrl -i -c "$hlavni"
+  pockej_na_konec "$rozlozeni: the application ends after zooming"
+done
+# The last zoom (2x, under cz) is remembered for the next start.
+setxkbmap -display "$DISPLAY" us
+if spust; then
+  if dokud velikost_mesta 412; then ok "the zoom is remembered"; else chyba "the zoom was not remembered"; fi
+  wmctrl -i -c "$hlavni"
+  pockej_na_konec "the application ends"
 fi
 
 exit $selhani

@@ -23,18 +23,10 @@ constexpr int DobaZvyrazneni = 300;  // ms of red on the command line
 TOvladaniForm::TOvladaniForm(Vokin& vokin) : QWidget(nullptr, NastrojoveOkno()), vokin_(vokin) {
   setObjectName(QStringLiteral("OvladaniForm"));
   setWindowTitle(QStringLiteral("Nové příkazy"));
-  QFont pismo = font();
-  pismo.setPixelSize(14);
-  pismo.setBold(true);
-  setFont(pismo);
   resize(540, 381);
 
   Memo_Monitor = new PohledRadku(vokin_.pamet.Radky(), this);
   Memo_Monitor->setObjectName(QStringLiteral("Memo_Monitor"));
-  QFont pevne = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  pevne.setPixelSize(13);
-  pevne.setFixedPitch(true);
-  Memo_Monitor->setFont(pevne);
   Memo_Monitor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo_Monitor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo_Monitor->installEventFilter(this);
@@ -65,6 +57,20 @@ TOvladaniForm::TOvladaniForm(Vokin& vokin) : QWidget(nullptr, NastrojoveOkno()),
   Timer1->setSingleShot(true);
   connect(Timer1, &QTimer::timeout, this, &TOvladaniForm::Timer1Timer);
 
+  NastavMeritko(1);
+}
+
+void TOvladaniForm::NastavMeritko(int meritko) {
+  meritko_ = meritko;
+  QFont pismo = font();
+  pismo.setPixelSize(14 * meritko);
+  pismo.setBold(true);
+  setFont(pismo);
+  QFont pevne = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  pevne.setPixelSize(13 * meritko);
+  pevne.setFixedPitch(true);
+  Memo_Monitor->setFont(pevne);
+  Memo_Monitor->Obnov(false);
   FormResize();
 }
 
@@ -76,8 +82,9 @@ void TOvladaniForm::resizeEvent(QResizeEvent* event) {
 void TOvladaniForm::FormResize() {
   const int w = width();
   const int h = height();
-  Radek->setGeometry(5, h - 25, w - 10, 20);
-  Memo_Monitor->setGeometry(5, 5, w - 10, h - 35);
+  const int vyskaRadku = 20 * meritko_;
+  Radek->setGeometry(5, h - vyskaRadku - 5, w - 10, vyskaRadku);
+  Memo_Monitor->setGeometry(5, 5, w - 10, h - vyskaRadku - 15);
 }
 
 void TOvladaniForm::changeEvent(QEvent* event) {

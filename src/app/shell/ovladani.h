@@ -32,6 +32,8 @@ class TOvladaniForm : public QWidget {
   // The console active, the keyboard on the command line.
   void VratNaRadek();
   bool RadekZvyraznen() const;
+  // The text and the command line's height scaled with the city's zoom.
+  void NastavMeritko(int meritko);
   // The lines typed so far, for Up and Down.
   const HistorieRadku& Historie() const { return historie_; }
 
@@ -59,6 +61,7 @@ class TOvladaniForm : public QWidget {
   FrontaRadku fronta_;
   HistorieRadku historie_;
   QString cekajiciProgram_;
+  int meritko_ = 1;
 };
 
 }  // namespace vokin
