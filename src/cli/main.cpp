@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <cstring>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "cp1250.h"
 #include "files/mesto_soubor.h"
 #include "files/nacitani.h"
+#include "fronta_radku.h"
 #include "language/psany_radek.h"
 #include "obrazek.h"
 #include "terminalovy_hostitel.h"
@@ -29,11 +31,8 @@ int NelzeNacist(const char* ci, const std::string& cesta) {
   return ChybaSouboru;
 }
 
-// Typed as the command line types it: capitals, then Windows-1250. False
-// when a run was cut off: no further line is typed then.
-bool Napis(vokin::Vokin& v, vokin::cli::TerminalovyHostitel& hostitel, const vokin::Text& radek,
-           int64_t limitAkci) {
-  v.ZpracujRadek(radek);
+// After a run cut off by the limit no further line is typed.
+bool PoBehu(vokin::cli::TerminalovyHostitel& hostitel, int64_t limitAkci) {
   if (!hostitel.Preruseno()) return true;
   std::cout << "warning: Běh byl přerušen, protože robot provedl víc než " << limitAkci
             << " akcí; další řádky se už nezadávají." << std::endl;
@@ -88,14 +87,25 @@ int Spust(const vokin::cli::Volby& volby) {
       if (psany.vada != vokin::VadaRadku::Zadna) return SpatneRadek(i + 1, psany.vada);
       radky.push_back(psany.radek);
     }
-    for (size_t i = 0; dal && i < radky.size(); ++i) dal = Napis(v, hostitel, radky[i], volby.limitAkci);
+    for (size_t i = 0; dal && i < radky.size(); ++i) {
+      v.ZpracujRadek(radky[i]);
+      dal = PoBehu(hostitel, volby.limitAkci);
+    }
   } else {
-    std::string radek;
-    for (size_t cislo = 1; dal && std::getline(std::cin, radek); ++cislo) {
-      if (!radek.empty() && radek.back() == '\r') radek.pop_back();
-      const auto psany = vokin::PripravPsanyRadek(radek);
-      if (psany.vada != vokin::VadaRadku::Zadna) return SpatneRadek(cislo, psany.vada);
-      dal = Napis(v, hostitel, psany.radek, volby.limitAkci);
+    // Standard input is typed as a pasted program is: through the same queue,
+    // empty lines passed over, typing stopped by an error box.
+    std::string vstup{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    if (vstup.starts_with("\xEF\xBB\xBF")) vstup.erase(0, 3);
+    // The last line needs no line end.
+    if (!vstup.empty() && vstup.back() != '\n') vstup += '\n';
+    vokin::FrontaRadku fronta;
+    const vokin::Vlozeni vlozeni = fronta.Pridej(vstup);
+    if (vlozeni.vadnyRadek != 0) return SpatneRadek(vlozeni.vadnyRadek, vlozeni.vada);
+    const vokin::Napsano napsano = fronta.Napis(v);
+    dal = PoBehu(hostitel, volby.limitAkci);
+    if (napsano.konec == vokin::KonecPsani::Chyba && !napsano.prvniNenapsany.empty()) {
+      std::cerr << "vokin-run: po chybovém hlášení se další řádky standardního vstupu nezadávají, první z nich: "
+                << vokin::DoUtf8(napsano.prvniNenapsany) << std::endl;
     }
   }
   // A run cut off still leaves its state to be saved, drawn and compared.

@@ -10,15 +10,16 @@ const char* const OtazkaNaZtratu = "POZOR! Všechny neuložené změny budou ztr
 
 }  // namespace
 
-Vokin::Vokin(Hostitel& h)
-    : hostitel(h),
-      pamet(h),
-      kresleni(mesto, ridici, h),
-      uprava(mesto, kresleni, ridici, h),
-      fixace(uprava, h),
+Vokin::Vokin(Hostitel& vnejsi)
+    : hlidany_(vnejsi),
+      hostitel(hlidany_),
+      pamet(hlidany_),
+      kresleni(mesto, ridici, hlidany_),
+      uprava(mesto, kresleni, ridici, hlidany_),
+      fixace(uprava, hlidany_),
       robot(uprava),
-      vykonavac(mesto, robot, kresleni, ridici, pamet, h),
-      dispecer(mesto, robot, pamet, vykonavac, h) {}
+      vykonavac(mesto, robot, kresleni, ridici, pamet, hlidany_),
+      dispecer(mesto, robot, pamet, vykonavac, hlidany_) {}
 
 void Vokin::Start() {
   std::error_code chyba;

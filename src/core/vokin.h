@@ -15,6 +15,7 @@
 #include "files/dokument.h"
 #include "files/projekt_soubor.h"
 #include "files/rezim_dialogu.h"
+#include "hlidany_hostitel.h"
 #include "hostitel.h"
 #include "language/dispecer.h"
 #include "language/pamet.h"
@@ -23,6 +24,9 @@
 namespace vokin {
 
 class Vokin {
+  // First, so that every part is made with it.
+  HlidanyHostitel hlidany_;
+
  public:
   explicit Vokin(Hostitel& hostitel);
   // Its parts drive one city and one memory: a copy would drive the original's.
@@ -86,7 +90,10 @@ class Vokin {
   bool MuzeSkoncit();
 
   void ZpracujRadek(const Text& radek) { dispecer.ZpracujRadek(radek); }
+  // Error boxes shown so far: a line that raised the count was answered by one.
+  long PocetChyb() const { return hlidany_.PocetChyb(); }
 
+  // The host given, seen through the counting of error boxes.
   Hostitel& hostitel;
   Dokument dokument;
   Mesto mesto;

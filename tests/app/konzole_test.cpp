@@ -62,6 +62,12 @@ QStringList Radky(const PohledRadku* memo) {
 class KonzoleTest : public testy::OknaTest {
   Q_OBJECT
 
+  QStringList Historie() const {
+    QStringList radky;
+    for (const Text& r : OvladaniForm->Historie().Radky()) radky << QString::fromStdString(DoUtf8(r));
+    return radky;
+  }
+
  private slots:
   void psaniVelkymiAJenZnakyCp1250_data() {
     QTest::addColumn<QString>("psano");
@@ -78,30 +84,39 @@ class KonzoleTest : public testy::OknaTest {
     QTEST(OvladaniForm->Radek->text(), "radek");
   }
 
-  // Pasting goes through the same checks as typing: a line copied with its
-  // end is that line; a line break or a tab inside refuses the paste whole,
-  // the line stays as it was and flashes red.
+  // Pasting goes through the same checks as typing. Complete lines are typed
+  // as if confirmed with Enter (the text already in the line joins the
+  // first); what follows the last line end stays. A tab or another control
+  // character refuses the paste whole: the line stays and flashes red.
   void vlozeniZeSchranky_data() {
     QTest::addColumn<QString>("psano");
     QTest::addColumn<QString>("schranka");
     QTest::addColumn<QString>("radek");
     QTest::addColumn<bool>("odmitnuto");
-    QTest::newRow("line with its end") << "" << "krok\n" << "KROK" << false;
-    QTest::newRow("Windows line end") << "" << "krok\r\n" << "KROK" << false;
-    QTest::newRow("into the middle") << "vlevo" << " vbok" << "VLEVO VBOK" << false;
-    QTest::newRow("two lines") << "po" << "chop a\nkrok\nkonec" << "PO" << true;
-    QTest::newRow("CR inside") << "pochop " << "a\rb" << "POCHOP " << true;
-    QTest::newRow("tab") << "" << "vlevo\tvbok" << "" << true;
-    QTest::newRow("other control") << "" << QString("kr") + QChar(0x1B) + "ok" << "" << true;
+    QTest::addColumn<QStringList>("napsano");
+    QTest::newRow("line with its end") << "" << "krok\n" << "" << false << QStringList{"KROK"};
+    QTest::newRow("Windows line end") << "" << "krok\r\n" << "" << false << QStringList{"KROK"};
+    QTest::newRow("into the middle") << "vlevo" << " vbok" << "VLEVO VBOK" << false << QStringList{};
+    QTest::newRow("two lines") << "po" << "chop a\nkrok\nkonec" << "KONEC" << false
+                               << QStringList{"POCHOP A", "KROK"};
+    QTest::newRow("outside Windows-1250 dropped")
+        << "" << QString("kr\u0436ok\nvlevo") << "VLEVO" << false << QStringList{"KROK"};
+    QTest::newRow("CR inside") << "pochop " << "a\rb" << "POCHOP " << true << QStringList{};
+    QTest::newRow("tab") << "" << "vlevo\tvbok" << "" << true << QStringList{};
+    QTest::newRow("tab in a program") << "kr" << "ok\nvlevo\tvbok\nkrok\n" << "KR" << true << QStringList{};
+    QTest::newRow("other control") << "" << QString("kr") + QChar(0x1B) + "ok" << "" << true << QStringList{};
   }
 
   void vlozeniZeSchranky() {
     QFETCH(QString, psano);
     QFETCH(QString, schranka);
+    QFETCH(QStringList, napsano);
     QVERIFY(QTest::qWaitForWindowActive(OvladaniForm));
     testy::Pis(OvladaniForm->Radek, psano);
     QApplication::clipboard()->setText(schranka);
     QTest::keyClick(OvladaniForm->Radek, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(Historie(), napsano);
     QTEST(OvladaniForm->Radek->text(), "radek");
     QTEST(OvladaniForm->RadekZvyraznen(), "odmitnuto");
 
@@ -113,6 +128,99 @@ class KonzoleTest : public testy::OknaTest {
     };
     for (const Text& r : prostredi_->Jadro().pamet.Radky()) QVERIFY(!ridici(r));
     for (const Text& jmeno : prostredi_->Jadro().pamet.Seznam()) QVERIFY(!ridici(jmeno));
+  }
+
+  // A pasted definition, by either paste key, leaves the memory that typing
+  // it leaves; an empty line inside (text from a mail) does not close a block.
+  void vlozenaDefiniceJakoNapsana_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QKeyCombination>("klavesa");
+    const QKeyCombination ctrlV(Qt::ControlModifier, Qt::Key_V);
+    QTest::newRow("typed") << QString() << ctrlV;
+    QTest::newRow("Ctrl+V") << "pochop tam\nkrok\nopakuj 2\nvlevo vbok\nkonec\nkonec\n" << ctrlV;
+    QTest::newRow("Shift+Insert, empty lines inside")
+        << "\r\npochop tam\r\n\r\nkrok\r\nopakuj 2\r\n\r\nvlevo vbok\r\nkonec\r\n\r\nkonec\r\n"
+        << QKeyCombination(Qt::ShiftModifier, Qt::Key_Insert);
+  }
+
+  void vlozenaDefiniceJakoNapsana() {
+    QFETCH(QString, text);
+    QFETCH(QKeyCombination, klavesa);
+    if (text.isNull()) {
+      for (const char* r : {"pochop tam", "krok", "opakuj 2", "vlevo vbok", "konec", "konec"}) prostredi_->Napis(r);
+    } else {
+      QApplication::clipboard()->setText(text);
+      QTest::keyClick(OvladaniForm->Radek, klavesa.key(), klavesa.keyboardModifiers());
+    }
+    QTRY_COMPARE(Radky(OvladaniForm->Memo_Monitor),
+                 (QStringList{"", "TAM", "  KROK", "  OPAKUJ 2", "    VLEVO VBOK", "  KONEC", "KONEC"}));
+    QVERIFY(!prostredi_->Jadro().dispecer.Uci());
+    QVERIFY(prostredi_->zpravy.empty());
+    QVERIFY(OvladaniForm->Radek->text().isEmpty());
+    QCOMPARE(Historie(), (QStringList{"POCHOP TAM", "KROK", "OPAKUJ 2", "VLEVO VBOK", "KONEC"}));
+  }
+
+  // An error box on the third pasted line: lines 4 and 5 are not typed, the
+  // fourth waits in the command line, with the keyboard.
+  void chybaZastaviVkladani() {
+    QApplication::clipboard()->setText("krok\nvlevo vbok\nskok\nkrok\npoloz\n");
+    QTest::keyClick(OvladaniForm->Radek, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(OvladaniForm->Radek->text(), QStringLiteral("KROK"));
+    QCOMPARE(prostredi_->zpravy.size(), size_t{1});
+    QCOMPARE(prostredi_->zpravy[0].text, std::string("Neznámý příkaz!"));
+    const Mesto& m = prostredi_->Jadro().mesto;
+    QCOMPARE(m.X, int16_t{2});
+    QCOMPARE(m.Y, int16_t{10});
+    QCOMPARE(m.Smer, int16_t{2});
+    QCOMPARE(Historie(), (QStringList{"KROK", "VLEVO VBOK", "SKOK"}));
+    QTRY_VERIFY(OvladaniForm->Radek->hasFocus());
+  }
+
+  // A line that starts a run waits for its end; stop drops the rest.
+  void stopBehemVlozenehoBehu() {
+    for (const char* r : {"pochop tocit", "dokud neni znacka", "vlevo vbok", "konec", "konec"}) {
+      prostredi_->Napis(r);
+    }
+    int akci = 0;
+    prostredi_->Hostitel().priProdleve = [&] {
+      if (++akci == 4) UpravaMestaForm->RSb1->click();
+    };
+    QApplication::clipboard()->setText("vlevo vbok\ntocit\nkrok\npoloz\nzbytek");
+    QTest::keyClick(OvladaniForm->Radek, Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE(Historie().size(), 6);
+    QTRY_VERIFY(OvladaniForm->Radek->isEnabled());
+    prostredi_->Hostitel().priProdleve = nullptr;
+    QCOMPARE(akci, 4);  // four paced turns of TOCIT, then the stop
+    QCOMPARE(Historie().mid(4), (QStringList{"VLEVO VBOK", "TOCIT"}));
+    const Mesto& m = prostredi_->Jadro().mesto;
+    QCOMPARE(m.X, int16_t{1});
+    QCOMPARE(m.Smer, int16_t{2});  // five left turns from east
+    QVERIFY(OvladaniForm->Radek->text().isEmpty());
+    QVERIFY(prostredi_->zpravy.empty());
+  }
+
+  // Up and Down walk the lines typed so far as a terminal does, Down past the
+  // newest gives back what was being written; Esc empties the line.
+  void historieRadku() {
+    prostredi_->Napis("krok");
+    prostredi_->Napis("neco");
+    prostredi_->Napis("vlevo vbok");
+    testy::Pis(OvladaniForm->Radek, "kr");
+    const struct {
+      Qt::Key klavesa;
+      const char* radek;
+    } kroky[] = {
+        {Qt::Key_Up, "VLEVO VBOK"}, {Qt::Key_Up, "NECO"},       {Qt::Key_Up, "KROK"}, {Qt::Key_Up, "KROK"},
+        {Qt::Key_Down, "NECO"},     {Qt::Key_Down, "VLEVO VBOK"}, {Qt::Key_Down, "KR"}, {Qt::Key_Down, "KR"},
+        {Qt::Key_Up, "VLEVO VBOK"}, {Qt::Key_Escape, ""},       {Qt::Key_Up, "VLEVO VBOK"},
+    };
+    for (const auto& k : kroky) {
+      QTest::keyClick(OvladaniForm->Radek, k.klavesa);
+      QCOMPARE(OvladaniForm->Radek->text(), QString::fromUtf8(k.radek));
+    }
+    // A recalled line is typed again with Enter.
+    QTest::keyClick(OvladaniForm->Radek, Qt::Key_Return);
+    QCOMPARE(prostredi_->Jadro().mesto.Smer, int16_t{3});
   }
 
   // A line the shared gate refuses never reaches the core, even when the

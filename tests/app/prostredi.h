@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QObject>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -61,6 +63,12 @@ inline void AzBudeOtevreno(std::function<void(QWidget*)> odpovez) {
   hodiny->start(10);
 }
 
+// Settings go to a folder of the test run's own, never the user's.
+inline void OddelNastaveni() {
+  static QTemporaryDir slozka;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, slozka.path());
+}
+
 struct Zaznam {
   DruhZpravy druh;
   std::string text;  // UTF-8
@@ -68,7 +76,7 @@ struct Zaznam {
 
 class Prostredi {
  public:
-  Prostredi() : aplikace_(std::make_unique<Aplikace>()) {
+  Prostredi() : aplikace_((OddelNastaveni(), std::make_unique<Aplikace>())) {
     Hostitel().odpovedZpravy = [this](DruhZpravy druh, Tlacitka tlacitka, const Text& text) {
       zpravy.push_back({druh, DoUtf8(text)});
       if (priZprave) priZprave();
@@ -114,6 +122,9 @@ class OknaTest : public QObject {
 
  private slots:
   void init() {
+    // Every test function starts without remembered settings.
+    OddelNastaveni();
+    QSettings(QStringLiteral("vokin"), QStringLiteral("vokin")).clear();
     prostredi_ = std::make_unique<Prostredi>();
     OknaAplikace& o = prostredi_->Okna();
     Form1 = o.Form1.get();

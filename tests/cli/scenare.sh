@@ -207,6 +207,23 @@ RADKY
     rc=$?
     ocekavej_kod 0
     [ "$(tail -n 1 out)" = "X=2 Y=9 Smer=2 pole=." ] || fail "lines from standard input not typed"
+    # Typed as a pasted program: a BOM dropped, the empty lines inside the
+    # definition passed over (typed, one would end the definition), and the
+    # last line needs no end; the project is the one typing leaves.
+    printf '\xEF\xBB\xBFpochop tam\n\nkrok\r\nopakuj 2\n\nvlevo vbok\nkonec\n\nkonec' |
+      "$RUN" --save-project vlozeny.vok >out 2>err
+    rc=$?
+    ocekavej_kod 0
+    [ ! -s out ] || fail "unexpected box"
+    spust -e "pochop tam" -e "krok" -e "opakuj 2" -e "vlevo vbok" -e "konec" -e "konec" --save-project psany.vok
+    cmp psany.vok vlozeny.vok || fail "the piped definition differs from the typed one"
+    # The error box on the third line stops typing; the first line not typed is named.
+    printf 'krok\nvlevo vbok\nskok\nkrok\npoloz\n' | "$RUN" --show >out 2>err
+    rc=$?
+    ocekavej_kod 0
+    [ "$(head -n 1 out)" = "error: Neznámý příkaz!" ] || fail "no error box"
+    [ "$(tail -n 1 out)" = "X=2 Y=10 Smer=2 pole=." ] || fail "lines after the error box were typed"
+    grep -q "první z nich: KROK$" err || fail "the first line not typed is not named"
     ;;
 
   spatne_pouziti)

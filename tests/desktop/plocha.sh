@@ -6,14 +6,15 @@
 # palette ask for no window-menu, minimise or maximise decorations, message
 # boxes and dialogs are centred, the keyboard is where the pupil expects it
 # after every box, menu and dialog, a held key acts once, a loop without
-# actions can be paused and stopped, minimising one tool window hides no other.
+# actions can be paused and stopped, minimising one tool window hides no other,
+# and the zoom keys act under Czech and US keyboard layouts.
 # Exits 77 (skipped) when Xvfb or openbox cannot be started.
 set -uo pipefail
 
 vokin=$(realpath "${1:?usage: plocha.sh PATH-TO-vokin}")
 WAIT=${VOKIN_DESKTOP_WAIT:-30}   # seconds for anything to happen; generous for loaded machines
 
-for nastroj in Xvfb openbox xdotool xprop xwininfo wmctrl xdpyinfo import convert; do
+for nastroj in Xvfb openbox xdotool xprop xwininfo wmctrl xdpyinfo setxkbmap import convert; do
   if ! command -v "$nastroj" >/dev/null 2>&1; then
     echo "SKIP: $nastroj is not installed (scripts/setup installs it)"
     exit 77
@@ -62,6 +63,8 @@ fi
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR
 export QT_QPA_PLATFORM=xcb
+# The zoom the application remembers stays in this test's folder.
+export XDG_CONFIG_HOME=$prac/config
 
 okno() { xdotool search --all --pid "$aplikace" --name "^$1\$" 2>/dev/null | head -1; }
 # Waits until the started application shows its main window and console.
@@ -266,6 +269,52 @@ if spust; then
   wmctrl -i -c "$hlavni"
   dokud hledej_box && xdotool windowactivate --sync "$box" 2>/dev/null && xdotool key shift+Tab Return
   pockej_na_konec "the application ends after the restore and the dialog"
+fi
+
+# 5. The zoom keys, as Czech and US keyboards produce them: the city window
+# grows by 201 pixels a step (10 x 10 fields), 4x would not fit 1280 x 1024.
+velikost_mesta() {
+  misto "$(okno "Město")"
+  [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$1" ]
+}
+zoom() {
+  local klavesy=$1 ocekavana=$2
+  xdotool windowactivate --sync "$konzole" 2>/dev/null || xdotool windowfocus --sync "$konzole"
+  xdotool key "$klavesy"
+  if dokud velikost_mesta "$ocekavana"; then
+    ok "$rozlozeni: $klavesy gives a city window of $ocekavana pixels"
+  else
+    chyba "$rozlozeni: after $klavesy the city window is ${WIDTH}x$HEIGHT, not $ocekavana"
+  fi
+}
+for rozlozeni in us cz; do
+  setxkbmap -display "$DISPLAY" "$rozlozeni" || { chyba "setxkbmap $rozlozeni failed"; continue; }
+  if ! spust; then
+    chyba "$rozlozeni: the application did not show its windows"
+    continue
+  fi
+  if [ "$rozlozeni" = us ]; then
+    zoom ctrl+equal 412
+    zoom ctrl+plus 613
+    zoom ctrl+plus 613
+    zoom ctrl+minus 412
+    zoom ctrl+0 211
+  else
+    zoom ctrl+plus 412
+    zoom ctrl+KP_Add 613
+    zoom ctrl+KP_Subtract 412
+    zoom ctrl+eacute 211
+    zoom ctrl+plus 412
+  fi
+  wmctrl -i -c "$hlavni"
+  pockej_na_konec "$rozlozeni: the application ends after zooming"
+done
+# The last zoom (2x, under cz) is remembered for the next start.
+setxkbmap -display "$DISPLAY" us
+if spust; then
+  if dokud velikost_mesta 412; then ok "the zoom is remembered"; else chyba "the zoom was not remembered"; fi
+  wmctrl -i -c "$hlavni"
+  pockej_na_konec "the application ends"
 fi
 
 # From here on the keyboard and the windows, as a pupil meets them: first
@@ -482,6 +531,8 @@ kontroly() {
 dialog=""
 hledej_dialog() { dialog=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1); [ -n "$dialog" ]; }
 
+# At the zoom of a first start (1x), which the checks' pixel offsets assume.
+rm -rf "$XDG_CONFIG_HOME"
 spravce=1
 kontroly "openbox"
 # The bare X server: the window manager goes.

@@ -45,10 +45,20 @@ TMestoForm::TMestoForm(Vokin& vokin, OknaAplikace& okna)
   PrizpusobVelikost();
 }
 
-void TMestoForm::PrizpusobVelikost() {
+QSize TMestoForm::VelikostPriMeritku(int meritko) const {
   const Platno& obraz = vokin_.kresleni.Obraz();
-  Image_Mesto->setGeometry(Okraj, Okraj, obraz.Sirka(), obraz.Vyska());
-  setFixedSize(obraz.Sirka() + 2 * Okraj, obraz.Vyska() + 2 * Okraj);
+  return {obraz.Sirka() * meritko + 2 * Okraj, obraz.Vyska() * meritko + 2 * Okraj};
+}
+
+void TMestoForm::PrizpusobVelikost() {
+  const QSize velikost = VelikostPriMeritku(Image_Mesto->Meritko());
+  Image_Mesto->setGeometry(Okraj, Okraj, velikost.width() - 2 * Okraj, velikost.height() - 2 * Okraj);
+  setFixedSize(velikost);
+}
+
+void TMestoForm::NastavMeritko(int meritko) {
+  Image_Mesto->NastavMeritko(meritko);
+  PrizpusobVelikost();
 }
 
 void TMestoForm::Prekresli() {

@@ -22,8 +22,11 @@ class TMestoForm : public QWidget {
  public:
   TMestoForm(Vokin& vokin, OknaAplikace& okna);
 
-  // Client area: the canvas plus a 5-pixel frame each way.
+  // Client area: the canvas at the zoom plus a 5-pixel frame each way.
   void PrizpusobVelikost();
+  QSize VelikostPriMeritku(int meritko) const;
+  // The picture scaled 1x..4x; the canvas stays 1:1.
+  void NastavMeritko(int meritko);
   // The canvas changed: show it at once.
   void Prekresli();
   // Between two steps of a run: events, the pause, then the speed's wait.

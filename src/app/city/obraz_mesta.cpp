@@ -14,13 +14,18 @@ ObrazMesta::ObrazMesta(const Platno& platno, QWidget* rodic) : QWidget(rodic), p
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void ObrazMesta::NastavMeritko(int meritko) {
+  meritko_ = meritko;
+  update();
+}
+
 void ObrazMesta::paintEvent(QPaintEvent*) {
   if (platno_.Sirka() == 0 || platno_.Vyska() == 0) return;
   QPainter p(this);
-  // One canvas pixel per logical pixel; on a high-density screen each is
-  // repeated, not blurred.
+  // One canvas pixel per logical pixel times the zoom; on a high-density
+  // screen or zoomed each is repeated, not blurred.
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  p.drawImage(QPoint(0, 0), ObrazPlatna(platno_));
+  p.drawImage(QRect(0, 0, platno_.Sirka() * meritko_, platno_.Vyska() * meritko_), ObrazPlatna(platno_));
 }
 
 }  // namespace vokin

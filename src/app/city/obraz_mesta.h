@@ -1,5 +1,6 @@
 #pragma once
-// Image_Mesto: the core's canvas shown pixel for pixel, never smoothed.
+// Image_Mesto: the core's canvas shown pixel for pixel, never smoothed; at
+// a zoom each canvas pixel is a square of that many pixels.
 #include <QImage>
 #include <QWidget>
 
@@ -17,11 +18,15 @@ class ObrazMesta : public QWidget {
  public:
   ObrazMesta(const Platno& platno, QWidget* rodic);
 
+  int Meritko() const { return meritko_; }
+  void NastavMeritko(int meritko);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   const Platno& platno_;
+  int meritko_ = 1;
 };
 
 }  // namespace vokin

@@ -21,6 +21,7 @@
 #include "app/shell/oprog.h"
 #include "app/shell/ovladani.h"
 #include "app/shell/pozadi.h"
+#include "app/shell/priblizeni.h"
 #include "app/shell/rozvrzeni.h"
 #include "app/shell/seznam.h"
 #include "app/shell/ucebnice.h"
@@ -161,7 +162,8 @@ void TForm1::FormShow() {
   // immediate mode, and a new project without a question.
   vokin_.Start();
 
-  okna_.MestoForm->PrizpusobVelikost();
+  // The remembered zoom, as far as it fits this screen.
+  okna_.Priblizeni().Uplatni();
   okna_.MestoForm->show();
   okna_.UpravaMestaForm->show();
   okna_.OvladaniForm->show();

@@ -11,6 +11,7 @@
 #include "app/files/ulozeni.h"
 #include "app/shell/okna_aplikace.h"
 #include "app/shell/ovladani.h"
+#include "app/shell/priblizeni.h"
 #include "app/shell/seznam.h"
 #include "app/shell/vlastnik_klavesnice.h"
 #include "app/shell/zprava.h"
@@ -64,7 +65,7 @@ void HostitelQt::PrekresliPlatno() { okna_->MestoForm->Prekresli(); }
 
 void HostitelQt::RozmerMestaZmenen() {
   // The start-up layout again, for the city window's new size.
-  okna_->MestoForm->PrizpusobVelikost();
+  okna_->Priblizeni().Uplatni();
   okna_->Form1->RozmistiOkna();
 }
 

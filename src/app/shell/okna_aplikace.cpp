@@ -18,6 +18,7 @@
 #include "app/shell/hlidac_oken.h"
 #include "app/shell/okna.h"
 #include "app/shell/ovladani.h"
+#include "app/shell/priblizeni.h"
 #include "app/shell/seznam.h"
 #include "app/shell/ucebnice.h"
 #include "app/shell/vlastnik_klavesnice.h"
@@ -57,6 +58,7 @@ OknaAplikace::OknaAplikace(Vokin& vokin) : vokin_(vokin) {
   hlidac_ = std::make_unique<HlidacOken>(*this);
   new RovnaniOken(*this);
   klavesnice_ = std::make_unique<VlastnikKlavesnice>(*this);
+  priblizeni_ = std::make_unique<PriblizeniMesta>(*this);
   ObnovStav();
 }
 

@@ -26,6 +26,7 @@ class TPocetOpakovaniForm;
 class TUcebniceForm;
 class HlidacOken;
 class VlastnikKlavesnice;
+class PriblizeniMesta;
 
 // Whom a window stays above: the main window (dialogs), or the whole
 // application's group (the tool windows; see Popisy).
@@ -67,6 +68,8 @@ class OknaAplikace {
   // change: the modal still open, the palette in keyboard mode, or the
   // command line; never the main window's backdrop.
   VlastnikKlavesnice& Klavesnice() { return *klavesnice_; }
+  // The city window's zoom, with the console's and the list's text.
+  PriblizeniMesta& Priblizeni() { return *priblizeni_; }
 
   std::unique_ptr<TForm1> Form1;
   std::unique_ptr<TMestoForm> MestoForm;
@@ -88,6 +91,7 @@ class OknaAplikace {
   bool konci_ = false;
   std::unique_ptr<HlidacOken> hlidac_;
   std::unique_ptr<VlastnikKlavesnice> klavesnice_;
+  std::unique_ptr<PriblizeniMesta> priblizeni_;
   std::unique_ptr<TUcebniceForm> ucebnice_;
 };
 

@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "fronta_radku.h"
+#include "language/historie_radku.h"
 #include "vokin.h"
 
 class QLineEdit;
@@ -30,6 +32,10 @@ class TOvladaniForm : public QWidget {
   // The console active, the keyboard on the command line.
   void VratNaRadek();
   bool RadekZvyraznen() const;
+  // The text and the command line's height scaled with the city's zoom.
+  void NastavMeritko(int meritko);
+  // The lines typed so far, for Up and Down.
+  const HistorieRadku& Historie() const { return historie_; }
 
   PohledRadku* Memo_Monitor = nullptr;
   QLineEdit* Radek = nullptr;
@@ -44,10 +50,18 @@ class TOvladaniForm : public QWidget {
   void FormResize();
   void FormActivate();
   void RadekKeyPress();
+  // Up, Down and Esc on the command line; true when the key was taken.
+  bool KlavesaRadku(int klavesa);
+  // A paste with a line break: the command line's whole text with it.
+  void NapisProgram(const QString& text);
   void Timer1Timer();
 
   Vokin& vokin_;
   QPalette normalniPaleta_;
+  FrontaRadku fronta_;
+  HistorieRadku historie_;
+  QString cekajiciProgram_;
+  int meritko_ = 1;
 };
 
 }  // namespace vokin

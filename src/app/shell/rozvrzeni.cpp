@@ -21,4 +21,11 @@ Rozvrzeni SpoctiRozvrzeni(const VstupRozvrzeni& v) {
   return r;
 }
 
+bool RozvrzeniSeVejde(const VstupRozvrzeni& vstup) {
+  const Rozvrzeni r = SpoctiRozvrzeni(vstup);
+  const QRect& s = vstup.obrazovka;
+  return s.contains(r.mesto) && s.contains(r.paleta) && s.contains(r.ovladani) && s.contains(r.seznam) &&
+         r.ovladani.width() >= MinimalniSirkaKonzole;
+}
+
 }  // namespace vokin

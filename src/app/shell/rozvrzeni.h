@@ -23,7 +23,13 @@ struct Rozvrzeni {
 };
 
 constexpr int MinimalniVyskaSeznamu = 160;
+// Narrower, the console's command line would not hold a line of a program.
+constexpr int MinimalniSirkaKonzole = 200;
 
 Rozvrzeni SpoctiRozvrzeni(const VstupRozvrzeni& vstup);
+
+// Every window of the layout lies on the screen and the console keeps its
+// width, so no window covers another's controls (the palette's stop button).
+bool RozvrzeniSeVejde(const VstupRozvrzeni& vstup);
 
 }  // namespace vokin

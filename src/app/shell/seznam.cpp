@@ -13,15 +13,19 @@ TSeznamForm::TSeznamForm(Vokin& vokin, OknaAplikace& okna)
     : QWidget(nullptr, NastrojoveOkno()), vokin_(vokin), okna_(okna) {
   setObjectName(QStringLiteral("SeznamForm"));
   setWindowTitle(QStringLiteral("Známé příkazy"));
-  // Laid out for 120 pixels per inch; scaled to this screen.
-  QFont pismo = font();
-  pismo.setPixelSize(qRound(16 * MeritkoZ120Dpi(this)));
-  setFont(pismo);
-
   // The pupil reads the list; nothing is done on a double click.
   ListBox_Seznam = new PohledRadku(vokin_.pamet.Seznam(), this);
   ListBox_Seznam->setObjectName(QStringLiteral("ListBox_Seznam"));
+  NastavMeritko(1);
   FormResize();
+}
+
+void TSeznamForm::NastavMeritko(int meritko) {
+  // Laid out for 120 pixels per inch; scaled to this screen.
+  QFont pismo = font();
+  pismo.setPixelSize(qRound(16 * MeritkoZ120Dpi(this)) * meritko);
+  setFont(pismo);
+  ListBox_Seznam->Obnov(false);
 }
 
 void TSeznamForm::resizeEvent(QResizeEvent* event) {

@@ -18,6 +18,8 @@ class TSeznamForm : public QWidget {
 
   // The list shows the core's known-command list again.
   void ObnovSeznam();
+  // The text scaled with the city's zoom.
+  void NastavMeritko(int meritko);
 
   PohledRadku* ListBox_Seznam = nullptr;
 

@@ -25,9 +25,10 @@ QString UpravPsanyText(const QString& text) {
 }
 
 QValidator::State ValidatorRadku::validate(QString& vstup, int& pozice) const {
-  // A line copied together with its line end is that line.
-  while (vstup.endsWith(QLatin1Char('\n')) || vstup.endsWith(QLatin1Char('\r'))) vstup.chop(1);
-  pozice = std::min(pozice, static_cast<int>(vstup.size()));
+  if (vstup.contains(QLatin1Char('\n')) && priProgramu) {
+    priProgramu(vstup);
+    return Invalid;
+  }
   if (MaRidiciZnak(vstup)) return Invalid;
   // The cursor stays behind the same character: whatever was dropped before
   // it shortens the text in front of it.
