@@ -17,6 +17,11 @@ class HlidanyHostitel : public Hostitel {
     if (druh == DruhZpravy::Chyba) ++chyb_;
     return h_.Zprava(druh, tlacitka, text);
   }
+  Odpoved ZpravaSCestami(DruhZpravy druh, Tlacitka tlacitka, const Text& text,
+                         const std::vector<std::filesystem::path>& cesty, const Text& dodatek) override {
+    if (druh == DruhZpravy::Chyba) ++chyb_;
+    return h_.ZpravaSCestami(druh, tlacitka, text, cesty, dodatek);
+  }
   int PocetOpakovani() override { return h_.PocetOpakovani(); }
   Text UrceniPodminky(const Text& popisek) override { return h_.UrceniPodminky(popisek); }
   void Prodleva() override { h_.Prodleva(); }

@@ -99,21 +99,26 @@ TEST(MestaUloh, VzoroveReseniDojdeKCiliVKazdemMeste) {
   }
 }
 
-// Enabled once the manifest holds the extra cities of every task.
-TEST(MestaUloh, DISABLED_ProgramJenProMestoZakaNekdeSelze) {
-  // The programs teachers quoted, and for every task the sample solution's
-  // own actions in the pupil's city replayed blindly.
+// The tasks whose texts say that a distance, a heading or a pile must not
+// matter, by their commands: a program hard-coded for the pupil's city (the
+// ones teachers quoted, and the sample solution's own actions replayed
+// blindly) fails in one of the task's cities at least.
+TEST(MestaUloh, ProgramJenProMestoZakaNekdeSelze) {
   const std::map<std::string, std::vector<std::string>> citovane = {
-      {"07", {"KROK", "KROK", "KROK", "KROK", "KROK"}},
-      {"08", {"OPAKUJ 6", "KROK", "KONEC"}},
-      {"09", {"VLEVO VBOK", "VLEVO VBOK", "VLEVO VBOK"}},
-      {"10", {"OPAKUJ 9", "ZVEDNI", "KONEC"}},
+      {"KE ZDI", {"KROK", "KROK", "KROK", "KROK", "KROK"}},
+      {"NAJDI", {"OPAKUJ 6", "KROK", "KONEC"}},
+      {"NA SEVER", {"VLEVO VBOK", "VLEVO VBOK", "VLEVO VBOK"}},
+      {"SEBER VSE", {"OPAKUJ 9", "ZVEDNI", "KONEC"}},
   };
-  const std::vector<std::string> ulohy = {"07", "08", "09", "10", "11", "12", "18", "19", "22"};
+  const std::vector<std::string> ulohy = {"KE ZDI", "NAJDI", "NA SEVER", "SEBER VSE", "OBVOD",
+                                          "DOMU", "TAM A ZPET", "ZDVOJ", "DOPROSTRED"};
+  size_t nalezeno = 0;
   for (const auto& u : UlohyUcitele()) {
-    if (std::find(ulohy.begin(), ulohy.end(), u.cislo) == ulohy.end()) continue;
+    const std::string prikaz = u.prikaz;
+    if (std::find(ulohy.begin(), ulohy.end(), prikaz) == ulohy.end()) continue;
+    ++nalezeno;
     std::vector<std::vector<std::string>> programy{AkceVzoru(u)};
-    if (citovane.count(u.cislo)) programy.push_back(citovane.at(u.cislo));
+    if (citovane.count(prikaz)) programy.push_back(citovane.at(prikaz));
     for (const auto& program : programy) {
       SCOPED_TRACE(u.cislo + ": " + std::to_string(program.size()) + " lines, first " + program.front());
       const Projekt projekt = Nauc(u, program);
@@ -126,6 +131,7 @@ TEST(MestaUloh, DISABLED_ProgramJenProMestoZakaNekdeSelze) {
       EXPECT_TRUE(selhal) << "passes in all " << u.mesta.size() << " cities";
     }
   }
+  EXPECT_EQ(nalezeno, ulohy.size()) << "a named task is missing from the manifest";
 }
 
 }  // namespace

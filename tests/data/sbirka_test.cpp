@@ -188,7 +188,8 @@ TEST_F(Sbirka, ProjektUlohyNeseDrivejsiPrikazy) {
     HlidanyVokin h;
     ASSERT_EQ(PripravUlohu(h.v, ulohy_[i], SlozkaDat, {.mesto = true, .reseni = false}),
               VysledekPripravy::Hotova);
-    EXPECT_EQ(h.hostitel.Texty().size(), 1u) << "the question only";
+    // Nothing unsaved: no question, no other message.
+    EXPECT_EQ(h.hostitel.Texty().size(), 0u);
     EXPECT_TRUE(h.v.mesto.StejneJako(NactiMesto(SlozkaDat / mesta.at(0).mesto)));
     const std::vector<Text> zacatek = h.v.pamet.Seznam();
     EXPECT_GT(zacatek.size(), 4u) << "more than the built-ins";

@@ -207,8 +207,10 @@ RADKY
     mkdir -p kopie/bin && cp "$TRIDA" kopie/bin/
     (cd kopie && bin/vokin-trida 1 ../odevzdane >../out 2>../err); rc=$?
     ocekavej_kod 1
-    [ "$(cat err)" = "vokin-trida: Tabulka úloh pro učitele nebyla nalezena: soubor ucitele.txt není ve složce $T/kopie \
-ani ve složce $T/kopie/bin/data ani ve složce $T/kopie/share/vokin." ] || fail "no manifest found"
+    [ "$(cat err)" = "vokin-trida: Tabulka úloh pro učitele nebyla nalezena: soubor ucitele.txt není v žádné z těchto složek:
+$T/kopie
+$T/kopie/bin/data
+$T/kopie/share/vokin" ] || fail "no manifest found: $(cat err)"
     cp ucitel/ulohy.txt kopie/ucitele.txt
     cp -r ucitel/mesta ucitel/reseni.vok kopie/
     (cd kopie && bin/vokin-trida --max-actions 1000 1 ../odevzdane >../out 2>../err); rc=$?

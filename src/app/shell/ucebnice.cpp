@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "app/shell/dekorace.h"
 #include "cp1250.h"
 #include "tasks/hledani.h"
 
@@ -28,8 +29,15 @@ QString BezRozmeruObrazku(QString html) {
 
 }  // namespace
 
-TUcebniceForm::TUcebniceForm(Hostitel& hostitel) : QWidget(nullptr, Qt::Window), hostitel_(hostitel) {
+TUcebniceForm::TUcebniceForm(Hostitel& hostitel)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint |
+                           Qt::WindowCloseButtonHint),
+      hostitel_(hostitel) {
   setObjectName(QStringLiteral("UcebniceForm"));
+  // Like the tool windows it belongs to the application's group: a window
+  // manager keeps the group's tool windows above its other windows, and the
+  // textbook must not end up beneath them.
+  PatriSkupine(this);
   setWindowTitle(QStringLiteral("Učebnice jazyka"));
   Text = new QTextBrowser(this);
   Text->setObjectName(QStringLiteral("Text"));

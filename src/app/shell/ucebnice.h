@@ -1,6 +1,6 @@
 #pragma once
-// "Učebnice jazyka": the textbook doc/vok98kni.htm in a window of Vokin's
-// own (the page is plain HTML without scripts), with a button that hands it
+// "Učebnice jazyka": the textbook doc/vok98kni.htm in a modeless window of
+// Vokin's own (the page is plain HTML without scripts), with a button that hands it
 // to the system's viewer, the way to print it.
 #include <QWidget>
 #include <filesystem>

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "argumenty.h"
+#include "bezobsluzny_hostitel.h"
 #include "cp1250.h"
 #include "files/soubor.h"
 #include "kontrola_tridy.h"
@@ -95,8 +96,17 @@ std::optional<fs::path> NajdiManifest() {
   const std::vector<fs::path> slozky{fs::current_path(e), program / "data",
                                      (program / VOKIN_DATA_Z_PROGRAMU).lexically_normal()};
   if (auto nalez = vokin::NajdiVeSlozkach("ucitele.txt", slozky)) return nalez;
-  std::cerr << "vokin-trida: " << vokin::DoUtf8(vokin::ZpravaNenalezeno("Tabulka úloh pro učitele", "ucitele.txt", slozky))
-            << std::endl;
+  // The core's message, each folder on a line of its own as the system spells it.
+  class NaChybovyVystup : public vokin::BezobsluznyHostitel {
+   public:
+    NaChybovyVystup() : BezobsluznyHostitel(false, 1, {}) {}
+    vokin::Odpoved ZpravaSCestami(vokin::DruhZpravy, vokin::Tlacitka, const vokin::Text& text,
+                                  const std::vector<fs::path>& cesty, const vokin::Text& dodatek) override {
+      std::cerr << "vokin-trida: " << vokin::TextSCestami(text, cesty, dodatek) << std::endl;
+      return vokin::Odpoved::Ok;
+    }
+  } hlaseni;
+  vokin::HlasNenalezeno(hlaseni, "Tabulka úloh pro učitele", "ucitele.txt", slozky);
   return std::nullopt;
 }
 

@@ -4,7 +4,9 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
+#ifndef __EMSCRIPTEN__
 #include <sys/xattr.h>
+#endif
 #include <unistd.h>
 
 #include <cerrno>
@@ -230,9 +232,13 @@ class Docasny {
 
 // The ACL of the replaced file, where its file system keeps one: a teacher's
 // grant to a colleague survives a pupil's save.
-constexpr const char* AclPristupu = "system.posix_acl_access";
-
 void PrevezmiAcl(const fs::path& puvodni, int novy) {
+#ifdef __EMSCRIPTEN__
+  // No extended attributes there, hence no ACL to keep.
+  (void)puvodni;
+  (void)novy;
+#else
+  constexpr const char* AclPristupu = "system.posix_acl_access";
   std::vector<char> acl(256);
   for (;;) {
     const ssize_t n = getxattr(puvodni.c_str(), AclPristupu, acl.data(), acl.size());
@@ -243,6 +249,7 @@ void PrevezmiAcl(const fs::path& puvodni, int novy) {
     if (errno != ERANGE || acl.size() > (1u << 20)) return;  // none, or no ACLs on this file system
     acl.resize(acl.size() * 4);
   }
+#endif
 }
 
 // Names that lead to a descriptor the tool already holds open ("-" is standard
