@@ -159,8 +159,8 @@ test('a task of the collection prepared and solved reaches its target city', asy
   await stranka.locator('#dialog-tlacitka button', { hasText: 'Připravit nový projekt' }).click();
   const zpravy = [];
   await odpovidej(stranka, {}, zpravy);
-  assert.equal(zpravy.length, 1);
-  assert.match(zpravy[0], /^warning: .* -> yes$/);
+  // Nothing unsaved on a fresh page: nothing to ask.
+  assert.deepEqual(zpravy, []);
   const mesto = nativne([], ['-c', path.join(DATA, 'ulohy/01-prvni-kroky.mes')]);
   assert.deepEqual(await pixely(stranka), await pixelyPng(stranka, mesto.png));
 
