@@ -142,7 +142,7 @@ if spust; then
   # Return answers Ne (its default) and the run goes on; asked again, Ano
   # (Shift+Tab, then Return) ends.
   if dokud hledej_box; then
-    xdotool windowactivate --sync "$box" 2>/dev/null
+    xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box" 2>/dev/null
     xdotool key Return
     if dokud bez_boxu && ! skoncila; then ok "Return on the close question answers Ne"
     else chyba "Return on the close question did not answer Ne"; fi
@@ -267,7 +267,11 @@ if spust; then
   fi
 
   wmctrl -i -c "$hlavni"
-  dokud hledej_box && xdotool windowactivate --sync "$box" 2>/dev/null && xdotool key shift+Tab Return
+  # The question's Ano: Shift+Tab from the default Ne, then Return.
+  if dokud hledej_box; then
+    xdotool windowactivate --sync "$box" 2>/dev/null || xdotool windowfocus --sync "$box" 2>/dev/null
+    xdotool key shift+Tab Return
+  fi
   pockej_na_konec "the application ends after the restore and the dialog"
 fi
 

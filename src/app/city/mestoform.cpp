@@ -10,6 +10,7 @@
 #include "app/shell/okna.h"
 #include "app/shell/okna_aplikace.h"
 #include "app/shell/ovladani.h"
+#include "app/shell/vlastnik_klavesnice.h"
 
 namespace vokin {
 
@@ -149,6 +150,9 @@ void TMestoForm::Timer1Timer() {
 }
 
 void TMestoForm::keyPressEvent(QKeyEvent* event) {
+  // A window manager gave this window the keyboard as it came back: the key
+  // goes on where the pupil was typing.
+  if (okna_.Klavesnice().Predej(event)) return;
   if (!event->text().isEmpty()) {
     okna_.OvladaniForm->UpozorniNaRadek(ClenUpozorneni::Okno);
     return;

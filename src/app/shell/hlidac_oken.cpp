@@ -9,6 +9,7 @@
 #include "app/shell/dekorace.h"
 #include "app/shell/hlaform.h"
 #include "app/shell/okna_aplikace.h"
+#include "app/shell/vlastnik_klavesnice.h"
 
 namespace vokin {
 
@@ -46,9 +47,15 @@ void HlidacOken::VratSkryta() {
     return;
   }
   if (JeSchovane(okna_.Form1.get())) return;
+  bool vraceno = false;
   for (const PopisOkna& popis : okna_.Popisy()) {
-    if (popis.vraciSe && popis.vazba == Vazba::Skupina && JeSchovane(popis.okno)) Vrat(popis.okno);
+    if (popis.vraciSe && popis.vazba == Vazba::Skupina && JeSchovane(popis.okno)) {
+      Vrat(popis.okno);
+      vraceno = true;
+    }
   }
+  // The pupil was typing: the window that came back must not take the keys.
+  if (vraceno) okna_.Klavesnice().PoObnoveni();
 }
 
 void HlidacOken::HlavniZmenilo() {

@@ -8,6 +8,8 @@
 #include <QToolButton>
 
 #include "app/city/medit.h"
+#include "app/city/mestoform.h"
+#include "app/shell/dekorace.h"
 #include "app/shell/hlaform.h"
 #include "app/shell/okna_aplikace.h"
 #include "app/shell/ovladani.h"
@@ -53,6 +55,8 @@ void VlastnikKlavesnice::Vrat() {
     }
     return;
   }
+  // The pupil minimised the whole program: it stays so.
+  if (JeMinimalizovane(okna_.Form1.get())) return;
   QWidget* cil = Cil();
   if (cil->isMinimized()) cil->showNormal();
   if (cil == okna_.OvladaniForm.get()) {
@@ -69,6 +73,11 @@ void VlastnikKlavesnice::VratPozdeji() {
   QTimer::singleShot(0, this, [this, g = generace_] {
     if (g == generace_) Vrat();
   });
+}
+
+void VlastnikKlavesnice::PoObnoveni() {
+  predavani_.start();
+  Vrat();
 }
 
 void VlastnikKlavesnice::Zrus() {
@@ -121,7 +130,9 @@ bool VlastnikKlavesnice::eventFilter(QObject* objekt, QEvent* event) {
       predavani_.invalidate();
       break;
     case QEvent::WindowActivate:
-      if (objekt == okna_.Form1.get() && Predava()) VratPozdeji();
+      // The main window and the city window take no typing: an activation
+      // the pupil did not click for is overruled.
+      if ((objekt == okna_.Form1.get() || objekt == okna_.MestoForm.get()) && Predava()) VratPozdeji();
       // The window the pupil last worked in, of the two that take keys.
       if (objekt == okna_.OvladaniForm.get()) paleta_ = false;
       if (objekt == okna_.UpravaMestaForm.get()) paleta_ = true;

@@ -26,6 +26,9 @@ class VlastnikKlavesnice : public QObject {
   void Vrat();
   // Queued: once the event that ended a modal has fully returned.
   void VratPozdeji();
+  // A window came back from being minimised: a window manager may give it
+  // the keyboard; for a moment that is overruled as after a box.
+  void PoObnoveni();
   // A window of its own that the pupil opened keeps the keyboard: a return
   // still queued is dropped.
   void Zrus();
