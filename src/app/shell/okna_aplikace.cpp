@@ -38,6 +38,17 @@ OknaAplikace::OknaAplikace(Vokin& vokin) : vokin_(vokin) {
   PocetOpakovaniForm = std::make_unique<TPocetOpakovaniForm>();
 
   // Every window of the start, as the window manager is to treat it.
+  popisy_ = {
+      // The tool windows bottom to top, in the order they are raised.
+      {OvladaniForm.get(), TlacitkaRamu::MinMax, false, Vazba::Skupina, false},
+      {SeznamForm.get(), TlacitkaRamu::MinMax, false, Vazba::Skupina, false},
+      {UpravaMestaForm.get(), TlacitkaRamu::Zadna, false, Vazba::Skupina, true},
+      {MestoForm.get(), TlacitkaRamu::Zadna, false, Vazba::Skupina, true},
+      {RychlostVokinaForm.get(), TlacitkaRamu::Zadna, true, Vazba::Hlavni, true},
+      {UlozeniForm.get(), TlacitkaRamu::Zadna, true, Vazba::Hlavni, true},
+      {UrceniPodminkyForm.get(), TlacitkaRamu::Zadna, true, Vazba::Hlavni, true},
+      {PocetOpakovaniForm.get(), TlacitkaRamu::Zadna, true, Vazba::Hlavni, true},
+  };
   const auto konci = [this] { return konci_; };
   Form1->winId();
   for (const PopisOkna& popis : Popisy()) {
@@ -64,19 +75,6 @@ OknaAplikace::OknaAplikace(Vokin& vokin) : vokin_(vokin) {
 
 OknaAplikace::~OknaAplikace() = default;
 
-std::vector<PopisOkna> OknaAplikace::Popisy() const {
-  return {
-      // The tool windows bottom to top, in the order they are raised.
-      {OvladaniForm.get(), TlacitkaRamu::MinMax, false, Vazba::Skupina, false},
-      {SeznamForm.get(), TlacitkaRamu::MinMax, false, Vazba::Skupina, false},
-      {UpravaMestaForm.get(), TlacitkaRamu::Zadna, false, Vazba::Skupina, true},
-      {MestoForm.get(), TlacitkaRamu::Zadna, false, Vazba::Skupina, true},
-      {RychlostVokinaForm.get(), TlacitkaRamu::Zadna, true, Vazba::Hlavni, true},
-      {UlozeniForm.get(), TlacitkaRamu::Zadna, true, Vazba::Hlavni, true},
-      {UrceniPodminkyForm.get(), TlacitkaRamu::Zadna, true, Vazba::Hlavni, true},
-      {PocetOpakovaniForm.get(), TlacitkaRamu::Zadna, true, Vazba::Hlavni, true},
-  };
-}
 
 TUcebniceForm& OknaAplikace::UcebniceForm() {
   if (!ucebnice_) ucebnice_ = std::make_unique<TUcebniceForm>(vokin_.hostitel);

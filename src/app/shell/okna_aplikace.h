@@ -61,8 +61,9 @@ class OknaAplikace {
   void Ukonci();
   // Ending has begun: the windows let themselves be closed.
   bool Konci() const { return konci_; }
-  // The windows of the start with the way each is treated.
-  std::vector<PopisOkna> Popisy() const;
+  // The windows of the start with the way each is treated; made once, read
+  // at every key and click by the window keeper.
+  const std::vector<PopisOkna>& Popisy() const { return popisy_; }
 
   // Where the keyboard goes after any modal, menu command, run end or mode
   // change: the modal still open, the palette in keyboard mode, or the
@@ -89,6 +90,7 @@ class OknaAplikace {
 
   Vokin& vokin_;
   bool konci_ = false;
+  std::vector<PopisOkna> popisy_;
   std::unique_ptr<HlidacOken> hlidac_;
   std::unique_ptr<VlastnikKlavesnice> klavesnice_;
   std::unique_ptr<PriblizeniMesta> priblizeni_;
