@@ -192,7 +192,6 @@ class KrokZPauzy : public CestaZpet {
  protected:
   KrokZPauzy() {
     auto drz = [this] {
-      if (akci_ == pauzaPo_) v.NastavPauzu(true);
       while (v.ridici.Pauza && !v.ridici.Stop) {
         titulkyPauzy_.push_back(hostitel.titulek);
         radkyPauzy_.push_back(hostitel.zvyraznenyRadek);
@@ -200,7 +199,7 @@ class KrokZPauzy : public CestaZpet {
       }
     };
     hostitel.poProdleve = [this, drz] {
-      ++akci_;
+      if (++akci_ == pauzaPo_) v.NastavPauzu(true);
       drz();
     };
     hostitel.poUdrzbe = drz;
