@@ -5,14 +5,16 @@
 namespace vokin {
 
 void HistorieBehu::NastavKapacitu(size_t kapacita) {
-  kapacita_ = std::max<size_t>(kapacita, 1);
+  kapacita_ = kapacita;
   Zahod();
-  zaznamy_.shrink_to_fit();
+  zaznamy_ = {};
 }
 
 void HistorieBehu::Zacni() {
   Zahod();
-  nahrava_ = true;
+  // Made once, at the first recorded run: a record then costs one store.
+  if (zaznamy_.size() != kapacita_) zaznamy_.resize(kapacita_);
+  nahrava_ = kapacita_ > 0;
 }
 
 void HistorieBehu::Ukonci(uint64_t generacePameti) {
@@ -21,8 +23,7 @@ void HistorieBehu::Ukonci(uint64_t generacePameti) {
 }
 
 void HistorieBehu::Zahod() {
-  // The buffer stays allocated: the next run reuses it.
-  zaznamy_.clear();
+  // The ring stays allocated: the next run reuses it.
   dalsi_ = 0;
   celkem_ = 0;
   nahrava_ = false;

@@ -6,6 +6,7 @@
 // grow with the run.
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <vector>
 
 #include "mesto.h"
@@ -24,7 +25,7 @@ class HistorieBehu {
   // A palette edit has no line of memory.
   static constexpr int32_t BezRadku = -1;
 
-  // Fewer records (tests); clears the history.
+  // Fewer records (tests; 0 keeps none); clears the history.
   void NastavKapacitu(size_t kapacita);
 
   // A run begins: the old history goes, recording starts.
@@ -36,11 +37,8 @@ class HistorieBehu {
   bool Nahrava() const { return nahrava_; }
   // The city is about to change by one action or edit of the run.
   void Zaznamenej(const Mesto& mesto, int32_t radek) {
-    const Zaznam z{radek, mesto.X, mesto.Y, static_cast<int8_t>(mesto.Smer), mesto.KodVokina()};
-    if (zaznamy_.size() < kapacita_)
-      zaznamy_.push_back(z);
-    else
-      zaznamy_[dalsi_] = z;
+    zaznamy_[dalsi_] = {radek, static_cast<int8_t>(mesto.X), static_cast<int8_t>(mesto.Y),
+                        static_cast<int8_t>(mesto.Smer), mesto.KodVokina()};
     if (++dalsi_ == kapacita_) dalsi_ = 0;
     ++celkem_;
   }
@@ -53,7 +51,7 @@ class HistorieBehu {
   // Records of the run so far, numbered 1..Celkem(); the newest Kapacita()
   // of them are kept, so the earliest city to be shown is after Nejstarsi().
   long Celkem() const { return celkem_; }
-  long Nejstarsi() const { return celkem_ - static_cast<long>(zaznamy_.size()); }
+  long Nejstarsi() const { return std::max(0L, celkem_ - static_cast<long>(kapacita_)); }
   size_t Kapacita() const { return kapacita_; }
   uint64_t GeneracePameti() const { return generace_; }
   // Bytes the records may take at most, whatever the run's length.
@@ -69,8 +67,8 @@ class HistorieBehu {
  private:
   struct Zaznam {
     int32_t radek;
-    int16_t x, y;
-    int8_t smer;
+    // A sound city's places and headings fit a byte each: eight bytes a record.
+    int8_t x, y, smer;
     char kod;  // of the robot's field
   };
   const Zaznam& Cislo(long krok) const;

@@ -123,7 +123,7 @@ TEST_F(CestaZpet, ASmallRingKeepsExactlyTheNewestActions) {
     }
     v.PosunVHistorii(+1);
   }
-  EXPECT_EQ(v.historie.NejvicBajtu(), 16 * 12u);
+  EXPECT_EQ(v.historie.NejvicBajtu(), 16 * 8u);
 }
 
 TEST_F(CestaZpet, ACriticalErrorKeepsItsLineAndTheActionBeforeIt) {
