@@ -16,15 +16,12 @@
 #include <functional>
 #include <string>
 
+#include "procesorovy_cas.h"
 #include "vokin.h"
 
 namespace {
 
-struct Hodiny {
-  using duration = std::chrono::nanoseconds;
-  using time_point = std::chrono::time_point<Hodiny>;
-  static time_point now() {
-    timespec t{};
+using Hodiny = vokin::bench::ProcesorovyCas;
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return time_point(duration(static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec));
   }

@@ -23,17 +23,12 @@
 #include <vector>
 
 #include "cp1250.h"
+#include "procesorovy_cas.h"
 #include "vokin.h"
 
 namespace {
 
-// The thread's own processor time: on a shared machine the wall clock also
-// counts the time others ran.
-struct Hodiny {
-  using duration = std::chrono::nanoseconds;
-  using time_point = std::chrono::time_point<Hodiny>;
-  static time_point now() {
-    timespec t{};
+using Hodiny = vokin::bench::ProcesorovyCas;
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return time_point(duration(static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec));
   }
