@@ -29,10 +29,6 @@
 namespace {
 
 using Hodiny = vokin::bench::ProcesorovyCas;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return time_point(duration(static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec));
-  }
-};
 
 class TichyHostitel : public vokin::Hostitel {
  public:
