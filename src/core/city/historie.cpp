@@ -25,8 +25,16 @@ void HistorieBehu::Ukonci(uint64_t generacePameti) {
 void HistorieBehu::Zahod() {
   // The ring stays allocated: the next run reuses it.
   dalsi_ = 0;
+  drzeno_ = 0;
   celkem_ = 0;
   nahrava_ = false;
+}
+
+void HistorieBehu::ZrusPosledni() {
+  if (drzeno_ == 0) return;
+  dalsi_ = dalsi_ == 0 ? kapacita_ - 1 : dalsi_ - 1;
+  --drzeno_;
+  --celkem_;
 }
 
 const HistorieBehu::Zaznam& HistorieBehu::Cislo(long krok) const {

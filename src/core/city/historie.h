@@ -6,7 +6,6 @@
 // grow with the run.
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <vector>
 
 #include "mesto.h"
@@ -41,7 +40,10 @@ class HistorieBehu {
                         static_cast<int8_t>(mesto.Smer), mesto.KodVokina()};
     if (++dalsi_ == kapacita_) dalsi_ = 0;
     ++celkem_;
+    if (drzeno_ < kapacita_) ++drzeno_;
   }
+  // The newest record goes: its action failed and changed nothing.
+  void ZrusPosledni();
   // Any change of the city outside a run: what was recorded no longer leads
   // to the city there is.
   void PoZmene() {
@@ -51,7 +53,7 @@ class HistorieBehu {
   // Records of the run so far, numbered 1..Celkem(); the newest Kapacita()
   // of them are kept, so the earliest city to be shown is after Nejstarsi().
   long Celkem() const { return celkem_; }
-  long Nejstarsi() const { return std::max(0L, celkem_ - static_cast<long>(kapacita_)); }
+  long Nejstarsi() const { return celkem_ - static_cast<long>(drzeno_); }
   size_t Kapacita() const { return kapacita_; }
   uint64_t GeneracePameti() const { return generace_; }
   // Bytes the records may take at most, whatever the run's length.
@@ -76,6 +78,7 @@ class HistorieBehu {
   std::vector<Zaznam> zaznamy_;
   size_t kapacita_ = VychoziKapacita;
   size_t dalsi_ = 0;
+  size_t drzeno_ = 0;  // records kept
   long celkem_ = 0;
   uint64_t generace_ = 0;
   bool nahrava_ = false;

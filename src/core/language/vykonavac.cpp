@@ -142,6 +142,8 @@ void Vykonavac::Beh::ProvedAkci(DruhRadku druh) {
     case DruhRadku::Poloz: v_.robot_.Poloz(); break;
     default: v_.robot_.Zvedni(); break;
   }
+  // A critical error changed nothing: the way back ends at the action before it.
+  if (v_.mesto_.Chyba && v_.historie_.Nahrava()) v_.historie_.ZrusPosledni();
   if (krok) {
     ridici.RychlyRezim = rychlyRezim;
     ridici.Pauza = true;

@@ -134,13 +134,13 @@ TEST_F(CestaZpet, ACriticalErrorKeepsItsLineAndTheActionBeforeIt) {
   const int32_t radekKroku = v.vykonavac.RadekAkce();
   EXPECT_EQ(DoUtf8(v.pamet.Radek(radekKroku)), "    KROK");
   EXPECT_EQ(hostitel.zvyraznenyRadek, radekKroku);
-  EXPECT_EQ(v.historie.Celkem(), 10);
-  ASSERT_TRUE(v.PosunVHistorii(-1));
-  const Mesto pred = v.historie.Po(9, v.mesto);
-  EXPECT_EQ(pred.X, 10);
-  EXPECT_EQ(v.ZobrazenaMinulost()->krok, 9);
+  // The failed action changed nothing and is no step: three back is three fields.
+  EXPECT_EQ(v.historie.Celkem(), 9);
+  EXPECT_EQ(v.historie.Po(9, v.mesto).X, 10);
   ASSERT_TRUE(v.PosunVHistorii(-3));
+  EXPECT_EQ(v.ZobrazenaMinulost()->krok, 6);
   EXPECT_EQ(v.historie.Po(6, v.mesto).X, 7);
+  EXPECT_EQ(hostitel.titulek, "Město – zpět: krok 6 z 9");
   EXPECT_TRUE(Stejne(v.ZobrazenyObraz(), NakresliSnimek(v.historie.Po(6, v.mesto))));
   // The next typed line ends the highlight.
   Napis("VLEVO VBOK");
