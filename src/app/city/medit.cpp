@@ -107,7 +107,7 @@ void TUpravaMestaForm::ObnovRidici() {
 }
 
 void TUpravaMestaForm::StopniCinnostVokina() {
-  vokin_.ridici.Zastav();
+  vokin_.Zastav();
   ObnovRidici();
 }
 
@@ -117,7 +117,7 @@ void TUpravaMestaForm::RSb2Click(bool dole) {
 }
 
 void TUpravaMestaForm::RSb3Click(bool dole) {
-  vokin_.ridici.Pauza = dole;
+  vokin_.NastavPauzu(dole);
   // Pause and keyboard mode share one group: at most one of them is down.
   if (dole) SBKlavesnice->setChecked(false);
 }
@@ -186,6 +186,7 @@ void TUpravaMestaForm::FormKeyPress(QKeyEvent* event) {
     okna_.OvladaniForm->UpozorniNaRadek(ClenUpozorneni::Okno);
     return;
   }
+  vokin_.DoPritomnosti();
   const QString znak = event->text();
   if (znak.size() == 1 && znak[0] >= u'0' && znak[0] <= u'9') vokin_.uprava.PolozZnacky(znak[0].digitValue());
 }
@@ -194,6 +195,7 @@ void TUpravaMestaForm::FormKeyUp(int klavesa) {
   // Only a real release of a key pressed here acts, so holding a key acts
   // once and the Enter that closed a box does nothing.
   if (!SBKlavesnice->isChecked()) return;
+  vokin_.DoPritomnosti();
   switch (klavesa) {
     case Qt::Key_Return:
     case Qt::Key_Enter: vokin_.uprava.DevetZnacek(); break;

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QTimer>
+#include <climits>
 #include <thread>
 
 #include "app/city/obraz_mesta.h"
@@ -17,6 +18,7 @@ namespace vokin {
 namespace {
 constexpr int Okraj = 5;
 constexpr int Fuchsiova = 13;
+constexpr int Seda = 8;
 constexpr int TikPauzy = 10;  // ms
 constexpr qint64 Snimek = 10;  // ms: faster than a screen shows frames
 // ms between two turns of the windows in the fastest mode: the stop button
@@ -63,6 +65,7 @@ void TMestoForm::NastavMeritko(int meritko) {
 }
 
 void TMestoForm::Prekresli() {
+  ObnovRamecek();
   // A step shorter than a screen frame cannot be seen anyway, and painting
   // every one would slow the fastest runs many times over; the newest state
   // is always painted within one frame.
@@ -72,6 +75,14 @@ void TMestoForm::Prekresli() {
   } else if (!odlozeneKresleni_->isActive()) {
     odlozeneKresleni_->start(static_cast<int>(Snimek - posledniKresleni_.elapsed()));
   }
+}
+
+void TMestoForm::ObnovRamecek() {
+  const bool minulost = vokin_.ZobrazenaMinulost().has_value();
+  Image_Mesto->NastavPlatno(vokin_.ZobrazenyObraz());
+  if (minulost == minulost_) return;
+  minulost_ = minulost;
+  NastavBarvuPozadi(this, QColor::fromRgb(Paleta[minulost ? Seda : Fuchsiova]));
 }
 
 void TMestoForm::NakresliHned() {
@@ -153,11 +164,25 @@ void TMestoForm::keyPressEvent(QKeyEvent* event) {
   // A window manager gave this window the keyboard as it came back: the key
   // goes on where the pupil was typing.
   if (okna_.Klavesnice().Predej(event)) return;
+  if (CestaZpet(event->key())) return;
   if (!event->text().isEmpty()) {
     okna_.OvladaniForm->UpozorniNaRadek(ClenUpozorneni::Okno);
     return;
   }
   QWidget::keyPressEvent(event);
+}
+
+bool TMestoForm::CestaZpet(int klavesa) {
+  switch (klavesa) {
+    case Qt::Key_Left: vokin_.PosunVHistorii(-1); return true;
+    case Qt::Key_Right: vokin_.PosunVHistorii(+1); return true;
+    case Qt::Key_PageUp: vokin_.PosunVHistorii(-10); return true;
+    case Qt::Key_PageDown: vokin_.PosunVHistorii(+10); return true;
+    case Qt::Key_Home: vokin_.PosunVHistorii(LONG_MIN); return true;
+    case Qt::Key_End: vokin_.PosunVHistorii(LONG_MAX); return true;
+    case Qt::Key_Escape: vokin_.DoPritomnosti(); return true;
+    default: return false;
+  }
 }
 
 }  // namespace vokin

@@ -29,6 +29,8 @@ class TMestoForm : public QWidget {
   void NastavMeritko(int meritko);
   // The canvas changed: show it at once.
   void Prekresli();
+  // The frame: fuchsia, grey while a past step is shown.
+  void ObnovRamecek();
   // Between two steps of a run: events, the pause, then the speed's wait.
   void Prodleva();
   // Between lines without actions: events, and a pause pressed meanwhile
@@ -40,6 +42,11 @@ class TMestoForm : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  // Left / Right, PgUp / PgDn, Home / End and Esc: the way back through the
+  // last run. True when the key is one of them.
+  bool CestaZpet(int klavesa);
 
  private:
   using Hodiny = std::chrono::steady_clock;
@@ -61,6 +68,7 @@ class TMestoForm : public QWidget {
   // time spent drawing between two waits is not added to the pace.
   std::optional<Hodiny::time_point> konecCekani_;
   bool pauzaBehemCekani_ = false;
+  bool minulost_ = false;
 };
 
 }  // namespace vokin

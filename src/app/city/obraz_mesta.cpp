@@ -9,7 +9,7 @@ QImage ObrazPlatna(const Platno& platno) {
                 platno.Sirka() * static_cast<int>(sizeof(Barva)), QImage::Format_RGB32);
 }
 
-ObrazMesta::ObrazMesta(const Platno& platno, QWidget* rodic) : QWidget(rodic), platno_(platno) {
+ObrazMesta::ObrazMesta(const Platno& platno, QWidget* rodic) : QWidget(rodic), platno_(&platno) {
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -20,12 +20,13 @@ void ObrazMesta::NastavMeritko(int meritko) {
 }
 
 void ObrazMesta::paintEvent(QPaintEvent*) {
-  if (platno_.Sirka() == 0 || platno_.Vyska() == 0) return;
+  const Platno& platno = *platno_;
+  if (platno.Sirka() == 0 || platno.Vyska() == 0) return;
   QPainter p(this);
   // One canvas pixel per logical pixel times the zoom; on a high-density
   // screen or zoomed each is repeated, not blurred.
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  p.drawImage(QRect(0, 0, platno_.Sirka() * meritko_, platno_.Vyska() * meritko_), ObrazPlatna(platno_));
+  p.drawImage(QRect(0, 0, platno.Sirka() * meritko_, platno.Vyska() * meritko_), ObrazPlatna(platno));
 }
 
 }  // namespace vokin

@@ -19,13 +19,15 @@ class ObrazMesta : public QWidget {
   ObrazMesta(const Platno& platno, QWidget* rodic);
 
   int Meritko() const { return meritko_; }
+  // Shows another canvas (the present's or a past step's).
+  void NastavPlatno(const Platno& platno) { platno_ = &platno; }
   void NastavMeritko(int meritko);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  const Platno& platno_;
+  const Platno* platno_;
   int meritko_ = 1;
 };
 

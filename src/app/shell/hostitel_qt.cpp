@@ -11,6 +11,7 @@
 #include "app/files/ulozeni.h"
 #include "app/shell/okna_aplikace.h"
 #include "app/shell/ovladani.h"
+#include "app/shell/pohled_radku.h"
 #include "app/shell/priblizeni.h"
 #include "app/shell/seznam.h"
 #include "app/shell/vlastnik_klavesnice.h"
@@ -60,6 +61,8 @@ void HostitelQt::UkonciBeh() {
 void HostitelQt::NastavTitulek(const Text& titulek) {
   okna_->MestoForm->setWindowTitle(QString::fromStdString(DoUtf8(titulek)));
 }
+
+void HostitelQt::ZvyrazniRadek(int32_t radek) { okna_->OvladaniForm->Memo_Monitor->NastavBezici(radek); }
 
 void HostitelQt::PrekresliPlatno() { okna_->MestoForm->Prekresli(); }
 

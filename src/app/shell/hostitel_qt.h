@@ -35,6 +35,7 @@ class HostitelQt : public Hostitel {
   void PripravBeh() override;
   void UkonciBeh() override;
   void NastavTitulek(const Text& titulek) override;
+  void ZvyrazniRadek(int32_t radek) override;
   void PrekresliPlatno() override;
   void RozmerMestaZmenen() override;
   void PametZmenena() override;

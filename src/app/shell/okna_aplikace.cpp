@@ -68,7 +68,7 @@ OknaAplikace::OknaAplikace(Vokin& vokin) : vokin_(vokin) {
   }
   hlidac_ = std::make_unique<HlidacOken>(*this);
   new RovnaniOken(*this);
-  klavesnice_ = std::make_unique<VlastnikKlavesnice>(*this);
+  klavesnice_ = std::make_unique<VlastnikKlavesnice>(*this, vokin_);
   priblizeni_ = std::make_unique<PriblizeniMesta>(*this);
   ObnovStav();
 }
@@ -110,7 +110,7 @@ void OknaAplikace::Ukonci() {
   konci_ = true;
   if (vokin_.vykonavac.Bezi()) {
     // A run lives inside the event loop: stop it; its end (ObnovStav) quits.
-    vokin_.ridici.Zastav();
+    vokin_.Zastav();
     ObnovStav();
     return;
   }

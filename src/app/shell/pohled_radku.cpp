@@ -13,6 +13,11 @@
 
 namespace vokin {
 
+namespace {
+// The running line: a marker's yellow, which the memo uses for nothing else.
+const QColor BarvaBeziciho(255, 255, 0);
+}  // namespace
+
 PohledRadku::PohledRadku(const std::vector<Text>& radky, QWidget* rodic) : QAbstractScrollArea(rodic), radky_(radky) {
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setBackgroundRole(QPalette::Base);
@@ -79,6 +84,18 @@ void PohledRadku::selectAll() {
   viewport()->update();
 }
 
+void PohledRadku::NastavBezici(int i) {
+  if (i == bezici_) return;
+  if (bezici_ >= 0) viewport()->update(ObdelnikRadku(bezici_));
+  bezici_ = i;
+  if (i < 0) return;
+  // Into view, a few lines of context above where there is room.
+  QScrollBar* svisly = verticalScrollBar();
+  const int vidno = std::max(1, viewport()->height() / VyskaRadku());
+  if (i < svisly->value() || i >= svisly->value() + vidno) svisly->setValue(i - vidno / 3);
+  viewport()->update(ObdelnikRadku(i));
+}
+
 QRect PohledRadku::ObdelnikRadku(int i) const {
   const int vyska = VyskaRadku();
   return {0, (i - verticalScrollBar()->value()) * vyska, viewport()->width(), vyska};
@@ -112,7 +129,10 @@ void PohledRadku::paintEvent(QPaintEvent* event) {
   for (int i = prvni; i < posledni; ++i) {
     const QRect radek = ObdelnikRadku(i);
     const bool vybrany = Vybrany(i);
-    if (vybrany) malir.fillRect(radek, palette().brush(QPalette::Highlight));
+    if (vybrany)
+      malir.fillRect(radek, palette().brush(QPalette::Highlight));
+    else if (i == bezici_)
+      malir.fillRect(radek, BarvaBeziciho);
     malir.setPen(palette().color(vybrany ? QPalette::HighlightedText : QPalette::Text));
     malir.drawText(QPoint(x, radek.top() + doUcari), Radek(i));
     nakresleno_[i] = radky_[static_cast<size_t>(i)];

@@ -26,6 +26,9 @@ class PohledRadku : public QAbstractScrollArea {
 
   void scrollToBottom();
   void selectAll();
+  // The running line (-1 none): marked, and scrolled into view.
+  void NastavBezici(int i);
+  int Bezici() const { return bezici_; }
   // Where line i is drawn, in the viewport.
   QRect ObdelnikRadku(int i) const;
 
@@ -53,6 +56,7 @@ class PohledRadku : public QAbstractScrollArea {
   // The selected lines, from kotva_ to konec_ either way; -1 none.
   int kotva_ = -1;
   int konec_ = -1;
+  int bezici_ = -1;
   // The text each row in view was last drawn with, by line number.
   std::map<int, Text> nakresleno_;
 };

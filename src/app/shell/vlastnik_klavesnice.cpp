@@ -13,6 +13,7 @@
 #include "app/shell/hlaform.h"
 #include "app/shell/okna_aplikace.h"
 #include "app/shell/ovladani.h"
+#include "vokin.h"
 
 namespace vokin {
 
@@ -30,7 +31,9 @@ bool JeModalni(const QObject* objekt) {
 
 }  // namespace
 
-VlastnikKlavesnice::VlastnikKlavesnice(OknaAplikace& okna) : okna_(okna) { qApp->installEventFilter(this); }
+VlastnikKlavesnice::VlastnikKlavesnice(OknaAplikace& okna, Vokin& vokin) : okna_(okna), vokin_(vokin) {
+  qApp->installEventFilter(this);
+}
 
 VlastnikKlavesnice::~VlastnikKlavesnice() { qApp->removeEventFilter(this); }
 
@@ -102,8 +105,19 @@ bool VlastnikKlavesnice::Predej(QKeyEvent* event) {
   return true;
 }
 
+bool VlastnikKlavesnice::Krok(QObject* objekt, QEvent* event) {
+  // Widgets only, so a key counts once; a held F8 steps once per press.
+  if (!objekt->isWidgetType() || !vokin_.Bezi() || !vokin_.ridici.Pauza) return false;
+  const auto* klavesa = static_cast<QKeyEvent*>(event);
+  if (klavesa->key() != Qt::Key_F8 || klavesa->modifiers() != Qt::NoModifier) return false;
+  if (!klavesa->isAutoRepeat()) vokin_.Krok();
+  return true;
+}
+
 bool VlastnikKlavesnice::eventFilter(QObject* objekt, QEvent* event) {
   switch (event->type()) {
+    case QEvent::KeyPress:
+      return Krok(objekt, event);
     case QEvent::Show:
       // On a bare X server a window shown while another was being activated
       // can end up under it: a modal is raised once it is on the screen.
@@ -128,6 +142,9 @@ bool VlastnikKlavesnice::eventFilter(QObject* objekt, QEvent* event) {
     case QEvent::MouseButtonPress:
       // A click is the pupil's own choice of window.
       predavani_.invalidate();
+      // Working in the palette returns to the present.
+      if (objekt->isWidgetType() && static_cast<QWidget*>(objekt)->window() == okna_.UpravaMestaForm.get())
+        vokin_.DoPritomnosti();
       break;
     case QEvent::WindowActivate:
       // The main window and the city window take no typing: an activation

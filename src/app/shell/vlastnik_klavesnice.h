@@ -5,7 +5,7 @@
 // console's command line. A window manager that activates the main window on
 // its own right after (openbox does, when a box or a menu of the main window
 // closes) is overruled, and a key typed into the main window meanwhile goes on
-// where the keyboard is meant to be.
+// where the keyboard is meant to be. F8 in any window steps a paused run.
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
@@ -16,10 +16,11 @@ class QKeyEvent;
 namespace vokin {
 
 class OknaAplikace;
+class Vokin;
 
 class VlastnikKlavesnice : public QObject {
  public:
-  explicit VlastnikKlavesnice(OknaAplikace& okna);
+  VlastnikKlavesnice(OknaAplikace& okna, Vokin& vokin);
   ~VlastnikKlavesnice() override;
 
   // Gives the keyboard where it belongs now.
@@ -44,8 +45,11 @@ class VlastnikKlavesnice : public QObject {
 
  private:
   bool Predava() const;
+  // F8 in any window while a run is paused: one step. True when it acted.
+  bool Krok(QObject* objekt, QEvent* event);
 
   OknaAplikace& okna_;
+  Vokin& vokin_;
   bool paleta_ = false;
   bool ceka_ = false;
   int generace_ = 0;
