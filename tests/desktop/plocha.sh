@@ -389,6 +389,42 @@ krok_posune() {
   [ -n "$pred" ] && [ "$pred" != "$po" ]
 }
 
+# The way back: a command runs into a wall; Left three times in the city
+# window shows the step three actions back in the caption and the robot three
+# fields back; a typed line shows the present again.
+je_box() { [ "$(boxu)" -gt 0 ]; }
+cesta_zpet() {
+  local rezim=$1 pred po nazev m dx dy
+  for r in "POCHOP ZED" "DOKUD NENI ZED" "KROK" "KONEC" "VLEVO VBOK" "VLEVO VBOK" "DOKUD NENI ZED" "KROK" \
+           "KONEC" "KROK" "KONEC"; do napis "$r"; done
+  napis "ZED"
+  dokud je_box && xdotool key Return
+  dokud bez_boxu
+  pred=$(robot)
+  # A click is the pupil's choice of window, also right after a box.
+  sleep 2
+  m=$(mesto_okno)
+  xdotool mousemove --window "$m" 30 30 click 1
+  sleep 0.5
+  xdotool key Left; sleep 0.2; xdotool key Left; sleep 0.2; xdotool key Left; sleep 0.5
+  nazev=$(xdotool getwindowname "$m")
+  po=$(robot)
+  dx=$(($(cut -d+ -f2 <<<"$po") - $(cut -d+ -f2 <<<"$pred")))
+  dy=$(($(cut -d+ -f3 <<<"$po") - $(cut -d+ -f3 <<<"$pred")))
+  if [[ $nazev =~ ^Město\ –\ zpět:\ krok\ ([0-9]+)\ z\ ([0-9]+)$ ]] &&
+     ((BASH_REMATCH[1] + 3 == BASH_REMATCH[2])) && ((dx * dx + dy * dy == 3600 && dx * dy == 0)); then
+    ok "$rezim: Left three times in the city window shows three actions back ($nazev)"
+  else
+    chyba "$rezim: the way back showed \"$nazev\", the robot $pred -> $po"
+  fi
+  xdotool mousemove 640 1000
+  napis "POCHOP NIC"
+  napis "KONEC"
+  nazev=$(xdotool getwindowname "$m")
+  if [[ $nazev != *zpět* ]] && [ "$(robot)" = "$pred" ]; then ok "$rezim: a typed line shows the present again"
+  else chyba "$rezim: after a typed line the city window shows \"$nazev\", the robot $(robot)"; fi
+}
+
 kontroly() {
   local rezim=$1 pred po i d
   spust || { chyba "$rezim: the application did not show its windows"; return; }
@@ -491,6 +527,7 @@ kontroly() {
   xdotool mousemove 640 1000
 
   if [ -n "${spravce:-}" ]; then
+    cesta_zpet "$rezim"
     # Minimising the console leaves the others; after it comes back, a click
     # on the backdrop leaves the tool windows above the main window.
     xdotool windowminimize --sync "$konzole"
