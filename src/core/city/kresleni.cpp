@@ -151,7 +151,8 @@ void KresleniMesta::ZobrazVokina() {
     ++citac;
     kreslitVokina = false;
   }
-  if (kreslitVokina && kreslit_) NakresliVokina();
+  if (!kreslit_) return;
+  if (kreslitVokina) NakresliVokina();
   NastavTitulek();
 }
 
@@ -171,6 +172,9 @@ void KresleniMesta::NakresliMesto() {
   for (int s = 1; s <= sirka; ++s)
     for (int r = 1; r <= vyska; ++r) NakresliPole(s, r);
   ZobrazVokina();
+  // Undrawn runs leave the caption to the next drawing of the whole city:
+  // nothing shows it in between, and it costs a check after every action.
+  NastavTitulek();
   mesto_.ZjistiOkoli();
 }
 

@@ -39,9 +39,10 @@ class KresleniMesta {
   void PripravMesto();
 
   void NakresliPole(int sloupec, int radek);
-  // Draws the robot (every tenth call in the fastest mode) and sets the caption.
+  // Draws the robot (every tenth call in the fastest mode) and sets the
+  // caption; when nothing is drawn, only counts.
   void ZobrazVokina();
-  // Every field, then the robot, then the sensing flags. Prepares the image
+  // Every field, then the robot and the caption, then the sensing flags. Prepares the image
   // anew first when the city's size no longer matches it.
   void NakresliMesto();
   // "Repaint now" to the host.
