@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "cp1250.h"
+#include "rozpeti.h"
 #include "vokin.h"
 
 namespace {
@@ -122,18 +123,12 @@ void ExekutorProtiSmycce(int kolik) {
   Pomer("3. the same run drawn / undrawn", kresleny, nekresleny, "<= 2");
 }
 
-// The ratio of each alternated pair, as min / median / max.
-void RozpetiPomeru(const char* co, std::vector<double> citatele, std::vector<double> jmenovatele, long akci,
-                   const char* cil) {
-  std::vector<double> pomery;
-  for (size_t i = 0; i < citatele.size(); ++i) pomery.push_back(citatele[i] / jmenovatele[i]);
-  std::sort(pomery.begin(), pomery.end());
-  std::sort(citatele.begin(), citatele.end());
-  std::sort(jmenovatele.begin(), jmenovatele.end());
-  const size_t s = pomery.size() / 2;
+void VypisRozpeti(const char* co, const std::vector<double>& citatele, const std::vector<double>& jmenovatele,
+                  long akci, const char* cil) {
+  const Rozpeti r = RozpetiPomeru(citatele, jmenovatele);
   std::printf("%-44s %6.1f / %5.1f ns an action; ratio min %5.2f median %5.2f max %5.2f x  (%zu pairs, goal %s)\n",
-              co, citatele[s] * 1e9 / static_cast<double>(akci), jmenovatele[s] * 1e9 / static_cast<double>(akci),
-              pomery.front(), pomery[s], pomery.back(), pomery.size(), cil);
+              co, r.medianCitatele * 1e9 / static_cast<double>(akci),
+              r.medianJmenovatele * 1e9 / static_cast<double>(akci), r.min, r.median, r.max, citatele.size(), cil);
 }
 
 // Drawn against undrawn, alternated pair by pair, on a city of rozmer x rozmer
@@ -161,7 +156,7 @@ void KreslenyProtiNekreslenemu(const char* co, int rozmer, std::initializer_list
     n.push_back(Nejlepsi(1, [&] { nekreslici.ZpracujRadek("TAM"); }));
     if (h.akce - pred != 2 * akci) std::fprintf(stderr, "%s: %ld actions, not %ld\n", co, h.akce - pred, 2 * akci);
   }
-  RozpetiPomeru(co, k, n, akci, "<= 2");
+  VypisRozpeti(co, k, n, akci, "<= 2");
 }
 
 void ChuzeAToceni(int kolik) {
