@@ -6,6 +6,9 @@
 // - a learned command of 970,299 turns run as vokin-run runs it, against a
 //   plain loop calling the robot's own turn as often;
 // - the same run drawn onto the canvas, against undrawn;
+// - laps along the walls of a 20 x 20, 10 x 10 and 2 x 2 city (walking) and
+//   the turns alone, drawn against undrawn, as min / median / max of the
+//   ratios of alternated pairs;
 // - a call of a command learned after 10,000 others, against one learned first;
 // - teaching one definition on a memory of 10,000 definitions, against an
 //   empty memory;
@@ -24,6 +27,7 @@
 
 #include "cp1250.h"
 #include "procesorovy_cas.h"
+#include "rozpeti.h"
 #include "vokin.h"
 
 namespace {
@@ -108,6 +112,62 @@ void ExekutorProtiSmycce(int kolik) {
     nekresleny = i == 0 ? n : std::min(nekresleny, n);
   }
   Pomer("3. the same run drawn / undrawn", kresleny, nekresleny, "<= 2");
+}
+
+void VypisRozpeti(const char* co, const std::vector<double>& citatele, const std::vector<double>& jmenovatele,
+                  long akci, const char* cil) {
+  const Rozpeti r = RozpetiPomeru(citatele, jmenovatele);
+  std::printf("%-44s %6.1f / %5.1f ns an action; ratio min %5.2f median %5.2f max %5.2f x  (%zu pairs, goal %s)\n",
+              co, r.medianCitatele * 1e9 / static_cast<double>(akci),
+              r.medianJmenovatele * 1e9 / static_cast<double>(akci), r.min, r.median, r.max, citatele.size(), cil);
+}
+
+// Drawn against undrawn, alternated pair by pair, on a city of rozmer x rozmer
+// with the robot in the bottom left corner heading east.
+void KreslenyProtiNekreslenemu(const char* co, int rozmer, std::initializer_list<const char*> prikaz, long akci,
+                               int kolik) {
+  TichyHostitel h;
+  vokin::Vokin kreslici(h);
+  vokin::Vokin nekreslici(h);
+  nekreslici.kresleni.NastavKresleni(false);
+  for (vokin::Vokin* v : {&kreslici, &nekreslici}) {
+    v->Start();
+    vokin::Mesto m;
+    m.SirkaMesta = m.VyskaMesta = static_cast<int16_t>(rozmer);
+    m.X = 1;
+    m.Y = static_cast<int16_t>(rozmer);
+    m.Smer = vokin::Vychod;
+    v->uprava.NahradMesto(m);
+    Napis(*v, prikaz);
+  }
+  std::vector<double> k, n;
+  for (int i = 0; i < kolik; ++i) {
+    const long pred = h.akce;
+    k.push_back(Nejlepsi(1, [&] { kreslici.ZpracujRadek("TAM"); }));
+    n.push_back(Nejlepsi(1, [&] { nekreslici.ZpracujRadek("TAM"); }));
+    if (h.akce - pred != 2 * akci) std::fprintf(stderr, "%s: %ld actions, not %ld\n", co, h.akce - pred, 2 * akci);
+  }
+  VypisRozpeti(co, k, n, akci, "<= 2");
+}
+
+void ChuzeAToceni(int kolik) {
+  // Laps counted so that each route is about 784,000 actions.
+  KreslenyProtiNekreslenemu("walking 20 x 20, drawn / undrawn", 20,
+                            {"POCHOP TAM", "OPAKUJ 99", "OPAKUJ 99", "OPAKUJ 4", "OPAKUJ 19", "KROK", "KONEC",
+                             "VLEVO VBOK", "KONEC", "KONEC", "KONEC", "KONEC"},
+                            99L * 99 * 4 * 20, kolik);
+  KreslenyProtiNekreslenemu("walking 10 x 10, drawn / undrawn", 10,
+                            {"POCHOP TAM", "OPAKUJ 2", "OPAKUJ 99", "OPAKUJ 99", "OPAKUJ 4", "OPAKUJ 9", "KROK",
+                             "KONEC", "VLEVO VBOK", "KONEC", "KONEC", "KONEC", "KONEC", "KONEC"},
+                            2L * 99 * 99 * 4 * 10, kolik);
+  KreslenyProtiNekreslenemu("walking 2 x 2, drawn / undrawn", 2,
+                            {"POCHOP TAM", "OPAKUJ 10", "OPAKUJ 99", "OPAKUJ 99", "OPAKUJ 4", "KROK", "VLEVO VBOK",
+                             "KONEC", "KONEC", "KONEC", "KONEC", "KONEC"},
+                            10L * 99 * 99 * 4 * 2, kolik);
+  KreslenyProtiNekreslenemu("turning 20 x 20, drawn / undrawn", 20,
+                            {"POCHOP TAM", "OPAKUJ 99", "OPAKUJ 99", "OPAKUJ 99", "VLEVO VBOK", "KONEC", "KONEC",
+                             "KONEC", "KONEC"},
+                            99L * 99 * 99, kolik);
 }
 
 // VOLAJICI calls CIL 9,801 times; CIL learned before or after 10,000 others.
@@ -215,6 +275,7 @@ void ChybaLinearni() {
 int main(int argc, char** argv) {
   const int kolik = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   ExekutorProtiSmycce(kolik);
+  ChuzeAToceni(std::max(kolik, 15));
   VolaniPodleMista(kolik);
   UceniPodlePameti(kolik);
   KratkyBehPodlePameti(kolik);

@@ -156,8 +156,10 @@ void TUlozeniForm::NastavSlozku(const fs::path& slozka) {
   QStringList mista;
   for (int i = 0; i < DriveComboBox1->count(); ++i) mista << DriveComboBox1->itemData(i).toString();
   DriveComboBox1->setCurrentIndex(static_cast<int>(mista.indexOf(MistoSlozky(mista, Label1->text()))));
-  NactiSlozky();
-  NactiSoubory();
+  // One reading of the folder gives both lists.
+  const ObsahSlozky obsah = PrectiSlozku(slozka_, vokin::Maska(maska_.toStdString()));
+  NactiSlozky(obsah.slozky);
+  NactiSoubory(obsah.soubory);
 }
 
 void TUlozeniForm::OtevriSlozku(const fs::path& slozka) {
@@ -172,7 +174,7 @@ void TUlozeniForm::OtevriSlozku(const fs::path& slozka) {
   PoZmeneSeznamu();
 }
 
-void TUlozeniForm::NactiSlozky() {
+void TUlozeniForm::NactiSlozky(const std::vector<PolozkaSlozky>& podslozky) {
   DirectoryListBox1->clear();
   const QIcon otevrena = style()->standardIcon(QStyle::SP_DirOpenIcon);
   const QIcon zavrena = style()->standardIcon(QStyle::SP_DirIcon);
@@ -184,18 +186,17 @@ void TUlozeniForm::NactiSlozky() {
     cesta /= cast;
     aktualni = RadekSlozky(DirectoryListBox1, otevrena, Zobrazeni(cast), cesta, ++hloubka);
   }
-  for (const PolozkaSlozky& podslozka : PrectiSlozku(slozka_, vokin::Maska("*.*")).slozky) {
+  for (const PolozkaSlozky& podslozka : podslozky) {
     RadekSlozky(DirectoryListBox1, zavrena, QString::fromStdString(podslozka.zobrazeni), slozka_ / podslozka.jmeno,
                 hloubka + 1);
   }
   DirectoryListBox1->setCurrentItem(aktualni);
 }
 
-void TUlozeniForm::NactiSoubory() {
+void TUlozeniForm::NactiSoubory(const std::vector<PolozkaSlozky>& soubory) {
   const QSignalBlocker ticho(FileListBox1);
   FileListBox1->clear();
-  // The mask once for the whole listing, however many files the folder holds.
-  for (const PolozkaSlozky& soubor : PrectiSlozku(slozka_, vokin::Maska(maska_.toStdString())).soubory) {
+  for (const PolozkaSlozky& soubor : soubory) {
     auto* r = new QListWidgetItem(QString::fromStdString(soubor.zobrazeni), FileListBox1);
     r->setData(Qt::UserRole, Bajty(soubor.jmeno));
   }
@@ -217,7 +218,8 @@ void TUlozeniForm::NastavFiltr(const QString& filtr) {
 
 void TUlozeniForm::NastavMasku(const QString& maska) {
   maska_ = maska;
-  NactiSoubory();
+  // The mask once for the whole listing, however many files the folder holds.
+  if (isVisible()) NactiSoubory(PrectiSlozku(slozka_, vokin::Maska(maska_.toStdString())).soubory);
 }
 
 void TUlozeniForm::Btn_UlozitClick() {

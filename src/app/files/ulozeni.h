@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QString>
 #include <filesystem>
+#include <vector>
 
 #include "files/rezim_dialogu.h"
 
@@ -19,6 +20,7 @@ class QPushButton;
 namespace vokin {
 
 class Vokin;
+struct PolozkaSlozky;
 
 class TUlozeniForm : public QDialog {
   Q_OBJECT
@@ -45,7 +47,8 @@ class TUlozeniForm : public QDialog {
   const std::filesystem::path& Slozka() const { return slozka_; }
   // "Label, bar, mask, bar, label, bar, mask".
   void NastavFiltr(const QString& filtr);
-  // The file list's mask; the list is read again.
+  // The file list's mask; the list is read again when the dialog shows (its
+  // opening reads the folder anyway).
   void NastavMasku(const QString& maska);
   const QString& Maska() const { return maska_; }
 
@@ -73,8 +76,8 @@ class TUlozeniForm : public QDialog {
   void VytvorPrvky();
   void FormShow();
   void NactiMista();
-  void NactiSlozky();
-  void NactiSoubory();
+  void NactiSlozky(const std::vector<PolozkaSlozky>& podslozky);
+  void NactiSoubory(const std::vector<PolozkaSlozky>& soubory);
   // A folder or a filter chosen: the list is read again and the name box
   // shows the mask.
   void PoZmeneSeznamu();

@@ -25,10 +25,7 @@ constexpr const char* R18 = "    11        11    ";
 constexpr const char* R19 = " 11111        11111 ";
 constexpr const char* R20 = "                    ";
 
-// Marks are red lines, walls white squares, fields black.
 constexpr int BarvaPole = 0;
-constexpr int BarvaZnacky = 12;
-constexpr int BarvaZdi = 15;
 
 // The image is one pixel wider and higher than its fields. A damaged size
 // still gives an image of at least one and at most twenty fields.
@@ -99,7 +96,10 @@ void KresleniMesta::PripravObraz() {
   const int vyska = RozmerObrazu(mesto_.VyskaMesta);
   platno_ = Platno(sirka, vyska);
   obrazky_.Priprav(sirka);
+  obrazkyPoli_.Priprav(obrazky_);
   Obdelnik(platno_, 0, 0, sirka, vyska, BarvaPole, 1, BarvaPole);
+  // All black: every field shows as blank.
+  naPoli_.fill(static_cast<uint8_t>(ObrazkyPoli::Druh(Prazdne)));
 }
 
 void KresleniMesta::PripravMesto() {
@@ -109,20 +109,9 @@ void KresleniMesta::PripravMesto() {
 
 void KresleniMesta::NakresliPole(int sloupec, int radek) {
   if (!kreslit_) return;
-  const int x0 = (sloupec - 1) * VelikostPole;
-  const int y0 = (radek - 1) * VelikostPole;
-  const int x1 = sloupec * VelikostPole;
-  const int y1 = radek * VelikostPole;
-  Obdelnik(platno_, x0, y0, x1, y1, BarvaPole, 1, BarvaPole);
-
-  const char kod = mesto_.KodNeboPrazdne(sloupec, radek);
-  if (kod >= '1' && kod <= '9') {
-    for (int k = 1; k <= kod - '0'; ++k)
-      platno_.Cara(x0 + 1, x1 - 1, y1 - 1 - 2 * (k - 1), Paleta[BarvaZnacky]);
-  } else if (kod == Zed) {
-    // One pixel in from the top and left, so neighbouring walls stay apart.
-    Obdelnik(platno_, x0 + 1, y0 + 1, x1, y1, BarvaZdi, 1, BarvaZdi);
-  }
+  const size_t druh = ObrazkyPoli::Druh(mesto_.KodNeboPrazdne(sloupec, radek));
+  platno_.Vloz((sloupec - 1) * VelikostPole, (radek - 1) * VelikostPole, obrazkyPoli_.Pole(druh));
+  if (Mesto::VPoli(sloupec, radek)) NaPoli(sloupec, radek) = static_cast<uint8_t>(druh);
 }
 
 void KresleniMesta::NakresliVokina() {
@@ -135,7 +124,18 @@ void KresleniMesta::NakresliVokina() {
   const bool navazuje = nakreslen_.platny && nakreslen_.verze == platno_.Verze() &&
                         nakreslen_.x == mesto_.X && nakreslen_.y == mesto_.Y;
   const PripravenyObrazek* prechod = navazuje ? obrazky_.Prechod(nakreslen_.smer, s) : nullptr;
-  platno_.NastavBody(x0, y0, prechod ? *prechod : obrazky_.Cely(s), VelikostPole);
+  // Arriving on a field whose image the canvas holds: that field with the
+  // robot over it, row by row. The robot stays within its field, so no
+  // other field's image is touched.
+  const bool vPoli = Mesto::VPoli(mesto_.X, mesto_.Y);
+  const uint8_t podVokinem = vPoli ? NaPoli(mesto_.X, mesto_.Y) : NeznamyObsah;
+  const ObrazekPole* sVokinem =
+      prechod || podVokinem == NeznamyObsah ? nullptr : obrazkyPoli_.SVokinem(podVokinem, s);
+  if (sVokinem)
+    platno_.Vloz(x0, y0, *sVokinem);
+  else
+    platno_.NastavBody(x0, y0, prechod ? *prechod : obrazky_.Cely(s), VelikostPole);
+  if (vPoli) NaPoli(mesto_.X, mesto_.Y) = NeznamyObsah;
   nakreslen_ = {true, mesto_.X, mesto_.Y, s, platno_.Verze()};
 }
 
@@ -151,7 +151,8 @@ void KresleniMesta::ZobrazVokina() {
     ++citac;
     kreslitVokina = false;
   }
-  if (kreslitVokina && kreslit_) NakresliVokina();
+  if (!kreslit_) return;
+  if (kreslitVokina) NakresliVokina();
   NastavTitulek();
 }
 
@@ -171,6 +172,9 @@ void KresleniMesta::NakresliMesto() {
   for (int s = 1; s <= sirka; ++s)
     for (int r = 1; r <= vyska; ++r) NakresliPole(s, r);
   ZobrazVokina();
+  // Undrawn runs leave the caption to the next drawing of the whole city:
+  // nothing shows it in between, and it costs a check after every action.
+  NastavTitulek();
   mesto_.ZjistiOkoli();
 }
 

@@ -4,13 +4,12 @@
 
 #include "../hostitel.h"
 #include "mesto.h"
+#include "obrazky_poli.h"
 #include "obrazky_vokina.h"
 #include "platno.h"
 #include "ridici_prvky.h"
 
 namespace vokin {
-
-constexpr int VelikostPole = 20;
 
 // The robot's four pictures, indexed by heading 1..4 (index 0 unused):
 // 20 rows of 20 characters, blank = transparent, a digit = BarvyObrazku.
@@ -40,9 +39,10 @@ class KresleniMesta {
   void PripravMesto();
 
   void NakresliPole(int sloupec, int radek);
-  // Draws the robot (every tenth call in the fastest mode) and sets the caption.
+  // Draws the robot (every tenth call in the fastest mode) and sets the
+  // caption; when nothing is drawn, only counts.
   void ZobrazVokina();
-  // Every field, then the robot, then the sensing flags. Prepares the image
+  // Every field, then the robot and the caption, then the sensing flags. Prepares the image
   // anew first when the city's size no longer matches it.
   void NakresliMesto();
   // "Repaint now" to the host.
@@ -53,12 +53,20 @@ class KresleniMesta {
   // Sends the caption only when the code under the robot changed since the
   // last one sent: it runs after every action.
   void NastavTitulek();
+  // Which field image the canvas holds at a field of the city (index
+  // (sloupec - 1) * MaxRozmer + radek - 1), or NeznamyObsah.
+  uint8_t& NaPoli(int sloupec, int radek) {
+    return naPoli_[static_cast<size_t>((sloupec - 1) * MaxRozmer + radek - 1)];
+  }
+  static constexpr uint8_t NeznamyObsah = 0xFF;
 
   Mesto& mesto_;
   RidiciPrvky& ridici_;
   Hostitel& hostitel_;
   Platno platno_;
   ObrazkyVokina obrazky_;
+  ObrazkyPoli obrazkyPoli_;
+  std::array<uint8_t, MaxRozmer * MaxRozmer> naPoli_{};
   bool kreslit_ = true;
   int posledniKod_ = -1;  // code of the last caption sent; -1 none yet
   // Where the robot was last drawn, in which picture, and the canvas's

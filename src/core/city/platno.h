@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace vokin {
@@ -58,6 +59,28 @@ class Platno {
   // like NastavBod, but checked once for the whole picture when it lies inside
   // and the picture was prepared for this canvas's width.
   void NastavBody(int x0, int y0, const PripravenyObrazek& obrazek, int rozmer);
+
+  // A square image with its corner at (x0, y0), copied row by row; clipped
+  // like NastavBod.
+  template <size_t N>
+  void Vloz(int x0, int y0, const std::array<std::array<Barva, N>, N>& obrazek) {
+    ++verze_;
+    constexpr int n = static_cast<int>(N);
+    if (x0 >= 0 && y0 >= 0 && x0 + n <= sirka_ && y0 + n <= vyska_) {
+      // Held in locals: the copies could otherwise alias the canvas's own fields.
+      Barva* radek = body_.data() + Misto(x0, y0);
+      const auto krok = static_cast<size_t>(sirka_);
+      for (const auto& zdroj : obrazek) {
+        std::memcpy(radek, zdroj.data(), sizeof zdroj);
+        radek += krok;
+      }
+      return;
+    }
+    for (int r = 0; r < n; ++r)
+      for (int c = 0; c < n; ++c)
+        if (x0 + c >= 0 && y0 + r >= 0 && x0 + c < sirka_ && y0 + r < vyska_)
+          body_[Misto(x0 + c, y0 + r)] = obrazek[static_cast<size_t>(r)][static_cast<size_t>(c)];
+  }
 
   // Changes with every drawing, and differs between canvases: whoever drew
   // last can tell whether anything was drawn since.

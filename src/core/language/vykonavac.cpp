@@ -45,6 +45,10 @@ class Vykonavac::Beh {
   // Returns false when the run must end (ran off memory, a stack is full).
   bool ZpracujRadek(bool& provedeno, bool& akce);
   void ProvedAkci(DruhRadku druh);
+  // An action followed by a KONEC: the KONEC taken in the same pass. Nothing
+  // between the two reaches the windows or can stop the run, so it is counted
+  // and timed as a line of its own pass would be. False when the run ends.
+  bool SpojenyKonec();
   bool PreskocNa(int32_t cil);
   // What is none of the twelve conditions is false.
   bool Plati(const Podminka* p) const { return p != nullptr && v_.mesto_.Priznak(p->smysl) == p->plati; }
@@ -52,7 +56,18 @@ class Vykonavac::Beh {
   bool ProvedOpakuj(const PripravenyRadek& radek);
   bool VolejPrikaz(const PripravenyRadek& radek);
   void Preplneni();
-  void UdrzujOkna(bool akce);
+  // Inline: it runs after every line, and mostly only counts.
+  void UdrzujOkna(bool akce) {
+    if (akce) {
+      odMereni_ = 0;
+      merit_ = true;
+      return;
+    }
+    if (++odMereni_ < RadkuMeziMerenimCasu) return;
+    odMereni_ = 0;
+    UdrzujPodleCasu();
+  }
+  void UdrzujPodleCasu();
   // The line limit is reached: frozen, once it has also lasted long enough.
   bool Zamrzl();
 
@@ -80,6 +95,7 @@ void Vykonavac::Beh::Spust() {
     if (akce) {
       bezAkce_ = 0;
       zamrzloOd_.reset();
+      if (!SpojenyKonec()) return;
     } else if (++bezAkce_ >= LimitRadkuBezAkce && Zamrzl()) {
       zamrzly_ = true;
       OhlasChybu(v_.hostitel_, hlaseni::Zamrzl);
@@ -152,6 +168,16 @@ void Vykonavac::Beh::ProvedAkci(DruhRadku druh) {
   Obnov();
 }
 
+bool Vykonavac::Beh::SpojenyKonec() {
+  if (!Existuje(aktualni_ + 1) || radky_[aktualni_ + 1].druh != DruhRadku::Konec) return true;
+  ++aktualni_;
+  ++v_.pocetKroku_;
+  if (!ProvedKonec(radky_[aktualni_])) return false;
+  UdrzujOkna(false);
+  ++bezAkce_;
+  return true;
+}
+
 // To the next line with the current line's indentation: the end of its part.
 bool Vykonavac::Beh::PreskocNa(int32_t cil) {
   if (cil < 0) return false;
@@ -205,14 +231,7 @@ void Vykonavac::Beh::Preplneni() {
 
 // Prodleva lets the windows answer after every action; between actions they
 // are given a turn at least every 20 ms.
-void Vykonavac::Beh::UdrzujOkna(bool akce) {
-  if (akce) {
-    odMereni_ = 0;
-    merit_ = true;
-    return;
-  }
-  if (++odMereni_ < RadkuMeziMerenimCasu) return;
-  odMereni_ = 0;
+void Vykonavac::Beh::UdrzujPodleCasu() {
   const auto ted = std::chrono::steady_clock::now();
   if (merit_) {
     merit_ = false;

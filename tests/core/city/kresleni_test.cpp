@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -226,6 +228,52 @@ TEST(KresleniMesta, RobotIsDrawnInEachHeadingOnItsField) {
         const char z = Obrazky[smer][r - 1][c - 1];
         ASSERT_EQ(s.Bod(x0 + c, y0 + r), z == ' ' ? Cerna : BarvyObrazku(z)) << smer;
       }
+  }
+}
+
+// After every action the canvas must be what drawing the city afresh shows:
+// each field from its code, and the robot's picture over its field. The
+// fields come from a second city whose robot stands off the canvas.
+void OverCeleMesto(const MestoSvet& s, int krok) {
+  MestoSvet vzor;
+  vzor.mesto = s.mesto;
+  vzor.mesto.X = 0;
+  vzor.kresleni.NakresliMesto();
+  const int x0 = (s.mesto.X - 1) * 20, y0 = (s.mesto.Y - 1) * 20;
+  const Platno& obraz = s.kresleni.Obraz();
+  for (int y = 0; y < obraz.Vyska(); ++y)
+    for (int x = 0; x < obraz.Sirka(); ++x) {
+      const int c = x - x0, r = y - y0;
+      const char z = c >= 1 && c <= 20 && r >= 1 && r <= 20 ? Obrazky[s.mesto.Smer][r - 1][c - 1] : ' ';
+      ASSERT_EQ(obraz.Bod(x, y), z == ' ' ? vzor.Bod(x, y) : BarvyObrazku(z))
+          << "x " << x << " y " << y << " after action " << krok;
+    }
+}
+
+TEST(KresleniMesta, EveryActionLeavesTheCanvasAsTheCityDrawnAfresh) {
+  MestoSvet s;
+  std::mt19937 n(7);
+  for (int krok = 0; krok < 400; ++krok) {
+    const auto dalsi = [&](int kolik) { return static_cast<int>(n() % static_cast<uint32_t>(kolik)); };
+    switch (dalsi(9)) {
+      case 0:
+      case 1:
+        if (!s.mesto.JeZed) s.robot.Krok();
+        break;
+      case 2: s.robot.VlevoVbok(); break;
+      case 3: s.robot.Poloz(); break;
+      case 4: s.robot.Zvedni(); break;
+      case 5: s.uprava.PosunoutVokina(1 + dalsi(4)); break;
+      case 6: s.uprava.ManipulaceSeZdi(); break;
+      case 7: s.uprava.DevetZnacek(); break;
+      default: {
+        // Around the robot, under it included.
+        const int sloupec = std::clamp(s.mesto.X + dalsi(3) - 1, 1, 10);
+        const int radek = std::clamp(s.mesto.Y + dalsi(3) - 1, 1, 10);
+        s.Poloz(sloupec, radek, std::string(" 159z")[static_cast<size_t>(dalsi(5))]);
+      }
+    }
+    OverCeleMesto(s, krok);
   }
 }
 

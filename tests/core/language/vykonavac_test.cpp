@@ -114,6 +114,42 @@ TEST_F(VykonavacPrikladu, KdyzTakesOneBranch) {
   EXPECT_TRUE(Texty().empty());
 }
 
+// The lines processed when each action is paced and when the run ends: the
+// KONEC after a loop body's last action counts as a line of its own, after
+// that action, and a stop at that action leaves it uncounted.
+TEST_F(Vykonavac, LinesAreCountedPerActionAsTheyRun) {
+  struct Pripad {
+    Radky telo;
+    int zastavitPo;  // actions; 0 never
+    std::vector<int64_t> priAkcich;
+    int64_t celkem;
+  };
+  const std::vector<Pripad> pripady{
+      // OPAKUJ(1) VLEVO(2) KONEC(3) VLEVO(4) KONEC(5) VLEVO(6) KONEC(7), closing line (8)
+      {{"OPAKUJ 3", "  VLEVO VBOK", "KONEC"}, 0, {2, 4, 6}, 8},
+      {{"OPAKUJ 3", "  VLEVO VBOK", "KONEC"}, 2, {2, 4}, 4},
+      {{"OPAKUJ 2", "  OPAKUJ 2", "    VLEVO VBOK", "  KONEC", "KONEC"}, 0, {3, 5, 9, 11}, 14},
+      // DOKUD(1) VLEVO(2) KONEC(3), DOKUD(4) ...: three turns from east face west.
+      {{"DOKUD NENI ZAPAD", "  VLEVO VBOK", "KONEC"}, 0, {2, 5}, 8},
+      {{"KDYZ JE VYCHOD", "  VLEVO VBOK", "KONEC", "VLEVO VBOK"}, 0, {2, 4}, 5},
+  };
+  for (const Pripad& p : pripady) {
+    Radky radky{"", "TEST"};
+    for (const std::string& r : p.telo) radky.push_back("  " + r);
+    radky.push_back("KONEC");
+    NahradPamet({"TEST"}, radky);
+    PostavVokina(1, 10, Vychod);
+    std::vector<int64_t> priAkcich;
+    hostitel.poProdleve = [&] {
+      priAkcich.push_back(v.vykonavac.PocetKroku());
+      if (static_cast<int>(priAkcich.size()) == p.zastavitPo) v.ridici.Stop = true;
+    };
+    Napis("TEST");
+    EXPECT_EQ(priAkcich, p.priAkcich) << p.telo.front();
+    EXPECT_EQ(v.vykonavac.PocetKroku(), p.celkem) << p.telo.front();
+  }
+}
+
 TEST_F(Vykonavac, EmptyDefinitionEndsAtOnce) {
   Napis({"POCHOP NIC", "KONEC", "NIC"});
   EXPECT_EQ(v.vykonavac.PocetKroku(), 1);
