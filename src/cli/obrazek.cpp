@@ -10,18 +10,11 @@
 #include "city/kresleni.h"
 #include "city/ridici_prvky.h"
 #include "city/rozdily.h"
+#include "city/snimek.h"
 
 namespace vokin::cli {
 
-Platno NakresliObraz(const Mesto& mesto, Hostitel& hostitel) {
-  // A copy: drawing brings the sensing flags up to date, the model stays as it was.
-  Mesto kopie = mesto;
-  RidiciPrvky ridici;  // fastest mode off, so the robot is drawn
-  KresleniMesta kresleni(kopie, ridici, hostitel);
-  kresleni.PripravObraz();
-  kresleni.NakresliMesto();
-  return kresleni.Obraz();
-}
+Platno NakresliObraz(const Mesto& mesto, Hostitel& /*hostitel*/) { return NakresliSnimek(mesto); }
 
 namespace {
 

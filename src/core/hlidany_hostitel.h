@@ -1,7 +1,11 @@
 #pragma once
 // The host as the core's parts see it: every call goes on to the real host,
 // and the error boxes are counted, so a line typed from a queue can tell
-// whether it was answered by one.
+// whether it was answered by one. While Vokin shows something else than the
+// present (a past step, the pause), the caption and the running line the
+// parts send are kept for when the present is shown again.
+#include <optional>
+
 #include "hostitel.h"
 
 namespace vokin {
@@ -27,8 +31,31 @@ class HlidanyHostitel : public Hostitel {
   void Prodleva() override { h_.Prodleva(); }
   void Udrzuj() override { h_.Udrzuj(); }
   void PripravBeh() override { h_.PripravBeh(); }
-  void UkonciBeh() override { h_.UkonciBeh(); }
-  void NastavTitulek(const Text& titulek) override { h_.NastavTitulek(titulek); }
+  void UkonciBeh() override {
+    // A run's end shows the present's caption and line.
+    Prekryj(std::nullopt, std::nullopt);
+    h_.UkonciBeh();
+  }
+  void NastavTitulek(const Text& titulek) override {
+    titulek_ = titulek;
+    if (!jinyTitulek_) h_.NastavTitulek(titulek);
+  }
+  void ZvyrazniRadek(int32_t radek) override {
+    radek_ = radek;
+    if (!jinyRadek_) h_.ZvyrazniRadek(radek);
+  }
+  // Shows this caption and line instead of the parts' (nullopt: the parts'
+  // own, the newest they sent).
+  void Prekryj(const std::optional<Text>& titulek, std::optional<int32_t> radek) {
+    if (titulek != jinyTitulek_) {
+      jinyTitulek_ = titulek;
+      h_.NastavTitulek(titulek ? *titulek : titulek_);
+    }
+    if (radek != jinyRadek_) {
+      jinyRadek_ = radek;
+      h_.ZvyrazniRadek(radek ? *radek : radek_);
+    }
+  }
   void PrekresliPlatno() override { h_.PrekresliPlatno(); }
   void RozmerMestaZmenen() override { h_.RozmerMestaZmenen(); }
   void PametZmenena() override { h_.PametZmenena(); }
@@ -41,6 +68,10 @@ class HlidanyHostitel : public Hostitel {
  private:
   Hostitel& h_;
   long chyb_ = 0;
+  Text titulek_;
+  int32_t radek_ = -1;
+  std::optional<Text> jinyTitulek_;
+  std::optional<int32_t> jinyRadek_;
 };
 
 }  // namespace vokin

@@ -1,6 +1,7 @@
 #pragma once
 // The one way the core reaches the outside: the application and the terminal
 // tool each implement it; tests answer it directly.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ class Hostitel {
   virtual void UkonciBeh() {}
 
   virtual void NastavTitulek(const Text& /*titulek*/) {}
+  // The line of program memory (index) to show as running in the memory
+  // window, scrolled into view; -1: none.
+  virtual void ZvyrazniRadek(int32_t /*radek*/) {}
   // The canvas changed: show it now.
   virtual void PrekresliPlatno() {}
   // The city got another width or height (a load, a restored snapshot): the

@@ -7,8 +7,10 @@
 #include <string_view>
 
 #include "city/fixace.h"
+#include "city/historie.h"
 #include "city/kresleni.h"
 #include "city/mesto.h"
+#include "city/pohled_zpet.h"
 #include "city/ridici_prvky.h"
 #include "city/robot.h"
 #include "city/uprava.h"
@@ -89,7 +91,34 @@ class Vokin {
   // Closing: asks before losing unsaved work; true when Vokin may end.
   bool MuzeSkoncit();
 
-  void ZpracujRadek(const Text& radek) { dispecer.ZpracujRadek(radek); }
+  // A typed line; it first returns to the present and ends the highlight a
+  // run cut short left.
+  void ZpracujRadek(const Text& radek);
+
+  // The pause button down or up. While a run is paused the city window's
+  // caption says so; releasing it returns to the present.
+  void NastavPauzu(bool dole);
+  // The stop button: the run ends at its next line, the present is shown.
+  void Zastav();
+  // One more built-in action of a paused run (its drawing, messages and
+  // line; the robot drawn also in the fastest mode), then paused again; in
+  // a loop without actions, up to the next action or "Zamrzl!". False, and
+  // nothing changes, when no run is paused.
+  bool Krok();
+
+  // The way back through the last watched run (after it, or while it is
+  // paused): moves the shown step by o (LONG_MIN / LONG_MAX: the start /
+  // the end of the kept history), showing the city after that step and its
+  // line. False when there is no history to show. The model never changes.
+  bool PosunVHistorii(long o);
+  // The present shown again (the city, its caption and line).
+  void DoPritomnosti();
+  // The shown step; nullopt while the present is shown.
+  std::optional<ZobrazenyKrok> ZobrazenaMinulost() const { return pohledZpet_.Zobrazeny(); }
+  // What the city window shows: the present's canvas or the past step's.
+  const Platno& ZobrazenyObraz() const;
+  // The newest records kept (tests set few).
+  void NastavDelkuHistorie(size_t zaznamu) { historie.NastavKapacitu(zaznamu); }
   // Error boxes shown so far: a line that raised the count was answered by one.
   long PocetChyb() const { return hlidany_.PocetChyb(); }
 
@@ -100,6 +129,7 @@ class Vokin {
   RidiciPrvky ridici;
   Pamet pamet;
   KresleniMesta kresleni;
+  HistorieBehu historie;
   UpravaMesta uprava;
   FixaceMesta fixace;
   Robot robot;
@@ -111,9 +141,14 @@ class Vokin {
   template <typename Akce>
   bool MimoBeh(Akce akce);
   void OtevriDialog(RezimDialogu rezim);
+  // The caption and line the host shows over the present's: the past step,
+  // or the pause of a run.
+  void ObnovPrekryti();
   // What a load takes over once the bytes parsed.
   void PrevezmiMesto(const Mesto& nove);
   void PrevezmiProjekt(Projekt&& projekt);
+
+  PohledZpet pohledZpet_{historie};
 };
 
 }  // namespace vokin

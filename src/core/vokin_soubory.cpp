@@ -11,6 +11,7 @@
 namespace vokin {
 
 void Vokin::OtevriDialog(RezimDialogu rezim) {
+  DoPritomnosti();
   if (Bezi()) return;
   const PopisRezimu& popis = Popis(rezim);
   const std::string& jmeno =
@@ -91,6 +92,7 @@ bool Vokin::NactiMesto(const std::filesystem::path& cesta) {
 }
 
 bool Vokin::NactiMestoZBajtu(std::string_view bajty) {
+  DoPritomnosti();
   if (Bezi()) return false;
   Mesto nove = mesto;
   if (!RozeberSHlasenim(bajty, hostitel, [&](std::string_view data) { return CtiTextMesta(data, nove); })) {
@@ -113,6 +115,7 @@ bool Vokin::NactiProjekt(const std::filesystem::path& cesta) {
 }
 
 bool Vokin::NactiProjektZBajtu(std::string_view bajty) {
+  DoPritomnosti();
   if (Bezi()) return false;
   Projekt projekt{{}, {}, mesto};
   if (!RozeberSHlasenim(bajty, hostitel, [&](std::string_view data) { return CtiTextProjektu(data, projekt); })) {
@@ -123,6 +126,7 @@ bool Vokin::NactiProjektZBajtu(std::string_view bajty) {
 }
 
 void Vokin::PrevezmiMesto(const Mesto& nove) {
+  DoPritomnosti();
   uprava.NahradMesto(nove);
   dokument.ZapamatujMesto(mesto);
 }

@@ -93,12 +93,12 @@ EMSCRIPTEN_KEEPALIVE int vokin_stav() {
          (v.ridici.Pauza ? 8 : 0) | (v.ridici.Nejrychlejsi ? 16 : 0);
 }
 
-EMSCRIPTEN_KEEPALIVE const Barva* vokin_obraz() { return S().v.kresleni.Obraz().Data(); }
-EMSCRIPTEN_KEEPALIVE int vokin_sirka() { return S().v.kresleni.Obraz().Sirka(); }
-EMSCRIPTEN_KEEPALIVE int vokin_vyska() { return S().v.kresleni.Obraz().Vyska(); }
+EMSCRIPTEN_KEEPALIVE const Barva* vokin_obraz() { return S().v.ZobrazenyObraz().Data(); }
+EMSCRIPTEN_KEEPALIVE int vokin_sirka() { return S().v.ZobrazenyObraz().Sirka(); }
+EMSCRIPTEN_KEEPALIVE int vokin_vyska() { return S().v.ZobrazenyObraz().Vyska(); }
 
-EMSCRIPTEN_KEEPALIVE void vokin_stop() { S().v.ridici.Zastav(); }
-EMSCRIPTEN_KEEPALIVE void vokin_pauza(int zapnout) { S().v.ridici.Pauza = zapnout != 0; }
+EMSCRIPTEN_KEEPALIVE void vokin_stop() { S().v.Zastav(); }
+EMSCRIPTEN_KEEPALIVE void vokin_pauza(int zapnout) { S().v.NastavPauzu(zapnout != 0); }
 EMSCRIPTEN_KEEPALIVE void vokin_nejrychlejsi(int zapnout) { S().v.ridici.PrepniNejrychlejsi(zapnout != 0); }
 EMSCRIPTEN_KEEPALIVE void vokin_rychlost(int rychlost) { S().v.ridici.Rychlost = rychlost; }
 EMSCRIPTEN_KEEPALIVE int vokin_rychlost_ted() { return S().v.ridici.Rychlost; }

@@ -48,6 +48,7 @@ class FalesnyHostitel : public Hostitel {
   void PripravBeh() override { ++pripravBehu; }
   void UkonciBeh() override { ++ukonceniBehu; }
   void NastavTitulek(const Text& titulek) override { this->titulek = DoUtf8(titulek); }
+  void ZvyrazniRadek(int32_t radek) override { zvyraznenyRadek = radek; }
   void PrekresliPlatno() override { ++prekresleni; }
   void RozmerMestaZmenen() override { ++zmenRozmeru; }
   void PametZmenena() override { ++zmenPameti; }
@@ -72,6 +73,7 @@ class FalesnyHostitel : public Hostitel {
   std::vector<ZaznamZpravy> zpravy;
   std::vector<std::string> popisky;
   std::string titulek;
+  int32_t zvyraznenyRadek = -1;
   int dialoguPoctu = 0;
   long prodlev = 0;
   long udrzovani = 0;

@@ -20,6 +20,7 @@ void RidiciPrvky::PrepniNejrychlejsi(bool zapnout) {
 void RidiciPrvky::Zastav() {
   Stop = true;
   Pauza = false;
+  Krok = false;
 }
 
 void RidiciPrvky::PoBehu() {

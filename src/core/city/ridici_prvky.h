@@ -11,6 +11,7 @@ struct RidiciPrvky {
   int16_t UlozenaRychlost = 100; // the speed replaced by the fastest mode
   bool Nejrychlejsi = false;     // the fastest-mode button is down
   bool Pauza = false;            // the pause button is down
+  bool Krok = false;             // one more action, then the pause again
   int Rychlost = 100;            // 1..100; 100 means no wait
 
   // The fastest-mode button pressed (zapnout) or released.

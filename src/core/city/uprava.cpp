@@ -13,8 +13,8 @@ bool JeZnackou(char kod) { return kod >= '1' && kod <= '9'; }
 }  // namespace
 
 UpravaMesta::UpravaMesta(Mesto& mesto, KresleniMesta& kresleni, RidiciPrvky& ridici,
-                         Hostitel& hostitel)
-    : mesto_(mesto), kresleni_(kresleni), ridici_(ridici), hostitel_(hostitel) {}
+                         HistorieBehu& historie, Hostitel& hostitel)
+    : mesto_(mesto), kresleni_(kresleni), ridici_(ridici), historie_(historie), hostitel_(hostitel) {}
 
 void UpravaMesta::Krok() {
   // Kept on purpose: KROK trusts JeZed as the last refresh left it, it does
@@ -68,19 +68,32 @@ void UpravaMesta::KritickaChyba(const Text& zprava) {
   hostitel_.Zprava(DruhZpravy::Chyba, Tlacitka::Ok, zprava);
 }
 
-void UpravaMesta::PolozZnacku() {
+void UpravaMesta::ZaznamenejUpravu() {
+  if (historie_.Nahrava()) historie_.Zaznamenej(mesto_, HistorieBehu::BezRadku);
+}
+
+void UpravaMesta::PolozJednu() {
   if (mesto_.KodVokina() != Zed) Poloz();
 }
 
+void UpravaMesta::PolozZnacku() {
+  ZaznamenejUpravu();
+  PolozJednu();
+}
+
 void UpravaMesta::PolozZnacky(int pocet) {
-  for (int i = 0; i < pocet; ++i) PolozZnacku();
+  // One edit, however many marks.
+  ZaznamenejUpravu();
+  for (int i = 0; i < pocet; ++i) PolozJednu();
 }
 
 void UpravaMesta::ZvedniZnacku() {
+  ZaznamenejUpravu();
   if (mesto_.KodVokina() != Zed) Zvedni();
 }
 
 void UpravaMesta::DevetZnacek() {
+  ZaznamenejUpravu();
   // Kept on purpose: anything but nine marks, a wall included, becomes nine.
   ZmenKod(mesto_.X, mesto_.Y, mesto_.KodVokina() == '9' ? Prazdne : '9');
   Dokonci();
@@ -89,11 +102,13 @@ void UpravaMesta::DevetZnacek() {
 void UpravaMesta::ManipulaceSeZdi() {
   // Kept on purpose: marks under a new wall are lost, and the robot stays
   // standing on the wall.
+  ZaznamenejUpravu();
   ZmenKod(mesto_.X, mesto_.Y, mesto_.KodVokina() == Zed ? Prazdne : Zed);
   Dokonci();
 }
 
 void UpravaMesta::PosunoutVokina(int smer) {
+  ZaznamenejUpravu();
   kresleni_.NakresliPole(mesto_.X, mesto_.Y);
   // Placing the robot, not a robot action: the heading stays, walls are no
   // obstacle, the edge stops it silently and Chyba is not touched.
@@ -165,12 +180,14 @@ void UpravaMesta::NahradMesto(const Mesto& nove) {
 }
 
 void UpravaMesta::Dokonci() {
+  historie_.PoZmene();
   kresleni_.ZobrazVokina();
   mesto_.ZjistiOkoli();
   kresleni_.Prekresli();
 }
 
 void UpravaMesta::DokonciCele(bool jinyRozmer) {
+  historie_.PoZmene();
   // NakresliMesto has drawn the robot and refreshed the flags already.
   if (jinyRozmer) hostitel_.RozmerMestaZmenen();
   kresleni_.Prekresli();

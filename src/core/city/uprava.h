@@ -5,6 +5,7 @@
 // sensing flags, draws what changed and tells the host, so no caller can
 // forget a step.
 #include "../hostitel.h"
+#include "historie.h"
 #include "kresleni.h"
 #include "mesto.h"
 #include "ridici_prvky.h"
@@ -13,7 +14,10 @@ namespace vokin {
 
 class UpravaMesta {
  public:
-  UpravaMesta(Mesto& mesto, KresleniMesta& kresleni, RidiciPrvky& ridici, Hostitel& hostitel);
+  // Edits of the palette made during a run go into the run's history; any
+  // other change discards it.
+  UpravaMesta(Mesto& mesto, KresleniMesta& kresleni, RidiciPrvky& ridici, HistorieBehu& historie,
+              Hostitel& hostitel);
   UpravaMesta(const UpravaMesta&) = delete;
   UpravaMesta& operator=(const UpravaMesta&) = delete;
 
@@ -54,6 +58,9 @@ class UpravaMesta {
   void NahradMesto(const Mesto& nove);
 
  private:
+  // A palette edit is about to change the city.
+  void ZaznamenejUpravu();
+  void PolozJednu();
   // POLOZ (+1) and ZVEDNI (-1).
   void ZmenZnacky(int zmena, const Text& zprava);
   void KritickaChyba(const Text& zprava);
@@ -70,6 +77,7 @@ class UpravaMesta {
   Mesto& mesto_;
   KresleniMesta& kresleni_;
   RidiciPrvky& ridici_;
+  HistorieBehu& historie_;
   Hostitel& hostitel_;
 };
 

@@ -27,6 +27,9 @@ class Vykonavac::Beh {
   Beh(Vykonavac& v, int32_t hlavicka) : v_(v), aktualni_(hlavicka) { Obnov(); }
 
   void Spust();
+  // Where the run ended, and whether it ended as frozen.
+  int32_t Radek() const { return aktualni_; }
+  bool Zamrzly() const { return zamrzly_; }
 
  private:
   bool Existuje(int32_t i) const { return i >= 0 && i < pocet_; }
@@ -41,6 +44,7 @@ class Vykonavac::Beh {
 
   // Returns false when the run must end (ran off memory, a stack is full).
   bool ZpracujRadek(bool& provedeno, bool& akce);
+  void ProvedAkci(DruhRadku druh);
   bool PreskocNa(int32_t cil);
   // What is none of the twelve conditions is false.
   bool Plati(const Podminka* p) const { return p != nullptr && v_.mesto_.Priznak(p->smysl) == p->plati; }
@@ -59,6 +63,7 @@ class Vykonavac::Beh {
   int32_t bezAkce_ = 0;
   int32_t odMereni_ = 0;
   bool merit_ = true;
+  bool zamrzly_ = false;
   std::chrono::steady_clock::time_point posledniUdrzba_{};
   std::optional<std::chrono::steady_clock::time_point> zamrzloOd_;
 };
@@ -76,6 +81,7 @@ void Vykonavac::Beh::Spust() {
       bezAkce_ = 0;
       zamrzloOd_.reset();
     } else if (++bezAkce_ >= LimitRadkuBezAkce && Zamrzl()) {
+      zamrzly_ = true;
       OhlasChybu(v_.hostitel_, hlaseni::Zamrzl);
       return;
     }
@@ -95,10 +101,10 @@ bool Vykonavac::Beh::ZpracujRadek(bool& provedeno, bool& akce) {
         --v_.VrcholZasobniku;
       }
       return true;
-    case DruhRadku::Krok: v_.robot_.Krok(); break;
-    case DruhRadku::VlevoVbok: v_.robot_.VlevoVbok(); break;
-    case DruhRadku::Poloz: v_.robot_.Poloz(); break;
-    case DruhRadku::Zvedni: v_.robot_.Zvedni(); break;
+    case DruhRadku::Krok:
+    case DruhRadku::VlevoVbok:
+    case DruhRadku::Poloz:
+    case DruhRadku::Zvedni: ProvedAkci(radek.druh); break;
     default:
       if (v_.mesto_.Chyba) return true;
       switch (radek.druh) {
@@ -114,9 +120,34 @@ bool Vykonavac::Beh::ZpracujRadek(bool& provedeno, bool& akce) {
       }
   }
   provedeno = akce = true;
+  return true;
+}
+
+void Vykonavac::Beh::ProvedAkci(DruhRadku druh) {
+  RidiciPrvky& ridici = v_.ridici_;
+  v_.radekAkce_ = aktualni_;
+  if (v_.historie_.Nahrava()) v_.historie_.Zaznamenej(v_.mesto_, aktualni_);
+  // One step out of a pause always draws the robot, also in the fastest mode.
+  const bool krok = ridici.Krok;
+  const int16_t rychlyRezim = ridici.RychlyRezim;
+  if (krok) {
+    ridici.Krok = false;
+    ridici.RychlyRezim = 0;
+  }
+  // At full speed the line is not shown: it would cost more than the action.
+  if (krok || ridici.Pauza || ridici.Rychlost < 100) v_.hostitel_.ZvyrazniRadek(aktualni_);
+  switch (druh) {
+    case DruhRadku::Krok: v_.robot_.Krok(); break;
+    case DruhRadku::VlevoVbok: v_.robot_.VlevoVbok(); break;
+    case DruhRadku::Poloz: v_.robot_.Poloz(); break;
+    default: v_.robot_.Zvedni(); break;
+  }
+  if (krok) {
+    ridici.RychlyRezim = rychlyRezim;
+    ridici.Pauza = true;
+  }
   v_.hostitel_.Prodleva();
   Obnov();
-  return true;
 }
 
 // To the next line with the current line's indentation: the end of its part.
@@ -200,12 +231,13 @@ bool Vykonavac::Beh::Zamrzl() {
 }
 
 Vykonavac::Vykonavac(Mesto& mesto, Robot& robot, KresleniMesta& kresleni, RidiciPrvky& ridici,
-                     Pamet& pamet, Hostitel& hostitel)
+                     Pamet& pamet, HistorieBehu& historie, Hostitel& hostitel)
     : mesto_(mesto),
       robot_(robot),
       kresleni_(kresleni),
       ridici_(ridici),
       pamet_(pamet),
+      historie_(historie),
       hostitel_(hostitel) {}
 
 void Vykonavac::ProvedPrikaz(const Text& jmeno) {
@@ -215,14 +247,27 @@ void Vykonavac::ProvedPrikaz(const Text& jmeno) {
   // Running before the host is told, so the windows derive the run state.
   bezi_ = true;
   hostitel_.PripravBeh();
+  hostitel_.ZvyrazniRadek(-1);
+  // Only a run someone watches is kept for the way back.
+  if (kresleni_.Kresli())
+    historie_.Zacni();
+  else
+    historie_.Zahod();
   pocetKroku_ = 0;
+  radekAkce_ = -1;
   mesto_.Chyba = false;
   VrcholZasobniku = 0;
   VrcholOpakovani = 0;
 
   pripravena_.Aktualizuj(pamet_);
-  Beh(*this, pamet_.NajdiHlavicku(jmeno)).Spust();
+  Beh beh(*this, pamet_.NajdiHlavicku(jmeno));
+  beh.Spust();
+  // A run cut short keeps its last line shown until the next typed line.
+  const bool preruseno = mesto_.Chyba || ridici_.Stop || beh.Zamrzly();
+  hostitel_.ZvyrazniRadek(preruseno ? beh.Radek() : -1);
+  if (historie_.Nahrava()) historie_.Ukonci(pamet_.Generace());
 
+  ridici_.Krok = false;
   ridici_.PoBehu();
   kresleni_.ZobrazVokina();
   kresleni_.Prekresli();

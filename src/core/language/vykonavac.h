@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "../city/historie.h"
 #include "../city/kresleni.h"
 #include "../city/mesto.h"
 #include "../city/ridici_prvky.h"
@@ -29,7 +30,7 @@ struct Opakovani {
 class Vykonavac {
  public:
   Vykonavac(Mesto& mesto, Robot& robot, KresleniMesta& kresleni, RidiciPrvky& ridici,
-            Pamet& pamet, Hostitel& hostitel);
+            Pamet& pamet, HistorieBehu& historie, Hostitel& hostitel);
   // Holds references to its neighbours: a copy would drive the original's state.
   Vykonavac(const Vykonavac&) = delete;
   Vykonavac& operator=(const Vykonavac&) = delete;
@@ -40,6 +41,9 @@ class Vykonavac {
   bool Bezi() const { return bezi_; }
   // Lines processed by the last run.
   int64_t PocetKroku() const { return pocetKroku_; }
+  // The line of the last built-in action of the run (the one the city shows);
+  // -1 before the first.
+  int32_t RadekAkce() const { return radekAkce_; }
   // Where a person watches the run: a frozen run is reported only after it
   // has also spent this long frozen, so the pupil can still pause or stop
   // it (the line limit alone is reached within milliseconds). 0: at once.
@@ -53,6 +57,7 @@ class Vykonavac {
   KresleniMesta& kresleni_;
   RidiciPrvky& ridici_;
   Pamet& pamet_;
+  HistorieBehu& historie_;
   Hostitel& hostitel_;
   PripravenaPamet pripravena_;
 
@@ -62,6 +67,7 @@ class Vykonavac {
   int16_t VrcholOpakovani = 0;
   bool bezi_ = false;
   int64_t pocetKroku_ = 0;
+  int32_t radekAkce_ = -1;
   std::chrono::milliseconds nejkratsiZamrznuti_{0};
 };
 

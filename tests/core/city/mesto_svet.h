@@ -17,7 +17,8 @@ struct MestoSvet {
   Mesto mesto;
   RidiciPrvky ridici;
   KresleniMesta kresleni{mesto, ridici, hostitel};
-  UpravaMesta uprava{mesto, kresleni, ridici, hostitel};
+  HistorieBehu historie;
+  UpravaMesta uprava{mesto, kresleni, ridici, historie, hostitel};
   Robot robot{uprava};
 
   MestoSvet() {
