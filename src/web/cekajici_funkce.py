@@ -61,7 +61,10 @@ def cekajici(funkce, tabulka, importy):
 
 
 def citelne(jmeno):
-    # wasm-dis escapes what a name may not hold (\28 for "("); the lists take names as written.
+    # wasm-dis escapes what a name may not hold (\28 for "("); the lists take
+    # names as written. A second function of one name gets ".1", which the
+    # lists cannot spell (emcc reads "." as a space): "*" covers both.
+    jmeno = re.sub(r'\.\d+$', '*', jmeno)
     return re.sub(r'\\([0-9a-f]{2})', lambda m: chr(int(m.group(1), 16)), jmeno)
 
 
@@ -78,7 +81,7 @@ def main():
     if not seznam or chybi:
         sys.exit(f'cekajici_funkce: no caller of {sorted(chybi) or sorted(importy)} in {wasm}')
     with open(vystup, 'w', encoding='utf-8') as f:
-        f.writelines(citelne(jmeno) + '\n' for jmeno in seznam)
+        f.writelines(jmeno + '\n' for jmeno in sorted({citelne(j) for j in seznam}))
 
 
 if __name__ == '__main__':
