@@ -4,12 +4,15 @@
 // desktop's bench) at speed 100 and in the fastest mode; the longest time
 // the page went without a turn; how soon stop ends an endless loop. With
 // VOKIN_BENCH_OKNA (the desktop's vokin_bench_beh_okna) the fastest mode's
-// 98,010 turns alternate with the desktop's own, on a virtual X screen.
+// 98,010 turns alternate with the desktop's own, on a virtual X screen. With
+// VOKIN_WEB_SROVNANI (another build of the folder) they alternate with that
+// build's, 7 each, opened in the same browser.
 //   VOKIN_WEB=build-web/web VOKIN_BENCH_OKNA=build/bench/vokin_bench_beh_okna node bench/web/stranka.js
 'use strict';
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
+const { pathToFileURL } = require('node:url');
 const { spustProhlizec, otevri, napis, SLOZKA } = require('../../tests/web/prohlizec.js');
 
 function velikost(slozka) {
@@ -84,6 +87,24 @@ async function beh(stranka, radek, nejrychleji) {
     }
     console.log(`fastest mode, 98010 turns: ${cas.toFixed(0)} ms, ${(stranky / 1e6).toFixed(2)} million actions/s, ` +
       `longest gap ${nejdelsi.toFixed(1)} ms${srovnani}`);
+  }
+
+  const jina = process.env.VOKIN_WEB_SROVNANI;
+  if (jina) {
+    const DLOUHE = ['pochop otoc', 'opakuj 99', 'vlevo vbok', 'konec', 'konec', 'pochop toceni', 'opakuj 99', 'otoc',
+      'konec', 'konec', 'pochop dlouhe', 'opakuj 10', 'toceni', 'konec', 'konec'];
+    const druha = await otevri(kontext, pathToFileURL(path.join(path.resolve(jina), 'index.html')).href);
+    await napis(druha, DLOUHE);
+    const casy = { [SLOZKA]: [], [jina]: [] };
+    for (let i = 0; i < 7; i++) {
+      casy[SLOZKA].push((await beh(stranka, 'DLOUHE', true)).cas);
+      casy[jina].push((await beh(druha, 'DLOUHE', true)).cas);
+    }
+    for (const [slozka, c] of Object.entries(casy)) {
+      c.sort((a, b) => a - b);
+      console.log(`${slozka}: 98010 turns in the fastest mode, best ${c[0].toFixed(0)} ms, median ${c[3].toFixed(0)} ms`);
+    }
+    await druha.close({ runBeforeUnload: false });
   }
 
   // Stop in an endless loop of turns, and the end of a loop without actions
