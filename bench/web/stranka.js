@@ -2,11 +2,17 @@
 // folder's size, the time from opening the page to a usable command line,
 // and runs of 9,801 turns (OPAKUJ 99 twice around VLEVO VBOK, as the
 // desktop's bench) at speed 100 and in the fastest mode; the longest time
-// the page went without a turn; how soon stop ends an endless loop.
-//   VOKIN_WEB=build-web/web node bench/web/stranka.js
+// the page went without a turn; how soon stop ends an endless loop. With
+// VOKIN_BENCH_OKNA (the desktop's vokin_bench_beh_okna) the fastest mode's
+// 98,010 turns alternate with the desktop's own, on a virtual X screen. With
+// VOKIN_WEB_SROVNANI (another build of the folder) they alternate with that
+// build's, 7 each, opened in the same browser.
+//   VOKIN_WEB=build-web/web VOKIN_BENCH_OKNA=build/bench/vokin_bench_beh_okna node bench/web/stranka.js
 'use strict';
+const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
+const { pathToFileURL } = require('node:url');
 const { spustProhlizec, otevri, napis, SLOZKA } = require('../../tests/web/prohlizec.js');
 
 function velikost(slozka) {
@@ -64,6 +70,41 @@ async function beh(stranka, radek, nejrychleji) {
       console.log(`${popis}: 9801 turns in ${cas.toFixed(0)} ms, ${(9801 / cas * 1000).toFixed(0)} actions/s, ` +
         `longest gap between turns ${nejdelsi.toFixed(1)} ms`);
     }
+  }
+
+  // The desktop's figure: 10 x 99 x 99 turns in the fastest mode, as its bench.
+  await napis(stranka, ['pochop dlouhe', 'opakuj 10', 'toceni', 'konec', 'konec']);
+  const okna = process.env.VOKIN_BENCH_OKNA;
+  for (let i = 0; i < 3; i++) {
+    const { cas, nejdelsi } = await beh(stranka, 'DLOUHE', true);
+    const stranky = 98010 / cas * 1000;
+    let srovnani = '';
+    if (okna) {
+      const vystup = execFileSync('xvfb-run', ['-a', '-s', '-screen 0 1280x1024x24', okna, 'rychle'], { encoding: 'utf8' });
+      const casy = [...vystup.matchAll(/^fastest mode: ([\d.]+) s/gm)].map((m) => Number(m[1]));
+      const plocha = 98010 / Math.min(...casy);
+      srovnani = `; the desktop's ${(plocha / 1e6).toFixed(2)} million/s: the page at ${(stranky / plocha).toFixed(2)} x`;
+    }
+    console.log(`fastest mode, 98010 turns: ${cas.toFixed(0)} ms, ${(stranky / 1e6).toFixed(2)} million actions/s, ` +
+      `longest gap ${nejdelsi.toFixed(1)} ms${srovnani}`);
+  }
+
+  const jina = process.env.VOKIN_WEB_SROVNANI;
+  if (jina) {
+    const DLOUHE = ['pochop otoc', 'opakuj 99', 'vlevo vbok', 'konec', 'konec', 'pochop toceni', 'opakuj 99', 'otoc',
+      'konec', 'konec', 'pochop dlouhe', 'opakuj 10', 'toceni', 'konec', 'konec'];
+    const druha = await otevri(kontext, pathToFileURL(path.join(path.resolve(jina), 'index.html')).href);
+    await napis(druha, DLOUHE);
+    const casy = { [SLOZKA]: [], [jina]: [] };
+    for (let i = 0; i < 7; i++) {
+      casy[SLOZKA].push((await beh(stranka, 'DLOUHE', true)).cas);
+      casy[jina].push((await beh(druha, 'DLOUHE', true)).cas);
+    }
+    for (const [slozka, c] of Object.entries(casy)) {
+      c.sort((a, b) => a - b);
+      console.log(`${slozka}: 98010 turns in the fastest mode, best ${c[0].toFixed(0)} ms, median ${c[3].toFixed(0)} ms`);
+    }
+    await druha.close({ runBeforeUnload: false });
   }
 
   // Stop in an endless loop of turns, and the end of a loop without actions

@@ -23,6 +23,8 @@ EM_ASYNC_JS(char*, stranka_podminka, (const char* popisek), {
 EM_ASYNC_JS(void, stranka_cekej, (int ms), { await Module.stranka.cekej(ms); });
 EM_JS(void, stranka_zmena, (const char* co), { Module.stranka.zmena(UTF8ToString(co)); });
 EM_JS(void, stranka_titulek, (const char* text), { Module.stranka.titulek(UTF8ToString(text)); });
+EM_JS(int, stranka_uprava, (), { return Module.stranka.uprava(); });
+EM_JS(void, stranka_radek, (int radek), { Module.stranka.radek(radek); });
 // clang-format on
 
 namespace vokin::web {
@@ -51,10 +53,15 @@ Text HostitelWebu::UrceniPodminky(const Text& popisek) {
 void HostitelWebu::Cekej(int ms) {
   stranka_cekej(ms);
   posledniTah_ = Hodiny::now();
+  // Each queued edit as the page numbered it: what times 16 plus how many.
+  for (int uprava = stranka_uprava(); uprava >= 0 && uprava_; uprava = stranka_uprava())
+    uprava_(uprava / 16, uprava % 16);
 }
 
 void HostitelWebu::Prodleva() {
   if (!ridici_) return;
+  // The pause pressed, or taken again after one step: the page's buttons follow.
+  if (ridici_->Pauza) stranka_zmena("beh");
   while (ridici_->Pauza && !ridici_->Stop) {
     Cekej(20);
     konecCekani_ = {};  // after a pause the pace starts afresh
@@ -80,6 +87,7 @@ void HostitelWebu::Udrzuj() {
 void HostitelWebu::PripravBeh() { stranka_zmena("beh"); }
 void HostitelWebu::UkonciBeh() { stranka_zmena("beh"); }
 void HostitelWebu::NastavTitulek(const Text& titulek) { stranka_titulek(DoUtf8(titulek).c_str()); }
+void HostitelWebu::ZvyrazniRadek(int32_t radek) { stranka_radek(radek); }
 void HostitelWebu::PrekresliPlatno() { stranka_zmena("mesto"); }
 void HostitelWebu::PametZmenena() { stranka_zmena("pamet"); }
 

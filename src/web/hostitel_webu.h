@@ -3,6 +3,7 @@
 // page, pacing that gives the browser its turn. Every wait returns to the
 // browser's event loop (Asyncify), so a run never freezes the page.
 #include <chrono>
+#include <functional>
 
 #include "city/ridici_prvky.h"
 #include "hostitel.h"
@@ -13,6 +14,9 @@ class HostitelWebu : public Hostitel {
  public:
   // The run controls that pacing reads (pause, speed, stop).
   void Sleduj(const RidiciPrvky& ridici) { ridici_ = &ridici; }
+  // The palette's keys pressed during a run: the page queues them and the
+  // run applies them at its next turn, where a box they raise may wait.
+  void PriUprave(std::function<void(int co, int kolik)> uprava) { uprava_ = std::move(uprava); }
 
   Odpoved Zprava(DruhZpravy druh, Tlacitka tlacitka, const Text& text) override;
   int PocetOpakovani() override;
@@ -23,6 +27,7 @@ class HostitelWebu : public Hostitel {
   void PripravBeh() override;
   void UkonciBeh() override;
   void NastavTitulek(const Text& titulek) override;
+  void ZvyrazniRadek(int32_t radek) override;
   void PrekresliPlatno() override;
   void RozmerMestaZmenen() override { PrekresliPlatno(); }
   void PametZmenena() override;
@@ -35,6 +40,7 @@ class HostitelWebu : public Hostitel {
   void Cekej(int ms);
 
   const RidiciPrvky* ridici_ = nullptr;
+  std::function<void(int, int)> uprava_;
   Hodiny::time_point posledniTah_ = Hodiny::now();
   // Where the previous pause ended while the run keeps pace.
   Hodiny::time_point konecCekani_{};

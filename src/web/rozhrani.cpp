@@ -3,6 +3,7 @@
 // ccall's async option.
 #include <emscripten.h>
 
+#include <climits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@ struct Stranka {
   std::string vystup;  // what the last call handed out, kept until the next
   std::optional<NalezenaSbirka> sbirka;
 
-  Stranka() { hostitel.Sleduj(v.ridici); }
+  Stranka();
 };
 
 Stranka& S() {
@@ -50,6 +51,22 @@ bool Ma(int i) { return S().sbirka && i >= 0 && static_cast<size_t>(i) < S().sbi
 
 enum class Prikaz { NovyProjekt, NoveMesto, ZnicitZdi, ZnicitZnacky, Fixovat, Obnovit };
 enum class Uprava { Znacka, BezZnacky, DevetZnacek, Zed, Posun, Znacek };
+
+void Uprav(UpravaMesta& u, int co, int kolik) {
+  switch (static_cast<Uprava>(co)) {
+    case Uprava::Znacka: u.PolozZnacku(); break;
+    case Uprava::BezZnacky: u.ZvedniZnacku(); break;
+    case Uprava::DevetZnacek: u.DevetZnacek(); break;
+    case Uprava::Zed: u.ManipulaceSeZdi(); break;
+    case Uprava::Posun: u.PosunoutVokina(kolik); break;
+    case Uprava::Znacek: u.PolozZnacky(kolik); break;
+  }
+}
+
+Stranka::Stranka() {
+  hostitel.Sleduj(v.ridici);
+  hostitel.PriUprave([this](int co, int kolik) { Uprav(v.uprava, co, kolik); });
+}
 
 }  // namespace
 
@@ -99,6 +116,20 @@ EMSCRIPTEN_KEEPALIVE int vokin_vyska() { return S().v.ZobrazenyObraz().Vyska(); 
 
 EMSCRIPTEN_KEEPALIVE void vokin_stop() { S().v.Zastav(); }
 EMSCRIPTEN_KEEPALIVE void vokin_pauza(int zapnout) { S().v.NastavPauzu(zapnout != 0); }
+// F8: one more action of a paused run; false when no run is paused.
+EMSCRIPTEN_KEEPALIVE int vokin_krok() { return S().v.Krok(); }
+// The way back: the shown step moved by o; INT_MIN / INT_MAX go to the start / end of the kept history.
+EMSCRIPTEN_KEEPALIVE int vokin_historie(int o) {
+  const long posun = o == INT_MIN ? LONG_MIN : o == INT_MAX ? LONG_MAX : o;
+  return S().v.PosunVHistorii(posun);
+}
+EMSCRIPTEN_KEEPALIVE void vokin_pritomnost() { S().v.DoPritomnosti(); }
+// The past step shown as "krok celkem", or empty while the present is shown.
+EMSCRIPTEN_KEEPALIVE const char* vokin_minulost() {
+  const auto krok = S().v.ZobrazenaMinulost();
+  return Vydej(krok ? std::to_string(krok->krok) + " " + std::to_string(krok->celkem) : std::string());
+}
+
 EMSCRIPTEN_KEEPALIVE void vokin_nejrychlejsi(int zapnout) { S().v.ridici.PrepniNejrychlejsi(zapnout != 0); }
 EMSCRIPTEN_KEEPALIVE void vokin_rychlost(int rychlost) { S().v.ridici.Rychlost = rychlost; }
 EMSCRIPTEN_KEEPALIVE int vokin_rychlost_ted() { return S().v.ridici.Rychlost; }
@@ -117,18 +148,9 @@ EMSCRIPTEN_KEEPALIVE int vokin_prikaz(int prikaz) {
   return 0;
 }
 
-// The palette's buttons and keys; they may edit during a run, as on the desktop.
-EMSCRIPTEN_KEEPALIVE void vokin_paleta(int co, int kolik) {
-  UpravaMesta& u = S().v.uprava;
-  switch (static_cast<Uprava>(co)) {
-    case Uprava::Znacka: u.PolozZnacku(); break;
-    case Uprava::BezZnacky: u.ZvedniZnacku(); break;
-    case Uprava::DevetZnacek: u.DevetZnacek(); break;
-    case Uprava::Zed: u.ManipulaceSeZdi(); break;
-    case Uprava::Posun: u.PosunoutVokina(kolik); break;
-    case Uprava::Znacek: u.PolozZnacky(kolik); break;
-  }
-}
+// The palette's buttons and keys outside a run (a box they raise waits);
+// during one the page queues them for the run's next turn.
+EMSCRIPTEN_KEEPALIVE void vokin_paleta(int co, int kolik) { Uprav(S().v.uprava, co, kolik); }
 
 // The bytes of a save (marked as saved), or null during a run; the length by vokin_delka.
 EMSCRIPTEN_KEEPALIVE const char* vokin_uloz(int projekt) {

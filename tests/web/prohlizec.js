@@ -142,4 +142,19 @@ async function nactiSoubor(stranka, nabidka, jmeno, bajty, odpovedi = {}) {
   return zpravy;
 }
 
-module.exports = { spustProhlizec, otevri, napis, odpovidej, pixely, pixelyPng, nativne, menu, nactiSoubor, ADRESA, SLOZKA };
+// A file of these bytes dropped on the page.
+async function upustSoubor(stranka, jmeno, bajty) {
+  await stranka.evaluate(({ jmeno, data }) => {
+    const prenos = new DataTransfer();
+    prenos.items.add(new File([Uint8Array.from(atob(data), (z) => z.charCodeAt(0))], jmeno));
+    document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: prenos, bubbles: true, cancelable: true }));
+  }, { jmeno, data: Buffer.from(bajty).toString('base64') });
+  await stranka.waitForFunction(() => document.body.dataset.bezi === '1' || document.getElementById('dialog').open,
+    null, { timeout: 1000 }).catch(() => {});
+  const zpravy = [];
+  await odpovidej(stranka, {}, zpravy);
+  return zpravy;
+}
+
+module.exports = { spustProhlizec, otevri, napis, odpovidej, pixely, pixelyPng, nativne, menu, nactiSoubor, upustSoubor,
+  ADRESA, SLOZKA };

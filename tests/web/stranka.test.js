@@ -13,9 +13,18 @@ if (!fs.existsSync(process.env.VOKIN_RUN_NATIVNI || '')) {
   process.exit(77);
 }
 
-const { spustProhlizec, otevri, napis, odpovidej, pixely, pixelyPng, nativne, menu, nactiSoubor, SLOZKA } = require('./prohlizec.js');
+const { spustProhlizec, otevri, napis, odpovidej, pixely, pixelyPng, nativne, menu, nactiSoubor, upustSoubor, SLOZKA } =
+  require('./prohlizec.js');
 
 const DATA = path.join(__dirname, '../../data');
+
+// An endless loop of turns, and a line that starts a run and waits until it runs.
+const TOCIT = ['pochop tocit', 'dokud neni znacka', 'vlevo vbok', 'konec', 'konec'];
+async function spust(stranka, radek) {
+  await stranka.locator('#radek').fill(radek);
+  await stranka.locator('#radek').press('Enter');
+  await stranka.waitForSelector('body[data-bezi="1"]');
+}
 
 const PRVNI_SEZENI = ['krok', 'pochop tanec', 'opakuj 4', 'krok', 'vlevo vbok', 'konec', 'poloz', 'konec', 'tanec'];
 
@@ -30,6 +39,10 @@ async function novaStranka() {
 
 test('the first session leaves the canvas vokin-run --png draws', async () => {
   const { kontext, stranka } = await novaStranka();
+  // A tablet's keyboard neither capitalises, corrects nor marks the typed words.
+  for (const [jmeno, hodnota] of [['autocapitalize', 'off'], ['autocorrect', 'off'], ['spellcheck', 'false']]) {
+    assert.equal(await stranka.locator('#radek').getAttribute(jmeno), hodnota);
+  }
   const zpravy = await napis(stranka, PRVNI_SEZENI);
   assert.deepEqual(zpravy, []);
   const ocekavane = nativne(PRVNI_SEZENI);
@@ -38,15 +51,36 @@ test('the first session leaves the canvas vokin-run --png draws', async () => {
   await kontext.close();
 });
 
-// The terminal-tool scenarios' inputs typed into the page: the same boxes and city.
+// The terminal-tool scenarios' typed lines (tests/cli/scenare.sh), each with
+// its answers to the dialogs, and a few more: typed into the page they give
+// the same boxes and city as vokin-run. Lines that need files, limits or
+// shell quoting the page has no use for are left to the native tests.
+function scenareTerminalu() {
+  const text = fs.readFileSync(path.join(__dirname, '../cli/scenare.sh'), 'utf8').replace(/\\\n\s*/g, '');
+  const scenare = new Map();
+  for (const [, radek] of text.matchAll(/^\s*spust (.*)$/gm)) {
+    if (/[$<]/.test(radek)) continue;
+    const slova = [...radek.matchAll(/"([^"]*)"|(\S+)/g)].map((m) => m[1] ?? m[2]);
+    if (slova.some((w) => ['-c', '-p', '--max-actions'].includes(w))) continue;
+    const radky = [];
+    const volby = [];
+    const odpovedi = {};
+    for (let i = 0; i < slova.length; i++) {
+      const [volba, hodnota] = [slova[i], slova[i + 1]];
+      if (volba === '-e') radky.push(hodnota);
+      else if (volba === '--answer') odpovedi.ano = hodnota === 'yes';
+      else if (volba === '--count') odpovedi.pocet = Number(hodnota);
+      else if (volba === '--condition') odpovedi.podminka = hodnota.toUpperCase();
+      else continue;
+      if (volba !== '-e') volby.push(volba, hodnota);
+      i++;
+    }
+    if (radky.length) scenare.set(radky.join(' | '), { nazev: radky.join(' | '), radky, odpovedi, volby });
+  }
+  return [...scenare.values()];
+}
 const SCENARE = [
-  { nazev: 'teaching and a run', radky: ['pochop tam', 'krok', 'krok', 'poloz', 'konec', 'tam'] },
-  { nazev: 'a question answered no, a condition', radky: ['pochop x', 'dokud', 'krok', 'konec', 'konec', 'x', 'chyba'],
-    odpovedi: { ano: false, podminka: 'NENI ZED' }, volby: ['--answer', 'no', '--condition', 'NENI ZED'] },
-  { nazev: 'a deleted command is unknown', radky: ['pochop x', 'konec', 'chyba', 'x'] },
-  { nazev: 'endless recursion', radky: ['pochop pirueta', 'vlevo vbok', 'pirueta', 'konec', 'pirueta'] },
-  { nazev: 'a count from the dialog', radky: ['pochop ctverec', 'opakuj', 'krok', 'vlevo vbok', 'konec', 'konec', 'poloz', 'ctverec'],
-    odpovedi: { pocet: 4 }, volby: ['--count', '4'] },
+  ...scenareTerminalu(),
   { nazev: 'into the wall', radky: ['vlevo vbok', 'vlevo vbok', 'krok', 'zvedni', 'neznamy'] },
 ];
 for (const s of SCENARE) {
@@ -62,10 +96,8 @@ for (const s of SCENARE) {
 
 test('pause holds an endless loop, stop ends it', async () => {
   const { kontext, stranka } = await novaStranka();
-  await napis(stranka, ['pochop tocit', 'dokud neni znacka', 'vlevo vbok', 'konec', 'konec']);
-  await stranka.locator('#radek').fill('tocit');
-  await stranka.locator('#radek').press('Enter');
-  await stranka.waitForSelector('body[data-bezi="1"]');
+  await napis(stranka, TOCIT);
+  await spust(stranka, 'tocit');
   // Paused, the robot stands still and the page answers; released, it turns on.
   await stranka.locator('#pauza').click();
   await stranka.waitForTimeout(100);
@@ -104,15 +136,17 @@ test('a saved project holds vokin-run\'s bytes and runs the same after a reload'
   await kontext.close();
 });
 
-test('a damaged file gets vokin-run\'s message and changes nothing', async () => {
+test('a damaged file, opened or dropped, gets vokin-run\'s message and changes nothing', async () => {
   const { kontext, stranka } = await novaStranka();
   await napis(stranka, ['pochop tam', 'krok', 'konec', 'poloz']);
   const predtim = { pamet: await stranka.locator('#pamet').textContent(), mesto: await pixely(stranka) };
-  for (const [nabidka, jmeno, bajty, volba] of [
-    ['Projekt', 'zly.vok', '1\r\nKROK\r\nbez oddelovace\r\n', '-p'],
-    ['Město', 'orezane.mes', '3\r\n2\r\nz1\r\n  9\r\n1\r\n2\r\n4\r\n', '-c'],
-  ]) {
-    const zpravy = await nactiSoubor(stranka, nabidka, jmeno, bajty);
+  const otevrit = (nabidka) => (jmeno, bajty) => nactiSoubor(stranka, nabidka, jmeno, bajty);
+  const upustit = (jmeno, bajty) => upustSoubor(stranka, jmeno, bajty);
+  const ZLY = ['zly.vok', '1\r\nKROK\r\nbez oddelovace\r\n', '-p'];
+  const OREZANE = ['orezane.mes', '3\r\n2\r\nz1\r\n  9\r\n1\r\n2\r\n4\r\n', '-c'];
+  for (const [nacti, [jmeno, bajty, volba]] of [[otevrit('Projekt'), ZLY], [otevrit('Město'), OREZANE],
+    [upustit, ZLY], [upustit, OREZANE]]) {
+    const zpravy = await nacti(jmeno, bajty);
     assert.deepEqual(zpravy, nativne([], [volba, jmeno], { [jmeno]: bajty }).zpravy);
     assert.equal(await stranka.locator('#pamet').textContent(), predtim.pamet);
     assert.deepEqual(await pixely(stranka), predtim.mesto);
@@ -123,15 +157,19 @@ test('a damaged file gets vokin-run\'s message and changes nothing', async () =>
 test('work of a tab closed during a run is offered back, and can be refused', async () => {
   const kontext = await prohlizec.newContext();
   let stranka = await otevri(kontext);
-  await napis(stranka, ['pochop tocit', 'dokud neni znacka', 'vlevo vbok', 'konec', 'konec']);
+  await napis(stranka, TOCIT);
   await stranka.locator('[data-posun="2"]').click();
-  await stranka.locator('#radek').fill('tocit');
-  await stranka.locator('#radek').press('Enter');
+  await spust(stranka, 'tocit');
   await stranka.locator('#pauza').click();
   await stranka.waitForTimeout(500);
   const predtim = { pamet: await stranka.locator('#pamet').textContent(), mesto: await pixely(stranka) };
   await stranka.close({ runBeforeUnload: false });
 
+  // A tab closed while the offer waits for an answer loses nothing either.
+  stranka = await otevri(kontext);
+  await stranka.waitForFunction(() => document.getElementById('dialog').open);
+  await stranka.waitForTimeout(500);
+  await stranka.close({ runBeforeUnload: false });
   stranka = await otevri(kontext);
   await stranka.waitForFunction(() => document.getElementById('dialog').open);
   assert.match(await stranka.locator('#dialog-obsah').textContent(), /TOCIT/);
@@ -218,5 +256,125 @@ test('the palette in keyboard mode takes arrows, digits and Enter; Ctrl+F8 clear
   await stranka.keyboard.press('Control+F8');
   const bezZnacek = nativne([], ['-c', 'm.mes'], { 'm.mes': mesto.replace('39        ', '          ') });
   assert.deepEqual(await pixely(stranka), await pixelyPng(stranka, bezZnacek.png));
+  await kontext.close();
+});
+
+test('the way back shows the run stopped at each step, with its line marked; Teď returns', async () => {
+  const { kontext, stranka } = await novaStranka();
+  await napis(stranka, ['pochop tam', 'krok', 'krok', 'poloz', 'konec', 'tam']);
+  const pamet = stranka.locator('#pamet .bezi');
+  // A step back by the on-screen button, then by the keys of the city.
+  for (const [pohyb, kroku, radky, radek] of [
+    [() => stranka.locator('[data-historie="-1"]').click(), 2, ['krok', 'krok'], '  KROK'],
+    [() => stranka.locator('#mesto').press('Home'), 0, [], null],
+    [() => stranka.locator('#mesto').press('ArrowRight'), 1, ['krok'], '  KROK'],
+  ]) {
+    await pohyb();
+    assert.equal(await stranka.locator('#minulost').textContent(), `krok ${kroku} z 3`);
+    assert.equal(await stranka.locator('#titulek').textContent(), `Město – zpět: krok ${kroku} z 3`);
+    assert.deepEqual(await pixely(stranka), await pixelyPng(stranka, nativne(radky).png));
+    if (radek) assert.equal(await pamet.textContent(), radek + '\n');
+  }
+  await stranka.locator('#pritomnost').click();
+  assert.equal(await stranka.locator('#minulost').textContent(), '');
+  assert.deepEqual(await pixely(stranka), await pixelyPng(stranka, nativne(['krok', 'krok', 'poloz']).png));
+  await kontext.close();
+});
+
+test('F8 and the Krok button take one action of a paused run, which stays paused', async () => {
+  const { kontext, stranka } = await novaStranka();
+  await napis(stranka, TOCIT);
+  await stranka.locator('#rychlost').fill('1');
+  await spust(stranka, 'tocit');
+  await stranka.locator('#pauza').click();
+  await stranka.waitForSelector('#krok:not([disabled])');
+  // The action whose wait the pause came in still ends it; then all stands.
+  for (let stoji = null; ;) {
+    await stranka.waitForTimeout(300);
+    const ted = await pixely(stranka);
+    if (stoji && ted.data.join() === stoji.data.join()) break;
+    stoji = ted;
+  }
+  assert.equal(await stranka.locator('#pamet .bezi').textContent(), '    VLEVO VBOK\n');
+  for (const krok of [() => stranka.keyboard.press('F8'), () => stranka.locator('#krok').click()]) {
+    const predtim = await pixely(stranka);
+    await krok();
+    // One turn is a quarter turn: the canvas changes once and then stands.
+    await stranka.waitForFunction((puvodni) => {
+      const p = document.getElementById('mesto');
+      return p.getContext('2d').getImageData(0, 0, p.width, p.height).data.join() !== puvodni;
+    }, predtim.data.join());
+    const po = await pixely(stranka);
+    await stranka.waitForTimeout(300);
+    assert.deepEqual(await pixely(stranka), po);
+    assert.equal(await stranka.locator('#pauza').getAttribute('aria-pressed'), 'true');
+  }
+  await stranka.locator('#stop').click();
+  await stranka.waitForSelector('body[data-bezi="0"]', { timeout: 5000 });
+  await kontext.close();
+});
+
+test('keyboard mode\'s keys on screen edit during a run, and a box they raise waits inside it', async () => {
+  const { kontext, stranka } = await novaStranka();
+  await napis(stranka, TOCIT);
+  await stranka.locator('#klavesnice').check();
+  await stranka.locator('#klavesy [data-klavesa="ArrowUp"]').click();
+  await spust(stranka, 'tocit');
+  assert.equal(await stranka.locator('.upravy button').first().isDisabled(), true);
+  await stranka.locator('#pauza').click();
+  // Nine marks, then one more: the core's error box, answered inside the run.
+  await stranka.locator('#klavesy [data-klavesa="Enter"]').click();
+  await stranka.locator('#klavesy [data-klavesa="1"]').click();
+  await stranka.waitForFunction(() => document.getElementById('dialog').open);
+  const chyba = { druh: await stranka.locator('#dialog-obsah').getAttribute('class'),
+    text: await stranka.locator('#dialog-obsah').textContent() };
+  await stranka.locator('#dialog-tlacitka button').click();
+  await stranka.locator('#stop').click();
+  await stranka.waitForSelector('body[data-bezi="0"]', { timeout: 5000 });
+  assert.equal(chyba.druh, 'chyba');
+  assert.equal(chyba.text, 'Kritická chyba: Nemohu položit značku - pole je plné!');
+  // The city as saved: one field north of the start, nine marks there, not ten.
+  await stranka.keyboard.press('Control+F2');
+  const [stazeni] = await Promise.all([stranka.waitForEvent('download'),
+    stranka.locator('#dialog-obsah input').press('Enter')]);
+  const mesto = fs.readFileSync(await stazeni.path(), 'latin1').split('\r\n');
+  assert.equal(mesto[2 + 8][0], '9');
+  assert.deepEqual(mesto.slice(12, 14), ['1', '9']);
+  await kontext.close();
+});
+
+test('the work kept in the browser goes to a file and comes back as kept work elsewhere', async () => {
+  const uceni = ['pochop tam', 'krok', 'poloz', 'konec', 'tam'];
+  const { kontext, stranka } = await novaStranka();
+  await napis(stranka, uceni);
+  const [stazeni] = await Promise.all([stranka.waitForEvent('download'), menu(stranka, 'Projekt', 'Práci z prohlížeče do souboru')]);
+  assert.match(stazeni.suggestedFilename(), /^Prace-\d{4}-\d\d-\d\d\.vok$/);
+  const bajty = fs.readFileSync(await stazeni.path());
+  assert.deepEqual(bajty, nativne(uceni).projekt);
+  await kontext.close();
+
+  // At home: a fresh browser, the file imported, kept and offered after a reload.
+  const doma = await prohlizec.newContext();
+  let jinde = await otevri(doma);
+  const [vyber] = await Promise.all([jinde.waitForEvent('filechooser'), menu(jinde, 'Projekt', 'Práci ze souboru do prohlížeče')]);
+  await vyber.setFiles({ name: 'Prace.vok', mimeType: 'application/octet-stream', buffer: bajty });
+  await jinde.waitForFunction(() => document.getElementById('seznam').textContent.includes('TAM'));
+  assert.deepEqual(await pixely(jinde), await pixelyPng(jinde, nativne(uceni).png));
+  await jinde.close({ runBeforeUnload: false });
+  jinde = await otevri(doma);
+  await jinde.waitForFunction(() => document.getElementById('dialog').open);
+  assert.match(await jinde.locator('#dialog-obsah').textContent(), /TAM/);
+  await doma.close();
+});
+
+test('a question answered by Enter is answered Ne', async () => {
+  const { kontext, stranka } = await novaStranka();
+  await napis(stranka, ['pochop x', 'konec']);
+  await stranka.locator('#radek').fill('chyba');
+  await stranka.locator('#radek').press('Enter');
+  await stranka.waitForFunction(() => document.getElementById('dialog').open);
+  await stranka.keyboard.press('Enter');
+  await stranka.waitForSelector('body[data-bezi="0"]');
+  assert.match(await stranka.locator('#seznam').textContent(), /^X$/m);
   await kontext.close();
 });

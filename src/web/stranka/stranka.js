@@ -7,6 +7,7 @@
   const NAZEV = 'Vokin 98';
   const KLIC_ZALOHY = 'vokin:' + location.pathname;
   const DRUHY = ['chyba', 'varovani', 'potvrzeni', 'informace'];
+  const OTEVRENI = { 'nacist-projekt': 'projekt', 'nacist-mesto': 'mesto', 'importovat-praci': 'prace' };
   const PRIKAZY = { 'novy-projekt': 0, 'nove-mesto': 1, 'znicit-zdi': 2, 'znicit-znacky': 3, fixovat: 4, obnovit: 5 };
 
   let jadro = null;
@@ -140,6 +141,7 @@
   let kreslitPozadovano = false;
   function nakresli() {
     kreslitPozadovano = false;
+    ukazRadek();
     const sirka = c('vokin_sirka');
     const vyska = c('vokin_vyska');
     if (platno.width !== sirka || platno.height !== vyska) {
@@ -159,17 +161,40 @@
     }
     kresba.putImageData(obraz, 0, 0);
   }
+  const naplanujKresbu = () => {
+    if (!kreslitPozadovano) { kreslitPozadovano = true; requestAnimationFrame(nakresli); }
+  };
   function zmena(co) {
     ulozZalohu();
     if (co === 'mesto') {
-      if (!kreslitPozadovano) { kreslitPozadovano = true; requestAnimationFrame(nakresli); }
+      naplanujKresbu();
     } else if (co === 'pamet') {
-      $('pamet').textContent = text('vokin_pamet');
-      $('seznam').textContent = text('vokin_seznam');
+      // One element a line, so the running line can be marked.
       const pamet = $('pamet');
+      pamet.replaceChildren(...text('vokin_pamet').split('\n').slice(0, -1)
+        .map((r) => Object.assign(document.createElement('span'), { textContent: r + '\n' })));
+      oznacenyRadek = null;
+      $('seznam').textContent = text('vokin_seznam');
       pamet.scrollTop = pamet.scrollHeight;
     } else {
       obnovStav();
+    }
+  }
+
+  // ---- the running line in program memory, marked on the next frame ----
+  let bezici = -1;
+  let oznacenyRadek = null;
+  function oznacRadek(i) { bezici = i; naplanujKresbu(); }
+  function ukazRadek() {
+    const novy = $('pamet').children[bezici] || null;
+    if (novy === oznacenyRadek) return;
+    if (oznacenyRadek) oznacenyRadek.classList.remove('bezi');
+    oznacenyRadek = novy;
+    if (!novy) return;
+    novy.classList.add('bezi');
+    const pamet = $('pamet');
+    if (novy.offsetTop < pamet.scrollTop || novy.offsetTop + novy.offsetHeight > pamet.scrollTop + pamet.clientHeight) {
+      pamet.scrollTop = novy.offsetTop - pamet.clientHeight / 2;
     }
   }
 
@@ -183,6 +208,16 @@
     $('radek').disabled = zamceno;
     for (const b of document.querySelectorAll('#menu button')) b.disabled = zamceno;
     for (const id of ['stop', 'nejrychleji', 'pauza']) $(id).disabled = !bezi;
+    // The editing buttons rest during a run; keyboard mode, if left on, goes on.
+    for (const b of document.querySelectorAll('.upravy button')) b.disabled = zamceno;
+    $('klavesnice').disabled = zamceno;
+    $('klavesy').hidden = !$('klavesnice').checked;
+    const pozastaveno = bezi && (s & 8) !== 0;
+    $('krok').disabled = !pozastaveno;
+    for (const b of document.querySelectorAll('[data-historie]')) b.disabled = (bezi && !pozastaveno) || zaneprazdneno && !bezi;
+    const minulost = text('vokin_minulost');
+    $('pritomnost').disabled = !minulost;
+    $('minulost').textContent = minulost ? `krok ${minulost.replace(' ', ' z ')}` : '';
     $('pauza').setAttribute('aria-pressed', String((s & 8) !== 0));
     $('nejrychleji').setAttribute('aria-pressed', String((s & 16) !== 0));
     $('rychlost').value = c('vokin_rychlost_ted');
@@ -226,10 +261,12 @@
       await sbirka();
     } else if (akce === 'ulozit-projekt' || akce === 'ulozit-mesto') {
       await uloz(akce === 'ulozit-projekt');
-    } else if (akce === 'nacist-projekt' || akce === 'nacist-mesto') {
+    } else if (akce === 'exportovat-praci') {
+      exportujPraci();
+    } else if (akce in OTEVRENI) {
       const vyber = $('vyber-souboru');
-      vyber.accept = akce === 'nacist-projekt' ? '.vok,.VOK' : '.mes,.MES';
-      vyber.dataset.projekt = akce === 'nacist-projekt' ? '1' : '0';
+      vyber.accept = OTEVRENI[akce] === 'mesto' ? '.mes,.MES' : '.vok,.VOK';
+      vyber.dataset.ucel = OTEVRENI[akce];
       vyber.value = '';
       vyber.click();
     }
@@ -239,7 +276,7 @@
 
   // ---- the task collection, bundled and read by the core ----
   async function sbirka() {
-    const pocet = c('vokin_sbirka');
+    const pocet = await cekajici('vokin_sbirka');
     if (!pocet) return;
     const ulohy = Array.from({ length: pocet }, (_, i) => {
       const [nazev, soubory, ...zadani] = text('vokin_uloha', i).split('\n');
@@ -289,14 +326,26 @@
     const bajty = jadro.HEAPU8.slice(misto, misto + c('vokin_delka'));
     jmena[kind] = zadano;
     if (projekt) obnovenaPrace = false;
+    stahni(bajty, nazev);
+    obnovStav();
+    zapisZalohu();
+  }
+  function stahni(bajty, nazev) {
     const odkaz = Object.assign(document.createElement('a'), {
       href: URL.createObjectURL(new Blob([bajty], { type: 'application/octet-stream' })), download: nazev });
     document.body.append(odkaz);
     odkaz.click();
     odkaz.remove();
     setTimeout(() => URL.revokeObjectURL(odkaz.href), 60000);
-    obnovStav();
-    zapisZalohu();
+  }
+
+  // The work the browser keeps, carried between school and home as a project
+  // file: exporting it is not a save, and imported it is kept work again.
+  function exportujPraci() {
+    if (zaneprazdneno || (stav() & 1)) return;
+    const misto = c('vokin_zaloha');
+    const den = new Date().toLocaleDateString('sv-SE');
+    stahni(jadro.HEAPU8.slice(misto, misto + c('vokin_delka')), `Prace-${den}.vok`);
   }
 
   async function nacti(projekt, bajty) {
@@ -310,33 +359,41 @@
       jadro._free(misto);
     }
   }
-  async function nactiSoubor(soubor, projekt) {
-    await nacti(projekt, new Uint8Array(await soubor.arrayBuffer()));
-    jmena[projekt ? 'projekt' : 'mesto'] = soubor.name;
+  async function nactiSoubor(soubor, ucel) {
+    const projekt = ucel !== 'mesto';
+    const ok = await nacti(projekt, new Uint8Array(await soubor.arrayBuffer()));
+    if (ucel === 'prace') {
+      if (ok) { obnovenaPrace = true; zapisZalohu(); }
+    } else {
+      jmena[ucel] = soubor.name;
+    }
   }
   $('vyber-souboru').addEventListener('change', (e) => {
     const soubor = e.target.files[0];
-    if (soubor) nactiSoubor(soubor, e.target.dataset.projekt === '1');
+    if (soubor) nactiSoubor(soubor, e.target.dataset.ucel);
   });
   document.addEventListener('dragover', (e) => e.preventDefault());
   document.addEventListener('drop', (e) => {
     e.preventDefault();
     const soubor = e.dataTransfer.files[0];
-    if (soubor && !zaneprazdneno && !(stav() & 1)) nactiSoubor(soubor, !/\.mes$/i.test(soubor.name));
+    if (soubor && !zaneprazdneno && !(stav() & 1)) nactiSoubor(soubor, /\.mes$/i.test(soubor.name) ? 'mesto' : 'projekt');
   });
 
   // ---- the pupil's work kept in the browser after every change ----
   const doTextu = (bajty) => Array.from(bajty, (b) => String.fromCharCode(b)).join('');
   const zTextu = (s) => Uint8Array.from(s, (z) => z.charCodeAt(0));
   let zalohaNaplanovana = false;
+  // Until the pupil has answered the offer of the kept work, nothing overwrites it.
+  let nabidkaVyrizena = false;
   function ulozZalohu() {
-    if (!jadro || zalohaNaplanovana) return;
+    if (!nabidkaVyrizena || zalohaNaplanovana) return;
     zalohaNaplanovana = true;
     setTimeout(zapisZalohu, 200);
   }
   // At once after a save: a reload right after it must not offer saved work back.
   function zapisZalohu() {
     zalohaNaplanovana = false;
+    if (!nabidkaVyrizena) return;
     try {
       if (!neulozeno()) { localStorage.removeItem(KLIC_ZALOHY); return; }
       const misto = c('vokin_zaloha');
@@ -366,22 +423,42 @@
   });
 
   // ---- the palette and the run controls ----
-  for (const b of document.querySelectorAll('[data-paleta]')) {
-    b.addEventListener('click', () => { c('vokin_paleta', Number(b.dataset.paleta), 0); ulozZalohu(); vratKlavesnici(); });
+  // An edit may raise a box that waits; during a run the run applies it at
+  // its next turn (one wait at a time), otherwise it is called at once.
+  const frontaUprav = [];
+  async function paleta(co, kolik = 0) {
+    if (stav() & 1) frontaUprav.push(co * 16 + kolik);
+    else await cekajici('vokin_paleta', co, kolik);
   }
-  for (const b of document.querySelectorAll('[data-posun]')) {
-    b.addEventListener('click', () => { c('vokin_paleta', 4, Number(b.dataset.posun)); ulozZalohu(); vratKlavesnici(); });
-  }
-  $('klavesnice').addEventListener('change', vratKlavesnici);
+  const uprava = () => (frontaUprav.length ? frontaUprav.shift() : -1);
+  for (const b of document.querySelectorAll('[data-paleta]')) b.addEventListener('click', () => paleta(Number(b.dataset.paleta)));
+  for (const b of document.querySelectorAll('[data-posun]')) b.addEventListener('click', () => paleta(4, Number(b.dataset.posun)));
+  $('klavesnice').addEventListener('change', () => { obnovStav(); vratKlavesnici(); });
   $('paleta').tabIndex = -1;
   const KLAVESY_PALETY = { ArrowRight: [4, 1], ArrowUp: [4, 2], ArrowLeft: [4, 3], ArrowDown: [4, 4], ' ': [3, 0], Enter: [2, 0] };
+  const klavesaPalety = (klavesa) => KLAVESY_PALETY[klavesa] || (/^[1-9]$/.test(klavesa) ? [5, Number(klavesa)] : null);
   $('paleta').addEventListener('keydown', (e) => {
     if (!$('klavesnice').checked || e.target !== $('paleta') || e.repeat) return;
-    const akce = KLAVESY_PALETY[e.key] || (/^[1-9]$/.test(e.key) ? [5, Number(e.key)] : null);
+    const akce = klavesaPalety(e.key);
     if (!akce) return;
     e.preventDefault();
-    c('vokin_paleta', ...akce);
-    ulozZalohu();
+    paleta(...akce);
+  });
+  // The same keys on screen, for tablets without a keyboard.
+  for (const b of document.querySelectorAll('[data-klavesa]')) {
+    b.addEventListener('click', () => { paleta(...klavesaPalety(b.dataset.klavesa)); vratKlavesnici(); });
+  }
+
+  // ---- the step and the way back through the last run ----
+  const KLAVESY_HISTORIE = { ArrowLeft: -1, ArrowRight: 1, PageUp: -10, PageDown: 10, Home: -2147483648, End: 2147483647 };
+  const historie = (o) => { c('vokin_historie', o); obnovStav(); };
+  for (const b of document.querySelectorAll('[data-historie]')) b.addEventListener('click', () => historie(Number(b.dataset.historie)));
+  $('krok').addEventListener('click', () => { c('vokin_krok'); obnovStav(); });
+  $('pritomnost').addEventListener('click', () => { c('vokin_pritomnost'); obnovStav(); });
+  platno.addEventListener('keydown', (e) => {
+    if (!(e.key in KLAVESY_HISTORIE) || e.target !== platno) return;
+    e.preventDefault();
+    if (!$('cesta-zpet').querySelector('[data-historie]').disabled) historie(KLAVESY_HISTORIE[e.key]);
   });
   $('stop').addEventListener('click', () => c('vokin_stop'));
   $('pauza').addEventListener('click', () => { c('vokin_pauza', (stav() & 8) ? 0 : 1); obnovStav(); });
@@ -393,6 +470,11 @@
     'Ctrl+F3': 'nacist-mesto', 'Ctrl+F7': 'znicit-zdi', 'Ctrl+F8': 'znicit-znacky', 'Ctrl+F11': 'fixovat',
     'Ctrl+F12': 'obnovit' };
   document.addEventListener('keydown', (e) => {
+    if (e.key === 'F8' && !e.shiftKey && !e.ctrlKey && !e.altKey && !dialog.open) {
+      e.preventDefault();
+      $('krok').click();
+      return;
+    }
     const akce = ZKRATKY[(e.shiftKey ? 'Shift+' : e.ctrlKey ? 'Ctrl+' : '') + e.key];
     if (!akce || dialog.open) return;
     e.preventDefault();
@@ -400,7 +482,8 @@
   });
 
   // ---- start ----
-  VokinJadro({ stranka: { zprava, pocet, podminka, cekej, zmena, titulek: (t) => { $('titulek').textContent = t; } } })
+  VokinJadro({ stranka: { zprava, pocet, podminka, cekej, zmena, radek: oznacRadek, uprava,
+    titulek: (t) => { $('titulek').textContent = t; } } })
     .then(async (modul) => {
       jadro = modul;
       c('vokin_start');
@@ -409,6 +492,8 @@
       obnovStav();
       document.body.dataset.pripraveno = '1';
       await nabidniZalohu();
+      nabidkaVyrizena = true;
+      zapisZalohu();
       vratKlavesnici();
     });
 })();
