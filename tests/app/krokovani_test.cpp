@@ -126,7 +126,7 @@ class KrokovaniTest : public testy::OknaTest {
     QCOMPARE(prostredi_->zpravy.size(), size_t{1});
     QCOMPARE(prostredi_->zpravy[0].text, std::string("Zamrzl!"));
     // Where it froze stays marked.
-    QVERIFY(Memo()->Bezici() == 3 || Memo()->Bezici() == 4);
+    QVERIFY2(Memo()->Bezici() == 3 || Memo()->Bezici() == 4, QByteArray::number(Memo()->Bezici()));
   }
 
   // Back and forth through a run: each step shows what a run stopped there

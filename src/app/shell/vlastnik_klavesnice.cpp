@@ -106,12 +106,13 @@ bool VlastnikKlavesnice::Predej(QKeyEvent* event) {
 }
 
 bool VlastnikKlavesnice::Krok(QObject* objekt, QEvent* event) {
-  // Widgets only, so a key counts once; a held F8 steps once per press.
-  if (!objekt->isWidgetType() || !vokin_.Bezi() || !vokin_.ridici.Pauza) return false;
+  // Widgets only, so a key counts once.
   const auto* klavesa = static_cast<QKeyEvent*>(event);
-  if (klavesa->key() != Qt::Key_F8 || klavesa->modifiers() != Qt::NoModifier) return false;
-  if (!klavesa->isAutoRepeat()) vokin_.Krok();
-  return true;
+  if (!objekt->isWidgetType() || klavesa->key() != Qt::Key_F8 || klavesa->modifiers() != Qt::NoModifier)
+    return false;
+  // A held F8 steps once per press.
+  if (klavesa->isAutoRepeat()) return vokin_.Bezi();
+  return vokin_.Krok();
 }
 
 bool VlastnikKlavesnice::eventFilter(QObject* objekt, QEvent* event) {

@@ -27,8 +27,9 @@ class Vykonavac::Beh {
   Beh(Vykonavac& v, int32_t hlavicka) : v_(v), aktualni_(hlavicka) { Obnov(); }
 
   void Spust();
-  // Where the run ended, and whether it ended as frozen.
-  int32_t Radek() const { return aktualni_; }
+  // The line the run ended on (a jump may have moved on from it), and
+  // whether it ended as frozen.
+  int32_t Radek() const { return zpracovany_; }
   bool Zamrzly() const { return zamrzly_; }
 
  private:
@@ -75,6 +76,7 @@ class Vykonavac::Beh {
   const PripravenyRadek* radky_ = nullptr;
   int32_t pocet_ = 0;
   int32_t aktualni_;
+  int32_t zpracovany_ = -1;
   int32_t bezAkce_ = 0;
   int32_t odMereni_ = 0;
   bool merit_ = true;
@@ -89,6 +91,7 @@ void Vykonavac::Beh::Spust() {
     ++v_.pocetKroku_;
     bool provedeno = false;
     bool akce = false;
+    zpracovany_ = aktualni_;
     if (!Existuje(aktualni_) || !ZpracujRadek(provedeno, akce)) return;
     UdrzujOkna(akce);
     if (v_.VrcholZasobniku == -1 || !provedeno || v_.mesto_.Chyba || v_.ridici_.Stop) return;
