@@ -49,6 +49,8 @@
       obnovStav();
       ulozZalohu();
       vratKlavesnici();
+      // Edits pressed as the run ended, which it had no turn left to apply.
+      if (frontaUprav.length) { const u = frontaUprav.shift(); paleta(u >> 4, u & 15); }
     }
   }
 
@@ -214,7 +216,8 @@
     $('klavesy').hidden = !$('klavesnice').checked;
     const pozastaveno = bezi && (s & 8) !== 0;
     $('krok').disabled = !pozastaveno;
-    for (const b of document.querySelectorAll('[data-historie]')) b.disabled = (bezi && !pozastaveno) || zaneprazdneno && !bezi;
+    // The way back while nothing runs, or while a run stands paused.
+    for (const b of document.querySelectorAll('[data-historie]')) b.disabled = bezi ? !pozastaveno : zaneprazdneno;
     const minulost = text('vokin_minulost');
     $('pritomnost').disabled = !minulost;
     $('minulost').textContent = minulost ? `krok ${minulost.replace(' ', ' z ')}` : '';
@@ -344,7 +347,7 @@
   function exportujPraci() {
     if (zaneprazdneno || (stav() & 1)) return;
     const misto = c('vokin_zaloha');
-    const den = new Date().toLocaleDateString('sv-SE');
+    const den = new Date().toLocaleDateString('sv-SE');  // YYYY-MM-DD in local time
     stahni(jadro.HEAPU8.slice(misto, misto + c('vokin_delka')), `Prace-${den}.vok`);
   }
 
