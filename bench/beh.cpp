@@ -1,14 +1,13 @@
-// Runs a learned command of about a million built-in actions headless and
-// prints lines per second and actions per second.
+// A learned command of about a million built-in actions run headless: a
+// single figure, so Google Benchmark times it (repetitions, statistics).
 //
-//   build/bench/vokin_bench_beh [opakovani]
+//   build/bench/vokin_bench_beh [--benchmark_repetitions=5]
 //
 // Measured twice: undrawn (as the terminal tool runs) and drawn onto the canvas
 // (as the application runs at speed 100, without the window's own repaint).
-#include <chrono>
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
-#include <cstdlib>
-#include <string>
 
 #include "cp1250.h"
 #include "vokin.h"
@@ -27,42 +26,30 @@ class TichyHostitel : public vokin::Hostitel {
   long akce = 0;
 };
 
-void Zmer(int kolik, bool kreslit) {
+// The command TOCENI: 99 x 99 x 99 = 970,299 turns; argument 1 draws.
+void Toceni(benchmark::State& stav) {
+  const bool kreslit = stav.range(0) != 0;
   TichyHostitel hostitel;
   vokin::Vokin vokin(hostitel);
   vokin.Start();
   vokin.kresleni.NastavKresleni(kreslit);
-
-  // 99 x 99 x 99 = 970,299 turns.
-  for (const char* radek : {"POCHOP TOCENI", "OPAKUJ 99", "OPAKUJ 99", "OPAKUJ 99", "VLEVO VBOK",
-                            "KONEC", "KONEC", "KONEC", "KONEC"}) {
+  for (const char* radek : {"POCHOP TOCENI", "OPAKUJ 99", "OPAKUJ 99", "OPAKUJ 99", "VLEVO VBOK", "KONEC", "KONEC",
+                            "KONEC", "KONEC"}) {
     vokin.ZpracujRadek(radek);
   }
-
-  double nejlepsi = 1e30;
-  long akce = 0;
-  long long radky = 0;
-  for (int i = 0; i < kolik; ++i) {
+  for (auto _ : stav) {
     hostitel.akce = 0;
-    const auto zacatek = std::chrono::steady_clock::now();
     vokin.ZpracujRadek("TOCENI");
-    const std::chrono::duration<double> trvani = std::chrono::steady_clock::now() - zacatek;
-    nejlepsi = std::min(nejlepsi, trvani.count());
-    akce = hostitel.akce;
-    radky = vokin.vykonavac.PocetKroku();
   }
-  std::printf("command: TOCENI (OPAKUJ 99 x3 around VLEVO VBOK), %s, best of %d runs\n",
-              kreslit ? "drawn" : "undrawn", kolik);
-  std::printf("actions: %ld, lines: %lld, time: %.3f s\n", akce, radky, nejlepsi);
-  std::printf("actions per second: %.0f\n", akce / nejlepsi);
-  std::printf("lines per second: %.0f\n", radky / nejlepsi);
+  using benchmark::Counter;
+  stav.counters["actions/s"] = Counter(static_cast<double>(hostitel.akce), Counter::kIsIterationInvariantRate);
+  stav.counters["lines/s"] =
+      Counter(static_cast<double>(vokin.vykonavac.PocetKroku()), Counter::kIsIterationInvariantRate);
+  stav.SetLabel(kreslit ? "drawn" : "undrawn");
 }
+
+BENCHMARK(Toceni)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const int kolik = argc > 1 ? std::atoi(argv[1]) : 5;
-  Zmer(kolik, false);
-  Zmer(kolik, true);
-  return 0;
-}
+BENCHMARK_MAIN();

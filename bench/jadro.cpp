@@ -17,22 +17,22 @@
 //
 // Times are the thread's processor time, best of the given number of tries.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "cp1250.h"
 #include "procesorovy_cas.h"
 #include "rozpeti.h"
+#include "stridave.h"
 #include "vokin.h"
 
 namespace {
 
-using Hodiny = vokin::bench::ProcesorovyCas;
+using vokin::bench::Dvojice;
+using vokin::bench::Stridave;
+using vokin::bench::Trvani;
 
 class TichyHostitel : public vokin::Hostitel {
  public:
@@ -46,17 +46,6 @@ class TichyHostitel : public vokin::Hostitel {
   long akce = 0;
   bool hlasit = true;
 };
-
-// Seconds of the fastest of n calls.
-double Nejlepsi(int n, const std::function<void()>& co) {
-  double nejlepsi = 1e30;
-  for (int i = 0; i < n; ++i) {
-    const auto zacatek = Hodiny::now();
-    co();
-    nejlepsi = std::min(nejlepsi, std::chrono::duration<double>(Hodiny::now() - zacatek).count());
-  }
-  return nejlepsi;
-}
 
 void Napis(vokin::Vokin& v, std::initializer_list<const char*> radky) {
   for (const char* r : radky) v.ZpracujRadek(r);
@@ -75,9 +64,8 @@ void NaucMnoho(vokin::Vokin& v, int n, const char* predpona = "D") {
   }
 }
 
-void Pomer(const char* co, double citatel, double jmenovatel, const char* cil) {
-  std::printf("%-58s %8.4f s / %8.4f s = %6.2f x   (goal %s)\n", co, citatel, jmenovatel,
-              citatel / jmenovatel, cil);
+void Pomer(const char* co, Dvojice d, const char* cil) {
+  std::printf("%-58s %8.4f s / %8.4f s = %6.2f x   (goal %s)\n", co, d.citatel, d.jmenovatel, d.Pomer(), cil);
 }
 
 void ExekutorProtiSmycce(int kolik) {
@@ -87,31 +75,16 @@ void ExekutorProtiSmycce(int kolik) {
   v.Start();
   NaucTOCENI(v);
   constexpr long Otoceni = 99L * 99 * 99;
-  double smycka = 0;
-  double beh = 0;
-  // Alternated, so both see the same machine.
-  for (int i = 0; i < kolik; ++i) {
-    const double s = Nejlepsi(1, [&] {
-      for (long k = 0; k < Otoceni; ++k) v.robot.VlevoVbok();
-    });
-    const double b = Nejlepsi(1, [&] { v.ZpracujRadek("TOCENI"); });
-    smycka = i == 0 ? s : std::min(smycka, s);
-    beh = i == 0 ? b : std::min(beh, b);
-  }
-  Pomer("1. run of 970,299 turns / plain loop of VlevoVbok", beh, smycka, "<= 3");
+  Pomer("1. run of 970,299 turns / plain loop of VlevoVbok", Stridave(kolik, [&] { v.ZpracujRadek("TOCENI"); }, [&] {
+          for (long k = 0; k < Otoceni; ++k) v.robot.VlevoVbok();
+        }),
+        "<= 3");
 
   vokin::Vokin kreslici(h);
   kreslici.Start();
   NaucTOCENI(kreslici);
-  double kresleny = 0;
-  double nekresleny = 0;
-  for (int i = 0; i < kolik; ++i) {
-    const double k = Nejlepsi(1, [&] { kreslici.ZpracujRadek("TOCENI"); });
-    const double n = Nejlepsi(1, [&] { v.ZpracujRadek("TOCENI"); });
-    kresleny = i == 0 ? k : std::min(kresleny, k);
-    nekresleny = i == 0 ? n : std::min(nekresleny, n);
-  }
-  Pomer("3. the same run drawn / undrawn", kresleny, nekresleny, "<= 2");
+  Pomer("3. the same run drawn / undrawn",
+        Stridave(kolik, [&] { kreslici.ZpracujRadek("TOCENI"); }, [&] { v.ZpracujRadek("TOCENI"); }), "<= 2");
 }
 
 void VypisRozpeti(const char* co, const std::vector<double>& citatele, const std::vector<double>& jmenovatele,
@@ -143,8 +116,8 @@ void KreslenyProtiNekreslenemu(const char* co, int rozmer, std::initializer_list
   std::vector<double> k, n;
   for (int i = 0; i < kolik; ++i) {
     const long pred = h.akce;
-    k.push_back(Nejlepsi(1, [&] { kreslici.ZpracujRadek("TAM"); }));
-    n.push_back(Nejlepsi(1, [&] { nekreslici.ZpracujRadek("TAM"); }));
+    k.push_back(Trvani([&] { kreslici.ZpracujRadek("TAM"); }));
+    n.push_back(Trvani([&] { nekreslici.ZpracujRadek("TAM"); }));
     if (h.akce - pred != 2 * akci) std::fprintf(stderr, "%s: %ld actions, not %ld\n", co, h.akce - pred, 2 * akci);
   }
   VypisRozpeti(co, k, n, akci, "<= 2");
@@ -185,12 +158,9 @@ void VolaniPodleMista(int kolik) {
   vokin::Vokin posledni(h);
   priprav(prvni, true);
   priprav(posledni, false);
-  double a = 1e30, b = 1e30;
-  for (int i = 0; i < kolik; ++i) {
-    b = std::min(b, Nejlepsi(1, [&] { posledni.ZpracujRadek("VOLAJICI"); }));
-    a = std::min(a, Nejlepsi(1, [&] { prvni.ZpracujRadek("VOLAJICI"); }));
-  }
-  Pomer("2. 9,801 calls of a command learned last / first (10,000)", b, a, "<= 1.2");
+  Pomer("2. 9,801 calls of a command learned last / first (10,000)",
+        Stridave(kolik, [&] { posledni.ZpracujRadek("VOLAJICI"); }, [&] { prvni.ZpracujRadek("VOLAJICI"); }),
+        "<= 1.2");
 }
 
 // Teaching 100 definitions of five lines one after another, each timed.
@@ -198,7 +168,7 @@ double UceniNa(vokin::Vokin& v, int kolo) {
   std::vector<double> casy;
   for (int i = 0; i < 100; ++i) {
     const std::string jmeno = "NOVY " + std::to_string(kolo) + " " + std::to_string(i);
-    casy.push_back(Nejlepsi(1, [&] {
+    casy.push_back(Trvani([&] {
       v.ZpracujRadek("POCHOP " + jmeno);
       Napis(v, {"OPAKUJ 4", "KROK", "KONEC", "VLEVO VBOK", "KONEC"});
     }));
@@ -225,12 +195,13 @@ void UceniPodlePameti(int kolik) {
   PrazdnaAPlna p;
   vokin::Vokin& prazdna = p.prazdna;
   vokin::Vokin& plna = p.plna;
-  double a = 1e30, b = 1e30;
+  // Each side is the median of its own hundred definitions, the best of the rounds.
+  Dvojice d;
   for (int i = 0; i < kolik; ++i) {
-    b = std::min(b, UceniNa(plna, i));
-    a = std::min(a, UceniNa(prazdna, i));
+    d.citatel = std::min(d.citatel, UceniNa(plna, i));
+    d.jmenovatel = std::min(d.jmenovatel, UceniNa(prazdna, i));
   }
-  Pomer("2. teaching one definition, 10,000 definitions / empty", b, a, "<= 1.5");
+  Pomer("2. teaching one definition, 10,000 definitions / empty", d, "<= 1.5");
 }
 
 void KratkyBehPodlePameti(int kolik) {
@@ -239,17 +210,13 @@ void KratkyBehPodlePameti(int kolik) {
   vokin::Vokin& plna = p.plna;
   for (vokin::Vokin* v : {&prazdna, &plna}) Napis(*v, {"POCHOP KRATKY", "VLEVO VBOK", "VLEVO VBOK", "KONEC"});
   // Each run is short: many in a row make one figure.
-  auto sto = [](vokin::Vokin& v) {
-    return Nejlepsi(1, [&] {
+  auto tisic = [](vokin::Vokin& v) {
+    return [&v] {
       for (int k = 0; k < 1000; ++k) v.ZpracujRadek("KRATKY");
-    });
+    };
   };
-  double a = 1e30, b = 1e30;
-  for (int i = 0; i < kolik; ++i) {
-    b = std::min(b, sto(plna));
-    a = std::min(a, sto(prazdna));
-  }
-  Pomer("2. 1,000 short runs, 10,000 definitions / empty memory", b, a, "<= 1.2");
+  Pomer("2. 1,000 short runs, 10,000 definitions / empty memory", Stridave(kolik, tisic(plna), tisic(prazdna)),
+        "<= 1.2");
 }
 
 double ChybaNaDefinici(int radku) {
@@ -260,14 +227,13 @@ double ChybaNaDefinici(int radku) {
   v.ZpracujRadek("POCHOP DLOUHY");
   for (int i = 0; i < radku; ++i) v.ZpracujRadek("KROK");
   v.ZpracujRadek("KONEC");
-  return Nejlepsi(1, [&] { v.ZpracujRadek("CHYBA"); });
+  return Trvani([&] { v.ZpracujRadek("CHYBA"); });
 }
 
 void ChybaLinearni() {
-  const double polovina = ChybaNaDefinici(50000);
-  const double cela = ChybaNaDefinici(100000);
-  Pomer("12. CHYBA of a 100,000-line / 50,000-line definition", cela, polovina, "about 2 (linear)");
-  std::printf("%-58s %8.4f s\n", "12. CHYBA of a 100,000-line definition", cela);
+  const Dvojice d{ChybaNaDefinici(100000), ChybaNaDefinici(50000)};
+  Pomer("12. CHYBA of a 100,000-line / 50,000-line definition", d, "about 2 (linear)");
+  std::printf("%-58s %8.4f s\n", "12. CHYBA of a 100,000-line definition", d.citatel);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // buttons and icons, and the two dialogs that complete a bare keyword.
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,12 +19,23 @@
 #include "prostredi.h"
 
 using namespace vokin;
-using testy::AzBudeOtevreno;
 
 class DialogyTest : public testy::OknaTest {
   Q_OBJECT
 
  private slots:
+  // A watch for a modal that never opened ends with its test function's
+  // application; it used to live on and answer a dialog of a later test.
+  void hlidaniOknaKonciSTestem() {
+    bool odpovezeno = false;
+    QPointer<QTimer> hodiny = AzBudeOtevreno([&odpovezeno](QWidget*) { odpovezeno = true; });
+    QVERIFY(hodiny && hodiny->isActive());
+    Skonci();
+    QVERIFY(hodiny.isNull());
+    Zacni();
+    QVERIFY(!odpovezeno);
+  }
+
   void zpravaSeCeskymiTlacitky_data() {
     QTest::addColumn<int>("druh");
     QTest::addColumn<int>("tlacitka");

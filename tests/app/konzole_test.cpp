@@ -341,6 +341,25 @@ class KonzoleTest : public testy::OknaTest {
     QVERIFY(!OvladaniForm->RadekZvyraznen());
   }
 
+  // Lines the core dropped before telling the box are drawn empty, never read
+  // past the end of the core's list (the sanitizer build checks the index).
+  void radkyZahozeneBezOznameni() {
+    std::vector<Text> radky = {"POCHOP A", "  KROK", "KONEC"};
+    PohledRadku box(radky, nullptr);
+    box.resize(300, 200);
+    box.Obnov();
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    radky.resize(1);
+    box.viewport()->repaint();
+    QCOMPARE(box.PocetRadku(), 3);
+    QCOMPARE(box.Radek(0), QStringLiteral("POCHOP A"));
+    QCOMPARE(box.Radek(2), QString());
+    QCOMPARE(box.toPlainText(), QStringLiteral("POCHOP A\n\n"));
+    box.Obnov();
+    QCOMPARE(box.PocetRadku(), 1);
+  }
+
   void behVypneOvladaniAPotomZapne() {
     Naucit("TAM", {"KROK", "KROK"});
     RychlostVokinaForm->ScrollBar1->setValue(90);

@@ -31,7 +31,7 @@ class PlochaTest : public testy::OknaTest {
   // Close buttons a window manager draws anyway do no harm.
   void zavreniOtazkyJeNe() {
     prostredi_->Hostitel().odpovedZpravy = nullptr;
-    testy::AzBudeOtevreno([](QWidget* okno) { okno->close(); });
+    AzBudeOtevreno([](QWidget* okno) { okno->close(); });
     QCOMPARE(prostredi_->Hostitel().Zprava(DruhZpravy::Varovani, Tlacitka::AnoNe, ZUtf8("Pokračovat?")),
              Odpoved::Ne);
   }
@@ -39,7 +39,7 @@ class PlochaTest : public testy::OknaTest {
   void zavreniPoctuBereZobrazenouVolbu() {
     prostredi_->Hostitel().odpovedPoctu = nullptr;
     prostredi_->Napis("POCHOP TAM");
-    testy::AzBudeOtevreno([this](QWidget* okno) {
+    AzBudeOtevreno([this](QWidget* okno) {
       PocetOpakovaniForm->ScrollBar1->setValue(7);
       okno->close();
     });
@@ -51,7 +51,7 @@ class PlochaTest : public testy::OknaTest {
     prostredi_->Hostitel().odpovedPoctu = nullptr;
     prostredi_->Napis("POCHOP TAM");
     bool vraceno = false;
-    testy::AzBudeOtevreno([&](QWidget* okno) {
+    AzBudeOtevreno([&](QWidget* okno) {
       okno->showMinimized();
       QVERIFY(okno->isMinimized());
       // The pupil clicks into the main window, which the dialog blocks.
@@ -135,7 +135,7 @@ class PlochaTest : public testy::OknaTest {
     // Closes each modal as it opens: Esc, or the dialog's own button.
     int zavreno = 0;
     std::function<void()> zavirej = [&] {
-      testy::AzBudeOtevreno([&](QWidget* okno) {
+      AzBudeOtevreno([&](QWidget* okno) {
         ++zavreno;
         if (auto* dialog = qobject_cast<TUlozeniForm*>(okno)) {
           dialog->Btn_Storno->click();
@@ -199,7 +199,7 @@ class PlochaTest : public testy::OknaTest {
   // window: a key typed then still reaches the command line.
   void klavesaPoZavreniBoxuNaHlavnimOkne() {
     prostredi_->Hostitel().odpovedZpravy = nullptr;
-    testy::AzBudeOtevreno([](QWidget* okno) { QTest::keyClick(okno, Qt::Key_Escape); });
+    AzBudeOtevreno([](QWidget* okno) { QTest::keyClick(okno, Qt::Key_Escape); });
     prostredi_->Hostitel().Zprava(DruhZpravy::Varovani, Tlacitka::AnoNe, ZUtf8("Pokračovat?"));
     testy::Pis(Form1, "K");
     QCOMPARE(OvladaniForm->Radek->text(), QStringLiteral("K"));
@@ -210,7 +210,7 @@ class PlochaTest : public testy::OknaTest {
   void enterNaOtazceJeNe() {
     prostredi_->Hostitel().odpovedZpravy = nullptr;
     QString vychozi;
-    testy::AzBudeOtevreno([&](QWidget* okno) {
+    AzBudeOtevreno([&](QWidget* okno) {
       auto* box = static_cast<QMessageBox*>(okno);
       vychozi = box->defaultButton() ? box->defaultButton()->text() : QString();
       QTest::keyClick(box, Qt::Key_Return);
@@ -285,7 +285,7 @@ class PlochaTest : public testy::OknaTest {
     // The pupil worked in the palette last.
     UpravaMestaForm->activateWindow();
     QPoint stred;
-    testy::AzBudeOtevreno([&](QWidget* okno) {
+    AzBudeOtevreno([&](QWidget* okno) {
       QTest::qWait(50);
       stred = okno->frameGeometry().center();
       static_cast<QMessageBox*>(okno)->buttons().first()->click();
@@ -308,7 +308,7 @@ class PlochaTest : public testy::OknaTest {
     // The pupil opens the menu: the main window becomes active.
     Form1->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form1));
-    if (prikaz == "Rychlost1") testy::AzBudeOtevreno([](QWidget* okno) { okno->close(); });
+    if (prikaz == "Rychlost1") AzBudeOtevreno([](QWidget* okno) { okno->close(); });
     Form1->findChild<QAction*>(prikaz)->trigger();
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(OvladaniForm));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(OvladaniForm->Radek));

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,9 +51,11 @@ inline bool AplikaceSkonci(const std::function<void()>& akce, int ms = 20000) {
   return skoncila && navrat == 0;
 }
 
-// Runs odpovez on the modal window as soon as it is open.
-inline void AzBudeOtevreno(std::function<void(QWidget*)> odpovez) {
-  auto* hodiny = new QTimer;
+// Runs odpovez on the modal window as soon as it is open. The polling timer
+// belongs to vlastnik: a test whose modal never opened ends its watch with
+// it, so it cannot answer a dialog of a later test.
+inline QTimer* AzBudeOtevreno(QObject* vlastnik, std::function<void(QWidget*)> odpovez) {
+  auto* hodiny = new QTimer(vlastnik);
   QObject::connect(hodiny, &QTimer::timeout, [hodiny, odpovez] {
     if (QWidget* okno = QApplication::activeModalWidget()) {
       hodiny->stop();
@@ -61,6 +64,7 @@ inline void AzBudeOtevreno(std::function<void(QWidget*)> odpovez) {
     }
   });
   hodiny->start(10);
+  return hodiny;
 }
 
 // Settings go to a folder of the test run's own, never the user's.
@@ -103,6 +107,8 @@ class Prostredi {
   }
 
   HostitelQt& Hostitel() { return aplikace_->Hostitel(); }
+  // Lives as long as this application: what watches it (AzBudeOtevreno) ends with it.
+  QObject* Hlidani() { return &hlidani_; }
   Vokin& Jadro() { return aplikace_->Jadro(); }
   OknaAplikace& Okna() { return aplikace_->Okna(); }
 
@@ -114,6 +120,7 @@ class Prostredi {
 
  private:
   std::unique_ptr<Aplikace> aplikace_;
+  QObject hlidani_;
 };
 
 // A window test whose every test function starts the application afresh.
@@ -121,7 +128,12 @@ class OknaTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() {
+  void init() { Zacni(); }
+  void cleanup() { Skonci(); }
+
+ protected:
+  // A test function's start and end: the application made afresh, and gone.
+  void Zacni() {
     // Every test function starts without remembered settings.
     OddelNastaveni();
     QSettings(QStringLiteral("vokin"), QStringLiteral("vokin")).clear();
@@ -138,9 +150,24 @@ class OknaTest : public QObject {
     PocetOpakovaniForm = o.PocetOpakovaniForm.get();
     QVERIFY(prostredi_->Spust());
   }
-  void cleanup() { prostredi_.reset(); }
+  void Skonci() { prostredi_.reset(); }
+  // The application made afresh and started in slozka (a native path, also
+  // one Qt cannot name), which its core takes as the start directory.
+  void ZacniVeSlozce(const std::filesystem::path& slozka) {
+    Skonci();
+    // The file dialog of an earlier test may have left a folder since removed.
+    std::error_code chyba;
+    const std::filesystem::path puvodni = std::filesystem::current_path(chyba);
+    std::filesystem::current_path(slozka);
+    Zacni();
+    if (!puvodni.empty()) std::filesystem::current_path(puvodni, chyba);
+  }
 
- protected:
+  // The watch for a modal window, ended with this test function's application.
+  QTimer* AzBudeOtevreno(std::function<void(QWidget*)> odpovez) {
+    return testy::AzBudeOtevreno(prostredi_->Hlidani(), std::move(odpovez));
+  }
+
   std::unique_ptr<Prostredi> prostredi_;
   // The windows of the application under test, by the names the pupil's
   // documentation uses.

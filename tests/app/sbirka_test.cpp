@@ -35,7 +35,6 @@
 #include "prostredi.h"
 
 using namespace vokin;
-using testy::AzBudeOtevreno;
 
 namespace fs = std::filesystem;
 

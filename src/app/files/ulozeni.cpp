@@ -117,7 +117,6 @@ void TUlozeniForm::showEvent(QShowEvent* event) {
 }
 
 void TUlozeniForm::FormShow() {
-  JmenoZDialogu = true;
   // Volumes come and go (a USB stick): the places are read at every opening.
   NactiMista();
   // The folder may have been removed since: the nearest one that is left,
@@ -239,9 +238,6 @@ std::string TUlozeniForm::JmenoKPrijeti() const {
 
 void TUlozeniForm::Btn_StornoClick() { reject(); }
 
-bool TUlozeniForm::CtiProjekt() { return vokin_.NactiProjekt(JmenoSouboru.toStdString()); }
-
-bool TUlozeniForm::CtiMesto() { return vokin_.NactiMesto(JmenoSouboru.toStdString()); }
 
 namespace {
 

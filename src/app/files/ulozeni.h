@@ -52,13 +52,6 @@ class TUlozeniForm : public QDialog {
   void NastavMasku(const QString& maska);
   const QString& Maska() const { return maska_; }
 
-  // Direct loads without showing the dialog (the task collection): with
-  // JmenoZDialogu false, JmenoSouboru is used as it is.
-  QString JmenoSouboru;
-  bool JmenoZDialogu = false;
-  bool CtiProjekt();
-  bool CtiMesto();
-
   QLabel* Label1 = nullptr;
   QComboBox* DriveComboBox1 = nullptr;
   QListWidget* DirectoryListBox1 = nullptr;

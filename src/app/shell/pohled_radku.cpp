@@ -25,10 +25,15 @@ PohledRadku::PohledRadku(const std::vector<Text>& radky, QWidget* rodic) : QAbst
   NastavPosuvniky();
 }
 
+const Text* PohledRadku::TextRadku(int i) const {
+  if (i < 0 || i >= pocet_ || static_cast<size_t>(i) >= radky_.size()) return nullptr;
+  return &radky_[static_cast<size_t>(i)];
+}
+
 QString PohledRadku::Radek(int i) const {
   // Lines the core has dropped before telling show empty until the box is told.
-  if (i < 0 || i >= pocet_ || static_cast<size_t>(i) >= radky_.size()) return {};
-  return QString::fromStdString(DoUtf8(radky_[static_cast<size_t>(i)]));
+  const Text* text = TextRadku(i);
+  return text ? QString::fromStdString(DoUtf8(*text)) : QString();
 }
 
 QString PohledRadku::toPlainText() const {
@@ -55,8 +60,8 @@ void PohledRadku::Obnov(bool naKonec) {
   const int posledni = prvni + viewport()->height() / VyskaRadku() + 2;
   for (int i = prvni; i < posledni; ++i) {
     const auto n = nakresleno_.find(i);
-    const bool jeRadek = i < pocet_;
-    if (n == nakresleno_.end() ? jeRadek : !jeRadek || n->second != radky_[static_cast<size_t>(i)])
+    const Text* text = TextRadku(i);
+    if (n == nakresleno_.end() ? text != nullptr : text == nullptr || n->second != *text)
       viewport()->update(ObdelnikRadku(i));
   }
 }
@@ -135,7 +140,9 @@ void PohledRadku::paintEvent(QPaintEvent* event) {
       malir.fillRect(radek, BarvaBeziciho);
     malir.setPen(palette().color(vybrany ? QPalette::HighlightedText : QPalette::Text));
     malir.drawText(QPoint(x, radek.top() + doUcari), Radek(i));
-    nakresleno_[i] = radky_[static_cast<size_t>(i)];
+    // A line the core dropped before telling is drawn empty, and remembered so.
+    const Text* text = TextRadku(i);
+    nakresleno_[i] = text ? *text : Text();
   }
 }
 

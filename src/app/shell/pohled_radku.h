@@ -46,6 +46,9 @@ class PohledRadku : public QAbstractScrollArea {
   int VyskaRadku() const;
   int Okraj() const;
   int RadekNa(QPoint bod) const;
+  // Line i of the core's list, or nullptr where the box knows no such line
+  // or the core has dropped it before telling: the one way the box reads it.
+  const Text* TextRadku(int i) const;
   void NastavPosuvniky();
   bool Vybrany(int i) const;
 
