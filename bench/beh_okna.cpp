@@ -5,8 +5,9 @@
 //           every action; the longest gap between two turns of the windows;
 //           how soon the stop button acts (in a run with actions and in a
 //           loop without any)
-//   tempo   the pace at speeds 99, 90, 50 and 1 against a bare precise-timer
-//           loop: the error of the time between the starts of two actions
+//   tempo   the pace at speeds 99, 90, 50 and 1, 300 waits each, against a
+//           precise-timer loop repainting a 211 x 211 window each period: the
+//           error of the time between the starts of two actions
 //   pamet   teaching one definition on a memory of 10,000 lines against an
 //           empty memory, alternately; loading a project of 10,000 definitions into the
 //           windows against the core's own reading of it
@@ -162,8 +163,10 @@ Chyby Percentily(std::vector<double> chyby) {
   return {p(0.5), p(0.95), chyby.back()};
 }
 
-// The bare loop: a precise single-shot timer re-armed on every timeout.
-std::vector<double> HoleCasovace(int ms, int kolik) {
+// The reference loop: a precise single-shot timer re-armed on every timeout,
+// and a window of the city's size repainted in each period, as Vokin repaints
+// the city between two waits.
+std::vector<double> ReferencniTempo(QWidget& okno, int ms, int kolik) {
   std::vector<double> chyby;
   QEventLoop smycka;
   QTimer casovac;
@@ -178,6 +181,7 @@ std::vector<double> HoleCasovace(int ms, int kolik) {
       smycka.quit();
     } else {
       casovac.start(ms);
+      okno.repaint();
     }
   });
   casovac.start(ms);
@@ -210,27 +214,31 @@ std::vector<double> ChybyVokina(vokin::Aplikace& app, int rychlost, int kolik) {
 }
 
 void Tempo(vokin::Aplikace& app) {
-  // Each speed alternates runs of Vokin with the bare timer loop, a part of
+  QWidget okno;
+  okno.setFixedSize(211, 211);
+  okno.setAutoFillBackground(true);
+  okno.show();
+  QCoreApplication::processEvents();
+  // Each speed alternates runs of Vokin with the reference loop, a part of
   // the waits at a time, so that both see the same machine.
-  struct Mereni {
-    int rychlost, casti, vCasti;
-  };
-  for (const Mereni m : {Mereni{99, 4, 75}, Mereni{90, 4, 25}, Mereni{50, 4, 50}, Mereni{1, 4, 50}}) {
-    const int ms = 301 - 3 * m.rychlost;
+  for (const int rychlost : {99, 90, 50, 1}) {
+    constexpr int Casti = 4;
+    constexpr int VCasti = 75;
+    const int ms = 301 - 3 * rychlost;
     std::vector<double> vokinovy;
-    std::vector<double> hole;
-    for (int cast = 0; cast < m.casti; ++cast) {
-      const std::vector<double> v = ChybyVokina(app, m.rychlost, m.vCasti);
+    std::vector<double> referencni;
+    for (int cast = 0; cast < Casti; ++cast) {
+      const std::vector<double> v = ChybyVokina(app, rychlost, VCasti);
       vokinovy.insert(vokinovy.end(), v.begin(), v.end());
-      const std::vector<double> h = HoleCasovace(ms, m.vCasti);
-      hole.insert(hole.end(), h.begin(), h.end());
+      const std::vector<double> r = ReferencniTempo(okno, ms, VCasti);
+      referencni.insert(referencni.end(), r.begin(), r.end());
     }
     const Chyby v = Percentily(vokinovy);
-    const Chyby h = Percentily(hole);
+    const Chyby r = Percentily(referencni);
     std::printf(
-        "speed %2d (%3d ms), %3zu and %3zu waits: Vokin error p50 %+.2f p95 %+.2f max %+.2f ms; bare timer p50 "
-        "%+.2f p95 %+.2f max %+.2f ms; p95 above the bare timer: %+.2f ms\n",
-        m.rychlost, ms, vokinovy.size(), hole.size(), v.p50, v.p95, v.max, h.p50, h.p95, h.max, v.p95 - h.p95);
+        "speed %2d (%3d ms), %3zu and %3zu waits: Vokin error p50 %+.2f p95 %+.2f max %+.2f ms; reference "
+        "p50 %+.2f p95 %+.2f max %+.2f ms; p95 above the reference: %+.2f ms\n",
+        rychlost, ms, vokinovy.size(), referencni.size(), v.p50, v.p95, v.max, r.p50, r.p95, r.max, v.p95 - r.p95);
     std::fflush(stdout);
   }
 }

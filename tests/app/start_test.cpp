@@ -5,13 +5,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 #include "app/city/medit.h"
 #include "app/city/mestoform.h"
 #include "app/city/obraz_mesta.h"
+#include "app/city/rychl.h"
 #include "app/language/podminky.h"
 #include "app/shell/pohled_radku.h"
 #include "app/shell/pozadi.h"
@@ -60,6 +63,31 @@ class StartTest : public testy::OknaTest {
     for (QAction* a : {Form1->Projekt1, Form1->Mesto1, Form1->Napoveda1, Form1->Oprogramu1, Form1->Uloit1}) {
       QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
     }
+  }
+
+  // The dialogs not shown at start are made on first use: the start makes
+  // none of them, and one made late is treated like a window of the start,
+  // shows the core's state and keeps its own from then on.
+  void dialogyAzPriPrvnimPouziti() {
+    prostredi_.reset();
+    testy::Prostredi p;
+    QVERIFY(p.Spust());
+    OknaAplikace& o = p.Okna();
+    QVERIFY(!o.RychlostVokinaForm.Vyrobeny() && !o.UlozeniForm.Vyrobeny() && !o.UrceniPodminkyForm.Vyrobeny() &&
+            !o.PocetOpakovaniForm.Vyrobeny());
+
+    p.Jadro().ridici.Rychlost = 37;
+    TRychlostVokinaForm* rychlost = o.RychlostVokinaForm.get();
+    QCOMPARE(rychlost->ScrollBar1->value(), 37);
+    TUrceniPodminkyForm* podminky = o.UrceniPodminkyForm.get();
+    QCOMPARE(podminky->ListBox1->currentItem()->text(), QStringLiteral("JE ZED"));
+    for (QWidget* dialog : {static_cast<QWidget*>(rychlost), static_cast<QWidget*>(podminky)}) {
+      QVERIFY(dialog->windowHandle()->transientParent() == o.Form1->windowHandle());
+      QVERIFY(std::ranges::any_of(o.Popisy(), [&](const PopisOkna& popis) { return popis.okno == dialog; }));
+    }
+    podminky->ListBox1->setCurrentRow(3);
+    QCOMPARE(o.UrceniPodminkyForm.get(), podminky);
+    QCOMPARE(podminky->ListBox1->currentRow(), 3);
   }
 
   void mestoJeObrazPlatnaBodZaBodem() {

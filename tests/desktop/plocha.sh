@@ -429,7 +429,7 @@ kontroly() {
   local rezim=$1 pred po i d
   spust || { chyba "$rezim: the application did not show its windows"; return; }
 
-  # Each dialog made at start-up: its first showing is on the screen, on top.
+  # Each dialog's first showing, also of those made on first use: on the screen, on top.
   napis "POCHOP TAM"
   xdotool type --delay 30 "OPAKUJ"; xdotool key Return
   if dokud dialog_nahore 'Počet opakování'; then ok "$rezim: the count dialog's first showing is on top"

@@ -103,7 +103,7 @@ void TUpravaMestaForm::ObnovRidici() {
   const QSignalBlocker b3(RSb3);
   RSb2->setChecked(vokin_.ridici.Nejrychlejsi);
   RSb3->setChecked(vokin_.ridici.Pauza);
-  okna_.RychlostVokinaForm->ObnovRychlost();
+  if (auto* rychlost = okna_.RychlostVokinaForm.Vyrobeny()) rychlost->ObnovRychlost();
 }
 
 void TUpravaMestaForm::StopniCinnostVokina() {
@@ -113,7 +113,7 @@ void TUpravaMestaForm::StopniCinnostVokina() {
 
 void TUpravaMestaForm::RSb2Click(bool dole) {
   vokin_.ridici.PrepniNejrychlejsi(dole);
-  okna_.RychlostVokinaForm->ObnovRychlost();
+  if (auto* rychlost = okna_.RychlostVokinaForm.Vyrobeny()) rychlost->ObnovRychlost();
 }
 
 void TUpravaMestaForm::RSb3Click(bool dole) {

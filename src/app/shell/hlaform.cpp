@@ -156,8 +156,6 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::FormShow() {
-  okna_.UrceniPodminkyForm->ListBox1->setCurrentRow(0);
-
   // The core's start-up: the remembered names, a 10 x 10 empty city drawn,
   // immediate mode, and a new project without a question.
   vokin_.Start();

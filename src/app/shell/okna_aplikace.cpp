@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <type_traits>
 
 #include "app/city/medit.h"
 #include "app/city/mestoform.h"
@@ -25,17 +26,38 @@
 
 namespace vokin {
 
-OknaAplikace::OknaAplikace(Vokin& vokin) : vokin_(vokin) {
+namespace {
+// Where the dialogs made on first use stand in the table of Popisy.
+enum : size_t { PoradiRychlosti = 4, PoradiUlozeni, PoradiPodminky, PoradiOpakovani };
+}  // namespace
+
+template <class T>
+std::function<std::unique_ptr<T>()> OknaAplikace::Pozdeji(size_t poradi) {
+  return [this, poradi] {
+    std::unique_ptr<T> okno;
+    if constexpr (std::is_constructible_v<T, Vokin&>) {
+      okno = std::make_unique<T>(vokin_);
+    } else {
+      okno = std::make_unique<T>();
+    }
+    popisy_[poradi].okno = okno.get();
+    Priprav(popisy_[poradi]);
+    return okno;
+  };
+}
+
+OknaAplikace::OknaAplikace(Vokin& vokin)
+    : RychlostVokinaForm(Pozdeji<TRychlostVokinaForm>(PoradiRychlosti)),
+      UlozeniForm(Pozdeji<TUlozeniForm>(PoradiUlozeni)),
+      UrceniPodminkyForm(Pozdeji<TUrceniPodminkyForm>(PoradiPodminky)),
+      PocetOpakovaniForm(Pozdeji<TPocetOpakovaniForm>(PoradiOpakovani)),
+      vokin_(vokin) {
   // The order of creation is the order the windows rely on one another.
   Form1 = std::make_unique<TForm1>(vokin_, *this);
   MestoForm = std::make_unique<TMestoForm>(vokin_, *this);
   OvladaniForm = std::make_unique<TOvladaniForm>(vokin_);
   SeznamForm = std::make_unique<TSeznamForm>(vokin_, *this);
   UpravaMestaForm = std::make_unique<TUpravaMestaForm>(vokin_, *this);
-  RychlostVokinaForm = std::make_unique<TRychlostVokinaForm>(vokin_);
-  UlozeniForm = std::make_unique<TUlozeniForm>(vokin_);
-  UrceniPodminkyForm = std::make_unique<TUrceniPodminkyForm>();
-  PocetOpakovaniForm = std::make_unique<TPocetOpakovaniForm>();
 
   // Every window of the start, as the window manager is to treat it.
   popisy_ = {
@@ -44,27 +66,15 @@ OknaAplikace::OknaAplikace(Vokin& vokin) : vokin_(vokin) {
       {SeznamForm.get(), TlacitkaRamu::MinMax, false, Vazba::Skupina, false},
       {UpravaMestaForm.get(), TlacitkaRamu::Zadna, false, Vazba::Skupina, true},
       {MestoForm.get(), TlacitkaRamu::Zadna, false, Vazba::Skupina, true},
-      {RychlostVokinaForm.get(), TlacitkaRamu::Zadna, true, Vazba::Hlavni, true},
-      {UlozeniForm.get(), TlacitkaRamu::Zadna, true, Vazba::Hlavni, true},
-      {UrceniPodminkyForm.get(), TlacitkaRamu::Zadna, true, Vazba::Hlavni, true},
-      {PocetOpakovaniForm.get(), TlacitkaRamu::Zadna, true, Vazba::Hlavni, true},
+      // The dialogs, made on first use (PoradiRychlosti and after).
+      {nullptr, TlacitkaRamu::Zadna, true, Vazba::Hlavni, true},
+      {nullptr, TlacitkaRamu::Zadna, true, Vazba::Hlavni, true},
+      {nullptr, TlacitkaRamu::Zadna, true, Vazba::Hlavni, true},
+      {nullptr, TlacitkaRamu::Zadna, true, Vazba::Hlavni, true},
   };
-  const auto konci = [this] { return konci_; };
   Form1->winId();
   for (const PopisOkna& popis : Popisy()) {
-    QWidget* okno = popis.okno;
-    if (!popis.muzeZavrit) ZakazZavreni(okno, konci);
-    PozadejRam(okno, popis.ram);
-    okno->winId();
-    // Dialogs are transient for the main window. The tool windows belong to
-    // the application's group instead: kept above the main window all the
-    // same, but a window manager that minimises a transient window's whole
-    // tree (openbox) then minimises only the one the pupil minimised.
-    if (popis.vazba == Vazba::Hlavni) {
-      okno->windowHandle()->setTransientParent(Form1->windowHandle());
-    } else {
-      PatriSkupine(okno);
-    }
+    if (popis.okno) Priprav(popis);
   }
   hlidac_ = std::make_unique<HlidacOken>(*this);
   new RovnaniOken(*this);
@@ -74,6 +84,22 @@ OknaAplikace::OknaAplikace(Vokin& vokin) : vokin_(vokin) {
 }
 
 OknaAplikace::~OknaAplikace() = default;
+
+void OknaAplikace::Priprav(const PopisOkna& popis) {
+  QWidget* okno = popis.okno;
+  if (!popis.muzeZavrit) ZakazZavreni(okno, [this] { return konci_; });
+  PozadejRam(okno, popis.ram);
+  okno->winId();
+  // Dialogs are transient for the main window. The tool windows belong to
+  // the application's group instead: kept above the main window all the
+  // same, but a window manager that minimises a transient window's whole
+  // tree (openbox) then minimises only the one the pupil minimised.
+  if (popis.vazba == Vazba::Hlavni) {
+    okno->windowHandle()->setTransientParent(Form1->windowHandle());
+  } else {
+    PatriSkupine(okno);
+  }
+}
 
 
 TUcebniceForm& OknaAplikace::UcebniceForm() {
@@ -97,8 +123,7 @@ void OknaAplikace::ObnovStav() {
   }
   for (QToolButton* t : {paleta.RSb1, paleta.RSb2, paleta.RSb3}) t->setVisible(!volno);
   paleta.SBKlavesnice->setEnabled(volno);
-  paleta.ObnovRidici();
-  RychlostVokinaForm->ObnovRychlost();
+  paleta.ObnovRidici();  // with the speed dialog
 
   if (konci_ && volno) DokonciUkonceni();
 }

@@ -1,10 +1,11 @@
 #pragma once
-// The application's windows: one of each, created at start in the order they
-// rely on one another and living as long as the application. A window that
-// needs another gets this structure by reference; there are no global window
-// pointers.
+// The application's windows: one of each, living as long as the application.
+// The windows shown at start are created at start in the order they rely on
+// one another; the dialogs are made on first use. A window that needs another
+// gets this structure by reference; there are no global window pointers.
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,11 +38,33 @@ enum class Vazba { Hlavni, Skupina };
 // the collection (dialogs of the main window) and the textbook (a normal
 // window of its own) are made when needed and follow the same rules.
 struct PopisOkna {
-  QWidget* okno;
+  QWidget* okno;     // null until a dialog made on first use exists
   TlacitkaRamu ram;  // the caption's buttons it asks for
   bool muzeZavrit;   // a close request is taken (else refused until the end)
   Vazba vazba;
   bool vraciSe;      // minimised by a window manager's extra button, it comes back with the next key or click
+};
+
+// A dialog not shown at start: made on its first use (which spares the start
+// its widgets and icons) and kept from then on, so it keeps its state from one
+// showing to the next.
+template <class T>
+class NaPozadani {
+ public:
+  explicit NaPozadani(std::function<std::unique_ptr<T>()> vyrob) : vyrob_(std::move(vyrob)) {}
+  T* get() {
+    if (!okno_) okno_ = vyrob_();
+    return okno_.get();
+  }
+  T* operator->() { return get(); }
+  T& operator*() { return *get(); }
+  // The dialog if it has been made, else null: what only keeps a made dialog
+  // up to date need not make it.
+  T* Vyrobeny() const { return okno_.get(); }
+
+ private:
+  std::function<std::unique_ptr<T>()> vyrob_;
+  std::unique_ptr<T> okno_;
 };
 
 class OknaAplikace {
@@ -62,7 +85,8 @@ class OknaAplikace {
   // Ending has begun: the windows let themselves be closed.
   bool Konci() const { return konci_; }
   // The windows of the start with the way each is treated; made once, read
-  // at every key and click by the window keeper.
+  // at every key and click by the window keeper. A dialog made on first use
+  // has its entry from the start and its window from then on.
   const std::vector<PopisOkna>& Popisy() const { return popisy_; }
 
   // Where the keyboard goes after any modal, menu command, run end or mode
@@ -77,16 +101,21 @@ class OknaAplikace {
   std::unique_ptr<TOvladaniForm> OvladaniForm;
   std::unique_ptr<TSeznamForm> SeznamForm;
   std::unique_ptr<TUpravaMestaForm> UpravaMestaForm;
-  std::unique_ptr<TRychlostVokinaForm> RychlostVokinaForm;
-  std::unique_ptr<TUlozeniForm> UlozeniForm;
-  std::unique_ptr<TUrceniPodminkyForm> UrceniPodminkyForm;
-  std::unique_ptr<TPocetOpakovaniForm> PocetOpakovaniForm;
+  NaPozadani<TRychlostVokinaForm> RychlostVokinaForm;
+  NaPozadani<TUlozeniForm> UlozeniForm;
+  NaPozadani<TUrceniPodminkyForm> UrceniPodminkyForm;
+  NaPozadani<TPocetOpakovaniForm> PocetOpakovaniForm;
 
   // The textbook's window, made when the pupil first opens it.
   TUcebniceForm& UcebniceForm();
 
  private:
   void DokonciUkonceni();
+  // The window manager's treatment of one window of the table (see Popisy).
+  void Priprav(const PopisOkna& popis);
+  // The maker of a dialog made on first use: fills its entry of the table.
+  template <class T>
+  std::function<std::unique_ptr<T>()> Pozdeji(size_t poradi);
 
   Vokin& vokin_;
   bool konci_ = false;
