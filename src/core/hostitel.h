@@ -35,8 +35,9 @@ class Hostitel {
 
   // Pacing after every built-in action of a run (pause, speed, events).
   virtual void Prodleva() {}
-  // Called at least every 20 ms of a run that performs no action, so the
-  // windows keep answering.
+  // Called while lines without actions run, once 10 ms have passed since the
+  // last call (actions between do not count as one), so the windows keep
+  // answering within 20 ms.
   virtual void Udrzuj() {}
   // Run state on and off (command line, menus, palette buttons).
   virtual void PripravBeh() {}

@@ -15,8 +15,9 @@ constexpr std::string_view Preplneno = "Kritická chyba: Zásobník je přeplně
 
 // The clock is read only this often, so lines without actions stay cheap.
 constexpr int32_t RadkuMeziMerenimCasu = 64;
-// Well inside the 20 ms within which the windows must be let to answer.
-constexpr auto IntervalUdrzby = std::chrono::milliseconds(15);
+// Half the 20 ms within which the windows must be let to answer: the rest is
+// for the turn itself (a frame of the browser, the pending events).
+constexpr auto IntervalUdrzby = std::chrono::milliseconds(10);
 
 }  // namespace
 
@@ -24,7 +25,10 @@ constexpr auto IntervalUdrzby = std::chrono::milliseconds(15);
 // moving through memory. Lives only inside ProvedPrikaz.
 class Vykonavac::Beh {
  public:
-  Beh(Vykonavac& v, int32_t hlavicka) : v_(v), aktualni_(hlavicka) { Obnov(); }
+  Beh(Vykonavac& v, int32_t hlavicka)
+      : v_(v), aktualni_(hlavicka), posledniUdrzba_(std::chrono::steady_clock::now()) {
+    Obnov();
+  }
 
   void Spust();
   // The line the run ended on (a jump may have moved on from it), and
@@ -57,11 +61,13 @@ class Vykonavac::Beh {
   bool ProvedOpakuj(const PripravenyRadek& radek);
   bool VolejPrikaz(const PripravenyRadek& radek);
   void Preplneni();
-  // Inline: it runs after every line, and mostly only counts.
+  // Inline: it runs after every line, and mostly only counts. An action's
+  // Prodleva need not give the windows a turn (the fastest mode, the browser
+  // between its turns), so the clock runs on across actions: a loop of an
+  // action and a long stretch without one still comes to Udrzuj in time.
   void UdrzujOkna(bool akce) {
     if (akce) {
       odMereni_ = 0;
-      merit_ = true;
       return;
     }
     if (++odMereni_ < RadkuMeziMerenimCasu) return;
@@ -79,9 +85,8 @@ class Vykonavac::Beh {
   int32_t zpracovany_ = -1;
   int32_t bezAkce_ = 0;
   int32_t odMereni_ = 0;
-  bool merit_ = true;
   bool zamrzly_ = false;
-  std::chrono::steady_clock::time_point posledniUdrzba_{};
+  std::chrono::steady_clock::time_point posledniUdrzba_;
   std::optional<std::chrono::steady_clock::time_point> zamrzloOd_;
 };
 
@@ -232,16 +237,10 @@ void Vykonavac::Beh::Preplneni() {
   OhlasChybu(v_.hostitel_, Preplneno);
 }
 
-// Prodleva lets the windows answer after every action; between actions they
-// are given a turn at least every 20 ms.
+// Prodleva paces the actions; lines without actions give the windows a turn
+// at least every IntervalUdrzby.
 void Vykonavac::Beh::UdrzujPodleCasu() {
-  const auto ted = std::chrono::steady_clock::now();
-  if (merit_) {
-    merit_ = false;
-    posledniUdrzba_ = ted;
-    return;
-  }
-  if (ted - posledniUdrzba_ < IntervalUdrzby) return;
+  if (std::chrono::steady_clock::now() - posledniUdrzba_ < IntervalUdrzby) return;
   v_.hostitel_.Udrzuj();
   Obnov();
   posledniUdrzba_ = std::chrono::steady_clock::now();

@@ -1,6 +1,8 @@
 // Runs of learned commands: results in the city, the ways a run ends, pacing.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "jazyk_svet.h"
 #include "language/vykonavac.h"
 
@@ -226,7 +228,7 @@ TEST_F(Vykonavac, LoopWithoutActionsIsEndedAsFrozen) {
 }
 
 TEST_F(Vykonavac, LoopWithoutActionsLetsTheWindowsAnswer) {
-  // A loop without actions either reaches a turn of the windows (15 ms),
+  // A loop without actions either reaches a turn of the windows (10 ms),
   // where the stop pressed ends it, or counts as frozen first: a fast machine
   // runs its million lines sooner. Either way it ends, and never both.
   Radky radky;
@@ -244,6 +246,23 @@ TEST_F(Vykonavac, LoopWithoutActionsLetsTheWindowsAnswer) {
     EXPECT_TRUE(Texty().empty());
     EXPECT_LT(v.vykonavac.PocetKroku(), LimitRadkuBezAkce);
   }
+}
+
+TEST_F(Vykonavac, ActionsDoNotPostponeTheTurnOfAStretchWithoutActions) {
+  // Each pass: one turn, then some 200 lines without an action, far shorter
+  // than the 10 ms between turns. The actions' Prodleva may give no turn (the
+  // fastest mode), so the stretches must add up to Udrzuj all the same.
+  Radky radky = {"", "NIC", "KONEC", "", "TOC", "  DOKUD NENI ZNACKA", "    VLEVO VBOK", "    OPAKUJ 99",
+                 "      NIC", "    KONEC", "  KONEC", "KONEC"};
+  NahradPamet({"NIC", "TOC"}, radky);
+  const auto zacatek = std::chrono::steady_clock::now();
+  hostitel.priProdleve = [&] {
+    // Generous for a loaded machine: ten times the interval.
+    if (std::chrono::steady_clock::now() - zacatek > std::chrono::milliseconds(100)) v.ridici.Zastav();
+  };
+  Napis("TOC");
+  EXPECT_TRUE(Texty().empty());
+  EXPECT_GE(hostitel.udrzovani, 1);
 }
 
 TEST_F(VykonavacPrikladu, StopDuringProdlevaEndsTheRunAfterThatAction) {
