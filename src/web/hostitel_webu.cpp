@@ -30,8 +30,9 @@ EM_JS(void, stranka_radek, (int radek), { Module.stranka.radek(radek); });
 namespace vokin::web {
 
 namespace {
-// A run lets the browser draw and handle clicks at least this often.
-constexpr auto Tah = std::chrono::milliseconds(15);
+// A run of actions lets the browser draw and handle clicks at least this
+// often: half the 20 ms, the rest is for the turn's own frame and tasks.
+constexpr auto Tah = std::chrono::milliseconds(10);
 }  // namespace
 
 Odpoved HostitelWebu::Zprava(DruhZpravy druh, Tlacitka tlacitka, const Text& text) {
@@ -62,13 +63,10 @@ void HostitelWebu::Prodleva() {
   if (!ridici_) return;
   // The pause pressed, or taken again after one step: the page's buttons follow.
   if (ridici_->Pauza) stranka_zmena("beh");
-  while (ridici_->Pauza && !ridici_->Stop) {
-    Cekej(20);
-    konecCekani_ = {};  // after a pause the pace starts afresh
-  }
+  DrzPauzu();
   const int interval = ridici_->IntervalProdlevy();
   if (interval <= 0) {
-    Udrzuj();
+    if (Hodiny::now() - posledniTah_ >= Tah) Cekej(0);
     return;
   }
   // Counted from the previous wait's end while the run keeps pace, as on the desktop.
@@ -80,8 +78,17 @@ void HostitelWebu::Prodleva() {
   konecCekani_ = termin;
 }
 
+// The core comes here only after its own interval of lines without actions.
 void HostitelWebu::Udrzuj() {
-  if (Hodiny::now() - posledniTah_ >= Tah) Cekej(0);
+  Cekej(0);
+  DrzPauzu();
+}
+
+void HostitelWebu::DrzPauzu() {
+  while (ridici_ && ridici_->Pauza && !ridici_->Stop) {
+    Cekej(20);
+    konecCekani_ = {};  // after a pause the pace starts afresh
+  }
 }
 
 void HostitelWebu::PripravBeh() { stranka_zmena("beh"); }

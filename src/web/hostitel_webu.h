@@ -38,6 +38,9 @@ class HostitelWebu : public Hostitel {
   using Hodiny = std::chrono::steady_clock;
   // The browser's turn: at once when ms is 0 (no clamped timer), else after ms.
   void Cekej(int ms);
+  // The pause holds the run here, also in a loop without actions (as the
+  // desktop's); the step and stop release it.
+  void DrzPauzu();
 
   const RidiciPrvky* ridici_ = nullptr;
   std::function<void(int, int)> uprava_;

@@ -3,6 +3,7 @@
 // ccall's async option.
 #include <emscripten.h>
 
+#include <chrono>
 #include <climits>
 #include <optional>
 #include <string>
@@ -66,6 +67,9 @@ void Uprav(UpravaMesta& u, int co, int kolik) {
 Stranka::Stranka() {
   hostitel.Sleduj(v.ridici);
   hostitel.PriUprave([this](int co, int kolik) { Uprav(v.uprava, co, kolik); });
+  // As in the desktop's windows: time for the pupil to pause or stop a
+  // frozen run before it is reported.
+  v.vykonavac.NastavNejkratsiZamrznuti(std::chrono::seconds(2));
 }
 
 }  // namespace

@@ -114,6 +114,60 @@ test('pause holds an endless loop, stop ends it', async () => {
   await kontext.close();
 });
 
+test('a loop without actions leaves the page answering: its timers fire, pause holds it, stop ends it', async () => {
+  const { kontext, stranka } = await novaStranka();
+  // The loop's body only tests a condition: no action ever paces it.
+  await napis(stranka, ['pochop cekat', 'dokud neni znacka', 'kdyz je zed', 'konec', 'konec', 'konec', 'konec']);
+  // In the page itself, so that the browser's own tasks are what is timed.
+  const spustVStrance = () => stranka.evaluate(() => {
+    document.getElementById('radek').value = 'CEKAT';
+    document.getElementById('radek').dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
+    window.zacatekBehu = performance.now();
+  });
+  // Stop pressed: how soon the run ended, and whether a box came instead.
+  const zastavVStrance = () => stranka.evaluate(async () => {
+    const t = performance.now();
+    document.getElementById('stop').click();
+    while (document.body.dataset.bezi !== '0' && !document.getElementById('dialog').open) {
+      await new Promise((r) => setTimeout(r, 0));
+    }
+    return { stop: performance.now() - t, box: document.getElementById('dialog').open };
+  });
+  await spustVStrance();
+  // Bounds generous for a loaded machine; the figures are a few milliseconds.
+  const casovac = await stranka.evaluate(() => new Promise((hotovo) => {
+    const t = performance.now();
+    setTimeout(() => hotovo({ pozde: performance.now() - t - 50, bezi: document.body.dataset.bezi }), 50);
+  }));
+  assert.equal(casovac.bezi, '1');
+  assert.ok(casovac.pozde < 1000, `the page's timer came ${casovac.pozde} ms late`);
+  // Paused, the loop is held past the 2 s after which it would be reported frozen.
+  await stranka.locator('#pauza').click();
+  await stranka.waitForTimeout(2500);
+  assert.equal(await stranka.locator('#dialog').evaluate((d) => d.open), false);
+  assert.equal(await stranka.evaluate(() => document.body.dataset.bezi), '1');
+  const drzeny = await zastavVStrance();
+  assert.equal(drzeny.box, false);
+  assert.ok(drzeny.stop < 1000, `stop ended the paused loop after ${drzeny.stop} ms`);
+
+  // Running, stop ends it just as soon.
+  await spustVStrance();
+  await stranka.waitForTimeout(300);
+  const odezva = await zastavVStrance();
+  assert.equal(odezva.box, false);
+  assert.ok(odezva.stop < 1000, `stop ended the loop after ${odezva.stop} ms`);
+
+  // Left alone, it is reported frozen, as on the desktop only after 2 s.
+  await spustVStrance();
+  await stranka.waitForFunction(() => document.getElementById('dialog').open, null, { timeout: 30000 });
+  const doba = await stranka.evaluate(() => performance.now() - window.zacatekBehu);
+  assert.equal(await stranka.locator('#dialog-obsah').textContent(), 'Zamrzl!');
+  assert.ok(doba >= 2000, `reported frozen after ${doba} ms`);
+  await stranka.locator('#dialog-tlacitka button').click();
+  await stranka.waitForSelector('body[data-bezi="0"]');
+  await kontext.close();
+});
+
 test('a saved project holds vokin-run\'s bytes and runs the same after a reload', async () => {
   const { kontext, stranka } = await novaStranka();
   const uceni = ['pochop čtverec', 'opakuj 4', 'krok', 'vlevo vbok', 'konec', 'poloz', 'konec'];

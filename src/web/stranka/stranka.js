@@ -125,15 +125,21 @@
     return otevriDialog(titulek, vstup, [['OK', () => vstup.value.trim()], ['Storno', null]], 'Storno');
   }
 
-  // ---- the browser's turn: a message is not clamped like a nested timer ----
+  // ---- the browser's turn ----
+  // A timer, then a message: the browser runs a message as soon as it can, so
+  // on a message alone the page's own timers waited two or three turns; behind
+  // a timer every task that came due during the core's work goes first. The
+  // run goes on from the message, so its next timer is not a nested one,
+  // which the browser would clamp to 4 ms.
   const kanal = new MessageChannel();
   const cekajiciTahy = [];
   kanal.port1.onmessage = () => cekajiciTahy.shift()();
+  const dalsiTah = () => kanal.port2.postMessage(0);
   function cekej(ms) {
     return new Promise((dal) => {
       if (ms > 0) { setTimeout(dal, ms); return; }
       cekajiciTahy.push(dal);
-      kanal.port2.postMessage(0);
+      setTimeout(dalsiTah, 0);
     });
   }
 
@@ -141,6 +147,7 @@
   const platno = $('mesto');
   const kresba = platno.getContext('2d');
   let kreslitPozadovano = false;
+  let obraz = null;
   function nakresli() {
     kreslitPozadovano = false;
     ukazRadek();
@@ -151,15 +158,15 @@
       platno.height = vyska;
       platno.style.width = sirka * 3 + 'px';
     }
-    const obraz = kresba.createImageData(sirka, vyska);
-    const body = jadro.HEAPU32;
+    // One image kept and a word a pixel: a frame of a run costs no garbage.
+    if (!obraz || obraz.width !== sirka || obraz.height !== vyska) obraz = kresba.createImageData(sirka, vyska);
+    const cil = new Uint32Array(obraz.data.buffer);
     const zacatek = c('vokin_obraz') >>> 2;
-    for (let i = 0; i < sirka * vyska; i++) {
-      const barva = body[zacatek + i];  // 0xFFRRGGBB
-      obraz.data[4 * i] = (barva >>> 16) & 255;
-      obraz.data[4 * i + 1] = (barva >>> 8) & 255;
-      obraz.data[4 * i + 2] = barva & 255;
-      obraz.data[4 * i + 3] = 255;
+    const body = jadro.HEAPU32.subarray(zacatek, zacatek + sirka * vyska);
+    for (let i = 0; i < body.length; i++) {
+      // 0xFFRRGGBB to the bytes R, G, B, A (little-endian, as every browser's wasm)
+      const barva = body[i];
+      cil[i] = (barva & 0xff00ff00) | ((barva >>> 16) & 0xff) | ((barva & 0xff) << 16);
     }
     kresba.putImageData(obraz, 0, 0);
   }
