@@ -30,9 +30,8 @@ class TichyHostitel : public vokin::Hostitel {
 void Toceni(benchmark::State& stav) {
   const bool kreslit = stav.range(0) != 0;
   TichyHostitel hostitel;
-  vokin::Vokin vokin(hostitel);
+  vokin::Vokin vokin(hostitel, {.kreslit = kreslit});
   vokin.Start();
-  vokin.kresleni.NastavKresleni(kreslit);
   for (const char* radek : {"POCHOP TOCENI", "OPAKUJ 99", "OPAKUJ 99", "OPAKUJ 99", "VLEVO VBOK", "KONEC", "KONEC",
                             "KONEC", "KONEC"}) {
     vokin.ZpracujRadek(radek);
@@ -44,7 +43,7 @@ void Toceni(benchmark::State& stav) {
   using benchmark::Counter;
   stav.counters["actions/s"] = Counter(static_cast<double>(hostitel.akce), Counter::kIsIterationInvariantRate);
   stav.counters["lines/s"] =
-      Counter(static_cast<double>(vokin.vykonavac.PocetKroku()), Counter::kIsIterationInvariantRate);
+      Counter(static_cast<double>(vokin.PocetKroku()), Counter::kIsIterationInvariantRate);
   stav.SetLabel(kreslit ? "drawn" : "undrawn");
 }
 

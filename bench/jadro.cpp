@@ -63,15 +63,29 @@ void Pomer(const char* co, Dvojice d, const char* cil) {
   std::printf("%-58s %8.4f s / %8.4f s = %6.2f x   (goal %s)\n", co, d.citatel, d.jmenovatel, d.Pomer(), cil);
 }
 
+// The robot's own turn in a city of its own, wired as Vokin wires its parts
+// and undrawn: what a run's action costs without the run around it.
+struct SamotnyRobot {
+  explicit SamotnyRobot(vokin::Hostitel& h) : kresleni(mesto, ridici, h), uprava(mesto, kresleni, ridici, h) {
+    kresleni.NastavKresleni(false);
+    uprava.Start();
+  }
+  vokin::Mesto mesto;
+  vokin::RidiciPrvky ridici;
+  vokin::KresleniMesta kresleni;
+  vokin::UpravaMesta uprava;
+  vokin::Robot robot{uprava};
+};
+
 void ExekutorProtiSmycce(int kolik) {
   TichyHostitel h;
-  vokin::Vokin v(h);
-  v.kresleni.NastavKresleni(false);
+  vokin::Vokin v(h, {.kreslit = false});
   v.Start();
   NaucTOCENI(v);
+  SamotnyRobot samotny(h);
   constexpr long Otoceni = 99L * 99 * 99;
   Pomer("1. run of 970,299 turns / plain loop of VlevoVbok", Stridave(kolik, [&] { v.ZpracujRadek("TOCENI"); }, [&] {
-          for (long k = 0; k < Otoceni; ++k) v.robot.VlevoVbok();
+          for (long k = 0; k < Otoceni; ++k) samotny.robot.VlevoVbok();
         }),
         "<= 3");
 
@@ -85,16 +99,15 @@ void ExekutorProtiSmycce(int kolik) {
 // VOLAJICI calls CIL 9,801 times; CIL learned before or after 10,000 others.
 void VolaniPodleMista(int kolik) {
   TichyHostitel h;
-  auto priprav = [&h](vokin::Vokin& v, bool cilPrvni) {
-    v.kresleni.NastavKresleni(false);
+  auto priprav = [](vokin::Vokin& v, bool cilPrvni) {
     v.Start();
     if (cilPrvni) Napis(v, {"POCHOP CIL", "VLEVO VBOK", "KONEC"});
     NaucMnoho(v, 10000);
     if (!cilPrvni) Napis(v, {"POCHOP CIL", "VLEVO VBOK", "KONEC"});
     Napis(v, {"POCHOP VOLAJICI", "OPAKUJ 99", "OPAKUJ 99", "CIL", "KONEC", "KONEC", "KONEC"});
   };
-  vokin::Vokin prvni(h);
-  vokin::Vokin posledni(h);
+  vokin::Vokin prvni(h, {.kreslit = false});
+  vokin::Vokin posledni(h, {.kreslit = false});
   priprav(prvni, true);
   priprav(posledni, false);
   Pomer("2. 9,801 calls of a command learned last / first (10,000)",
@@ -119,13 +132,10 @@ double UceniNa(vokin::Vokin& v, int kolo) {
 // The same figure taken on an empty memory and on one of 10,000 definitions.
 struct PrazdnaAPlna {
   TichyHostitel h;
-  vokin::Vokin prazdna{h};
-  vokin::Vokin plna{h};
+  vokin::Vokin prazdna{h, {.kreslit = false}};
+  vokin::Vokin plna{h, {.kreslit = false}};
   PrazdnaAPlna() {
-    for (vokin::Vokin* v : {&prazdna, &plna}) {
-      v->kresleni.NastavKresleni(false);
-      v->Start();
-    }
+    for (vokin::Vokin* v : {&prazdna, &plna}) v->Start();
     NaucMnoho(plna, 10000);
   }
 };
@@ -160,8 +170,7 @@ void KratkyBehPodlePameti(int kolik) {
 
 double ChybaNaDefinici(int radku) {
   TichyHostitel h;
-  vokin::Vokin v(h);
-  v.kresleni.NastavKresleni(false);
+  vokin::Vokin v(h, {.kreslit = false});
   v.Start();
   v.ZpracujRadek("POCHOP DLOUHY");
   for (int i = 0; i < radku; ++i) v.ZpracujRadek("KROK");

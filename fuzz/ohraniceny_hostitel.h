@@ -23,13 +23,14 @@ class OhranicenyHostitel : public Hostitel {
   }
   int PocetOpakovani() override { return 1 + DalsiBajt() % 99; }
   Text UrceniPodminky(const Text&) override { return Text(Podminky[DalsiBajt() % Podminky.size()].text); }
+  // Stopped as the stop button stops it: a call the host may make during a run.
   void Prodleva() override {
-    if (++akci_ > NejvicAkci) ridici->Stop = true;
+    if (++akci_ > NejvicAkci) vokin->Zastav();
   }
-  void Udrzuj() override { ridici->Stop = true; }
+  void Udrzuj() override { vokin->Zastav(); }
 
   static constexpr long NejvicAkci = 2000;
-  RidiciPrvky* ridici = nullptr;
+  Vokin* vokin = nullptr;
 
  private:
   unsigned DalsiBajt() {
@@ -45,9 +46,7 @@ class OhranicenyHostitel : public Hostitel {
 // One input in eight (by its length) runs with the canvas drawn, as in the
 // windows; the others undrawn, as the terminal tool runs them: drawing the
 // whole canvas at the start costs several times a typical input's run.
-inline void NastavKresleni(Vokin& vokin, std::string_view vstup) {
-  vokin.kresleni.NastavKresleni(vstup.size() % 8 == 0);
-}
+inline VolbyVokina Volby(std::string_view vstup) { return {.kreslit = vstup.size() % 8 == 0}; }
 
 // A finding: libFuzzer and the replay driver both report an abort with the input.
 inline void Over(bool podminka) {

@@ -1,5 +1,7 @@
 #include "vokin.h"
 
+#include <algorithm>
+
 #include "cp1250.h"
 
 namespace vokin {
@@ -10,26 +12,66 @@ const char* const OtazkaNaZtratu = "POZOR! Všechny neuložené změny budou ztr
 
 }  // namespace
 
-Vokin::Vokin(Hostitel& vnejsi)
-    : hlidany_(vnejsi),
-      hostitel(hlidany_),
-      pamet(hlidany_),
-      kresleni(mesto, ridici, hlidany_),
-      uprava(mesto, kresleni, ridici, hlidany_),
-      fixace(uprava, hlidany_),
-      robot(uprava),
-      vykonavac(mesto, robot, kresleni, ridici, pamet, hlidany_),
-      dispecer(mesto, robot, pamet, vykonavac, hlidany_) {}
+Vokin::Vokin(Hostitel& vnejsi, VolbyVokina volby)
+    : volby_(volby),
+      hlidany_(vnejsi, ridici_, volby.limitAkci),
+      pamet_(hlidany_),
+      kresleni_(mesto_, ridici_, hlidany_),
+      uprava_(mesto_, kresleni_, ridici_, hlidany_),
+      fixace_(uprava_, hlidany_),
+      robot_(uprava_),
+      vykonavac_(mesto_, robot_, kresleni_, ridici_, pamet_, hlidany_),
+      dispecer_(mesto_, robot_, pamet_, vykonavac_, hlidany_) {
+  kresleni_.NastavKresleni(volby.kreslit);
+  vykonavac_.NastavNejkratsiZamrznuti(volby.nejkratsiZamrznuti);
+}
 
 void Vokin::Start() {
+  if (Bezi()) return;
   std::error_code chyba;
-  dokument.PocatecniAdresar = std::filesystem::current_path(chyba);
-  dokument.JmenoProjektu = "Prog1";
-  dokument.JmenoMesta = "Mesto1";
-  uprava.Start();
-  dokument.Dotazovat = false;
-  VytvorNovyProjekt();
-  dokument.Dotazovat = true;
+  dokument_.PocatecniAdresar = std::filesystem::current_path(chyba);
+  dokument_.JmenoProjektu = "Prog1";
+  dokument_.JmenoMesta = "Mesto1";
+  uprava_.Start();
+  VytvorNovyProjekt(false);
+}
+
+bool Vokin::ZpracujRadek(const Text& radek) {
+  return MimoBeh([&] {
+    ridici_.Stop = false;
+    dispecer_.ZpracujRadek(radek);
+  });
+}
+
+void Vokin::Zastav() {
+  ridici_.Zastav();
+  RidiciZmeneny();
+}
+
+void Vokin::NastavPauzu(bool zapnout) {
+  ridici_.Pauza = zapnout;
+  RidiciZmeneny();
+}
+
+void Vokin::NastavNejrychlejsi(bool zapnout) {
+  ridici_.PrepniNejrychlejsi(zapnout);
+  RidiciZmeneny();
+}
+
+void Vokin::NastavRychlost(int rychlost) {
+  ridici_.Rychlost = std::clamp(rychlost, 1, 100);
+  RidiciZmeneny();
+}
+
+void Vokin::UpravPaletou(UpravaPalety co, int kolik) {
+  switch (co) {
+    case UpravaPalety::PolozZnacku: uprava_.PolozZnacku(); break;
+    case UpravaPalety::ZvedniZnacku: uprava_.ZvedniZnacku(); break;
+    case UpravaPalety::DevetZnacek: uprava_.DevetZnacek(); break;
+    case UpravaPalety::PrepniZed: uprava_.ManipulaceSeZdi(); break;
+    case UpravaPalety::Posun: uprava_.PosunoutVokina(kolik); break;
+    case UpravaPalety::Znacky: uprava_.PolozZnacky(kolik); break;
+  }
 }
 
 bool Vokin::VytvorNovyProjekt(bool dotazovat) {
@@ -37,47 +79,40 @@ bool Vokin::VytvorNovyProjekt(bool dotazovat) {
   // Asked only when something would really be lost.
   if (dotazovat && !MuzeSkoncit()) return false;
   // An unfinished definition would otherwise go on at the end of the new memory.
-  dispecer.UkonciUceni();
-  pamet.NovyProjekt();
-  dokument.JmenoProjektu = "Prog1";
-  dokument.ZapamatujProjekt(pamet);
+  dispecer_.UkonciUceni();
+  pamet_.NovyProjekt();
+  dokument_.JmenoProjektu = "Prog1";
+  dokument_.ZapamatujProjekt(pamet_);
   VytvorNoveMesto();
-  return true;
-}
-
-template <typename Akce>
-bool Vokin::MimoBeh(Akce akce) {
-  if (Bezi()) return false;
-  akce();
   return true;
 }
 
 bool Vokin::VytvorNoveMesto() {
   return MimoBeh([this] {
-    uprava.NoveMesto();
-    dokument.ZapamatujMesto(mesto);
+    uprava_.NoveMesto();
+    dokument_.ZapamatujMesto(mesto_);
   });
 }
 
 bool Vokin::ZnicitZdiVeMeste() {
-  return MimoBeh([this] { uprava.ZnicitZdi(); });
+  return MimoBeh([this] { uprava_.ZnicitZdi(); });
 }
 
 bool Vokin::ZnicitZnackyVeMeste() {
-  return MimoBeh([this] { uprava.ZnicitZnacky(); });
+  return MimoBeh([this] { uprava_.ZnicitZnacky(); });
 }
 
 bool Vokin::ZafixovatMesto() {
-  return MimoBeh([this] { fixace.ZafixovatMesto(); });
+  return MimoBeh([this] { fixace_.ZafixovatMesto(); });
 }
 
-bool Vokin::ObnovitMesto() { return !Bezi() && fixace.ObnovitMesto(); }
+bool Vokin::ObnovitMesto() { return !Bezi() && fixace_.ObnovitMesto(); }
 
-bool Vokin::NeulozenaPrace() const { return dokument.Zmeneno(pamet, mesto, dispecer.Uci()); }
+bool Vokin::NeulozenaPrace() const { return dokument_.Zmeneno(pamet_, mesto_, dispecer_.Uci()); }
 
 bool Vokin::MuzeSkoncit() {
   if (!NeulozenaPrace()) return true;
-  return hostitel.Zprava(DruhZpravy::Varovani, Tlacitka::AnoNe, ZUtf8(OtazkaNaZtratu)) == Odpoved::Ano;
+  return hlidany_.Zprava(DruhZpravy::Varovani, Tlacitka::AnoNe, ZUtf8(OtazkaNaZtratu)) == Odpoved::Ano;
 }
 
 }  // namespace vokin

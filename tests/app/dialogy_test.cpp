@@ -153,7 +153,7 @@ class DialogyTest : public testy::OknaTest {
       RychlostVokinaForm->BitBtn1->click();
     });
     Form1->Rychlost1->trigger();
-    QCOMPARE(prostredi_->Jadro().ridici.Rychlost, 95);
+    QCOMPARE(prostredi_->Jadro().Ridici().Rychlost, 95);
   }
 
   void podminkaZeSeznamu() {
@@ -188,7 +188,7 @@ class DialogyTest : public testy::OknaTest {
     });
     prostredi_->Napis("OPAKUJ");
     bool nalezeno = false;
-    for (const Text& r : prostredi_->Jadro().pamet.Radky()) nalezeno |= r.find("OPAKUJ 3") != Text::npos;
+    for (const Text& r : prostredi_->Jadro().Pamet().Radky()) nalezeno |= r.find("OPAKUJ 3") != Text::npos;
     QVERIFY(nalezeno);
   }
 };

@@ -56,15 +56,21 @@ class PaletaTest : public testy::OknaTest {
 
  private:
   Vokin& Jadro() { return prostredi_->Jadro(); }
-  const Mesto& M() { return prostredi_->Jadro().mesto; }
-  // The robot on (x, y) looking east, its field holding kod.
-  void Postav(int x, int y, char kod) {
+  const Mesto& M() { return prostredi_->Jadro().Mesto(); }
+  // The robot on (x, y) looking east (or as given), its field holding kod.
+  void Postav(int x, int y, char kod, int smer = Vychod) {
     Mesto m = M();
     m.X = static_cast<int16_t>(x);
     m.Y = static_cast<int16_t>(y);
-    m.Smer = Vychod;
+    m.Smer = static_cast<int16_t>(smer);
     m.Kod(x, y) = kod;
-    Jadro().uprava.NahradMesto(m);
+    Jadro().PrevezmiMesto(m);
+  }
+  // One more field of the city holds kod.
+  void Pole(int x, int y, char kod) {
+    Mesto m = M();
+    m.Kod(x, y) = kod;
+    Jadro().PrevezmiMesto(m);
   }
   void Klikni(QToolButton* tlacitko) {
     QVERIFY(tlacitko->isVisible());
@@ -83,7 +89,7 @@ class PaletaTest : public testy::OknaTest {
     prostredi_->Napis("POCHOP " + jmeno);
     for (const QString& r : telo) prostredi_->Napis(r);
     prostredi_->Napis("KONEC");
-    QVERIFY(!Jadro().dispecer.Uci());
+    QVERIFY(!Jadro().Uci());
   }
 
  private slots:
@@ -168,7 +174,7 @@ class PaletaTest : public testy::OknaTest {
 
   void posunNaZedSePovede() {
     Postav(5, 5, '4');
-    Jadro().uprava.NastavPole(6, 5, Zed);
+    Pole(6, 5, Zed);
     QVERIFY(M().PlatiPodminka("JE ZNACKA"));
     Klikni(UpravaMestaForm->Sb7);
     QCOMPARE(int{M().X}, 6);
@@ -312,7 +318,7 @@ class PaletaTest : public testy::OknaTest {
 
   void znicitZdiBezZdiNicNezmeni() {
     Postav(3, 3, '2');
-    Jadro().uprava.NastavPole(7, 7, '5');
+    Pole(7, 7, '5');
     const Mesto pred = M();
     Form1->Zniitzdi1->trigger();
     QVERIFY(M().StejneJako(pred));
@@ -320,10 +326,9 @@ class PaletaTest : public testy::OknaTest {
   }
 
   void znicitZnackyNechaZdiARobota() {
-    Postav(3, 3, '2');
-    Jadro().uprava.VlevoVbok();
-    Jadro().uprava.NastavPole(3, 2, Zed);
-    Jadro().uprava.NastavPole(7, 7, '5');
+    Postav(3, 3, '2', Sever);
+    Pole(3, 2, Zed);
+    Pole(7, 7, '5');
     Form1->Zniitznaky2->trigger();
     QCOMPARE(M().Kod(3, 3), Prazdne);
     QCOMPARE(M().Kod(7, 7), Prazdne);
@@ -353,7 +358,7 @@ class PaletaTest : public testy::OknaTest {
     QVERIFY(QTest::qWaitForWindowActive(aktivni));
 
     Postav(3, 3, '2');
-    Jadro().uprava.NastavPole(5, 5, Zed);
+    Pole(5, 5, Zed);
     QTest::keyClick(aktivni, Qt::Key_F11, Qt::ControlModifier);
     QCOMPARE(Texty(), std::vector<std::string>{Zafixovano});
     const Mesto fixovane = M();
@@ -378,7 +383,7 @@ class PaletaTest : public testy::OknaTest {
 
   void fixacePrikazObnova() {
     Postav(3, 5, '2');
-    Jadro().uprava.NastavPole(3, 4, Zed);  // in front after the turn north
+    Pole(3, 4, Zed);  // in front after the turn north
     Form1->Fixovat2->trigger();
     QCOMPARE(Texty(), std::vector<std::string>{Zafixovano});
     QCOMPARE(prostredi_->zpravy[0].druh, DruhZpravy::Informace);

@@ -236,12 +236,12 @@ class UlozeniTest : public testy::OknaTest {
       QVERIFY(b);
       QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualItemRect(b).center());
       QCOMPARE(UlozeniForm->Edit1->text(), QStringLiteral("b.mes"));
-      QCOMPARE(Jadro().mesto.VyskaMesta, int16_t{10});
+      QCOMPARE(Jadro().Mesto().VyskaMesta, int16_t{10});
       QTest::mouseDClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualItemRect(b).center());
       QVERIFY(!UlozeniForm->isVisible());
     }));
-    QCOMPARE(Jadro().mesto.VyskaMesta, int16_t{5});
-    QCOMPARE(Jadro().dokument.JmenoMesta, std::string("b.mes"));
+    QCOMPARE(Jadro().Mesto().VyskaMesta, int16_t{5});
+    QCOMPARE(Jadro().Dokument().JmenoMesta, std::string("b.mes"));
   }
 
   void prepsaniAnoANe() {
@@ -255,7 +255,7 @@ class UlozeniTest : public testy::OknaTest {
       QCOMPARE(prostredi_->zpravy.back().druh, DruhZpravy::Potvrzeni);
       QVERIFY(UlozeniForm->isVisible());
       QCOMPARE(Obsah("stary.vok"), QByteArray("puvodni\r\n"));
-      QCOMPARE(Jadro().dokument.JmenoProjektu, std::string("stary.vok"));
+      QCOMPARE(Jadro().Dokument().JmenoProjektu, std::string("stary.vok"));
       prostredi_->odpovedAno = true;
       UlozeniForm->Btn_Ulozit->click();
       QVERIFY(!UlozeniForm->isVisible());
@@ -270,8 +270,8 @@ class UlozeniTest : public testy::OknaTest {
     prostredi_->Napis("KONEC");
     prostredi_->Napis("POLOZ");
     Zapis("rozbity.vok", "2\r\nKROK\r\n");
-    const auto radky = Jadro().pamet.Radky();
-    const Mesto mesto = Jadro().mesto;
+    const auto radky = Jadro().Pamet().Radky();
+    const Mesto mesto = Jadro().Mesto();
     QVERIFY(VDialogu(Form1->Otevrit1, [&] {
       UlozeniForm->Edit1->setText("neni");
       QTest::keyClick(UlozeniForm->Edit1, Qt::Key_Return);
@@ -284,8 +284,8 @@ class UlozeniTest : public testy::OknaTest {
       QVERIFY(PosledniZprava().starts_with("Soubor je poškozen"));
       QVERIFY(UlozeniForm->isVisible());
     }));
-    QCOMPARE(Jadro().pamet.Radky(), radky);
-    QVERIFY(Jadro().mesto.StejneJako(mesto));
+    QCOMPARE(Jadro().Pamet().Radky(), radky);
+    QVERIFY(Jadro().Mesto().StejneJako(mesto));
   }
 
   void escZKazdehoPrvku_data() {
@@ -361,8 +361,8 @@ class UlozeniTest : public testy::OknaTest {
       QTest::keyClick(UlozeniForm->Edit1, Qt::Key_Return);
       QVERIFY(!UlozeniForm->isVisible());
     }));
-    QCOMPARE(Jadro().mesto.VyskaMesta, int16_t{7});
-    QCOMPARE(Jadro().pamet.PocetRadku(), 2);
+    QCOMPARE(Jadro().Mesto().VyskaMesta, int16_t{7});
+    QCOMPARE(Jadro().Pamet().PocetRadku(), 2);
   }
 
   void novyProjektANazvy() {
@@ -375,7 +375,7 @@ class UlozeniTest : public testy::OknaTest {
       UlozeniForm->Edit1->setText("vysoke");
       UlozeniForm->Btn_Ulozit->click();
     }));
-    QCOMPARE(Jadro().mesto.VyskaMesta, int16_t{15});
+    QCOMPARE(Jadro().Mesto().VyskaMesta, int16_t{15});
     QVERIFY(VDialogu(Form1->Uloit1, [&] {
       UlozeniForm->Edit1->setText("muj");
       UlozeniForm->Btn_Ulozit->click();
@@ -385,14 +385,14 @@ class UlozeniTest : public testy::OknaTest {
     prostredi_->odpovedAno = false;
     Form1->Novy->trigger();
     QCOMPARE(PosledniZprava(), Ztrata);
-    QCOMPARE(Jadro().pamet.Seznam().size(), size_t{5});
-    QCOMPARE(Jadro().mesto.Kod(1, 1), 'z');
+    QCOMPARE(Jadro().Pamet().Seznam().size(), size_t{5});
+    QCOMPARE(Jadro().Mesto().Kod(1, 1), 'z');
     // Yes: the robot goes to the bottom row of the loaded city.
     prostredi_->odpovedAno = true;
     Form1->Novy->trigger();
-    QCOMPARE(Jadro().pamet.Seznam().size(), size_t{4});
-    QCOMPARE(Jadro().mesto.Y, int16_t{15});
-    QCOMPARE(Jadro().mesto.Kod(1, 1), ' ');
+    QCOMPARE(Jadro().Pamet().Seznam().size(), size_t{4});
+    QCOMPARE(Jadro().Mesto().Y, int16_t{15});
+    QCOMPARE(Jadro().Mesto().Kod(1, 1), ' ');
     QVERIFY(VDialogu(Form1->Uloit1, [&] { QCOMPARE(UlozeniForm->Edit1->text(), QStringLiteral("Prog1")); }));
     QVERIFY(VDialogu(Form1->Ulozit1, [&] { QCOMPARE(UlozeniForm->Edit1->text(), QStringLiteral("vysoke.mes")); }));
   }
@@ -406,19 +406,19 @@ class UlozeniTest : public testy::OknaTest {
                           "KONEC"}) {
       prostredi_->Napis(r);
     }
-    const Mesto prazdne = Jadro().mesto;
+    const Mesto prazdne = Jadro().Mesto();
     // The palette's edits, as its buttons make them: robot north twice, a
     // wall, east, nine marks, east, a mark.
-    UpravaMesta& paleta = Jadro().uprava;
-    paleta.PosunoutVokina(Sever);
-    paleta.PosunoutVokina(Sever);
-    paleta.ManipulaceSeZdi();
-    paleta.PosunoutVokina(Vychod);
-    paleta.DevetZnacek();
-    paleta.PosunoutVokina(Vychod);
-    paleta.PolozZnacku();
-    QVERIFY(!Jadro().mesto.StejneJako(prazdne));
-    const Mesto postavene = Jadro().mesto;
+    Vokin& v = Jadro();
+    v.UpravPaletou(UpravaPalety::Posun, Sever);
+    v.UpravPaletou(UpravaPalety::Posun, Sever);
+    v.UpravPaletou(UpravaPalety::PrepniZed);
+    v.UpravPaletou(UpravaPalety::Posun, Vychod);
+    v.UpravPaletou(UpravaPalety::DevetZnacek);
+    v.UpravPaletou(UpravaPalety::Posun, Vychod);
+    v.UpravPaletou(UpravaPalety::PolozZnacku);
+    QVERIFY(!Jadro().Mesto().StejneJako(prazdne));
+    const Mesto postavene = Jadro().Mesto();
     const auto napisDoDialogu = [&](QAction* polozka, const QString& jmeno) {
       QVERIFY(VDialogu(polozka, [&] {
         testy::Pis(UlozeniForm->Edit1, jmeno);
@@ -430,21 +430,21 @@ class UlozeniTest : public testy::OknaTest {
     napisDoDialogu(Form1->Ulozit1, "moje mesto");
     prostredi_->Napis("TAM");
     prostredi_->Napis("OTOC");
-    const Mesto cil = Jadro().mesto;
+    const Mesto cil = Jadro().Mesto();
 
     Form1->Novy->trigger();
-    QCOMPARE(Jadro().pamet.Seznam().size(), size_t{4});
-    QVERIFY(Jadro().pamet.Radky().empty());
+    QCOMPARE(Jadro().Pamet().Seznam().size(), size_t{4});
+    QVERIFY(Jadro().Pamet().Radky().empty());
     // The city saved alone first, then the project: the project's city wins.
     napisDoDialogu(Form1->Nacist1, "moje mesto");
-    QVERIFY(Jadro().mesto.StejneJako(postavene));
+    QVERIFY(Jadro().Mesto().StejneJako(postavene));
     Form1->Nov2->trigger();
     napisDoDialogu(Form1->Otevrit1, "lekce");
-    QCOMPARE(Jadro().pamet.Seznam(), (std::vector<Text>{"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI", "TAM", "OTOC"}));
-    QVERIFY(Jadro().mesto.StejneJako(postavene));
+    QCOMPARE(Jadro().Pamet().Seznam(), (std::vector<Text>{"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI", "TAM", "OTOC"}));
+    QVERIFY(Jadro().Mesto().StejneJako(postavene));
     prostredi_->Napis("TAM");
     prostredi_->Napis("OTOC");
-    QVERIFY(Jadro().mesto.StejneJako(cil));
+    QVERIFY(Jadro().Mesto().StejneJako(cil));
     QCOMPARE(Texty(), std::vector<std::string>{Ztrata});
   }
 
@@ -497,7 +497,7 @@ class UlozeniTest : public testy::OknaTest {
     prostredi_->Napis("DALEKO");
     // No: the run went on to its end and the application stays.
     QCOMPARE(Texty(), std::vector<std::string>{Ztrata});
-    QCOMPARE(Jadro().mesto.X, int16_t{7});
+    QCOMPARE(Jadro().Mesto().X, int16_t{7});
     QVERIFY(Form1->isVisible());
     QVERIFY(OvladaniForm->Radek->isEnabled());
   }
@@ -519,7 +519,8 @@ class UlozeniTest : public testy::OknaTest {
       std::ofstream f(soubor, std::ios::binary);
       f << MestoVysky(5, 3).toStdString();
     }
-    Jadro().dokument.PocatecniAdresar = slozka;
+    ZacniVeSlozce(slozka);
+    QCOMPARE(Jadro().Dokument().PocatecniAdresar, std::filesystem::path(slozka));
     QVERIFY(VDialogu(Form1->Nacist1, [&] {
       QCOMPARE(UlozeniForm->Label1->text(), slozka_->path() + QStringLiteral("/Úkoly"));
       QCOMPARE(Polozky(UlozeniForm->FileListBox1), QStringList{"úloha.mes"});
@@ -528,7 +529,7 @@ class UlozeniTest : public testy::OknaTest {
       QVERIFY(!UlozeniForm->isVisible());
     }));
     QVERIFY2(prostredi_->zpravy.empty(), PosledniZprava().c_str());
-    QCOMPARE(Jadro().mesto.VyskaMesta, int16_t{5});
+    QCOMPARE(Jadro().Mesto().VyskaMesta, int16_t{5});
     prostredi_->Napis("POLOZ");
     QVERIFY(VDialogu(Form1->Ulozit1, [&] {
       UlozeniForm->FilterComboBox1->activated(1);

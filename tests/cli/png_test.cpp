@@ -54,7 +54,7 @@ TEST_P(PngTest, PixelyJsouPlatnoMesta) {
     ASSERT_TRUE(v.NactiMesto(slozka_ / "m.mes"));
   }
   for (const auto& r : p.radky) v.ZpracujRadek(VelkymiPismeny(ZUtf8(r)));
-  const Platno& platno = v.kresleni.Obraz();
+  const Platno& platno = v.Obraz();
 
   const auto obraz = NactiPng(slozka_ / "m.png");
   ASSERT_TRUE(obraz);

@@ -53,6 +53,7 @@ class FalesnyHostitel : public Hostitel {
   void PametZmenena() override { ++zmenPameti; }
   void SeznamZmenen() override { ++zmenSeznamu; }
   void RezimZmenen() override { ++zmenRezimu; }
+  void RidiciZmeneny() override { ++zmenRidicich; }
   void UkazDialogSouboru(RezimDialogu rezim, const std::string& jmeno) override {
     dialogy.emplace_back(rezim, jmeno);
   }
@@ -82,6 +83,7 @@ class FalesnyHostitel : public Hostitel {
   int zmenPameti = 0;
   int zmenSeznamu = 0;
   int zmenRezimu = 0;
+  int zmenRidicich = 0;
   std::vector<std::pair<RezimDialogu, std::string>> dialogy;
 };
 

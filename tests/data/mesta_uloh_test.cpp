@@ -53,7 +53,7 @@ Projekt Nauc(const UlohaUcitele& u, const std::vector<std::string>& radky) {
   for (const auto& r : radky) h.v.ZpracujRadek(ZUtf8(r));
   h.v.ZpracujRadek("KONEC");
   EXPECT_TRUE(h.hostitel.Texty().empty()) << h.hostitel.Texty().front();
-  return {h.v.pamet.Seznam(), h.v.pamet.Radky(), h.v.mesto};
+  return {h.v.Pamet().Seznam(), h.v.Pamet().Radky(), h.v.Mesto()};
 }
 
 // The built-in actions the sample solution performs in the pupil's city, as
@@ -75,14 +75,12 @@ class ZapisAkci : public FalesnyHostitel {
 
 std::vector<std::string> AkceVzoru(const UlohaUcitele& u) {
   ZapisAkci hostitel;
-  Vokin v(hostitel);
-  v.kresleni.NastavKresleni(false);
+  Vokin v(hostitel, {.kreslit = false});
   v.Start();
   const Projekt reseni = NactiProjekt(u.reseni);
-  v.pamet.Nahrad(reseni.seznam, reseni.radky);
-  v.uprava.NahradMesto(NactiMesto(u.mesta.front().mesto));
-  hostitel.mesto = &v.mesto;
-  hostitel.pred = v.mesto;
+  v.PrevezmiProjekt({reseni.seznam, reseni.radky, NactiMesto(u.mesta.front().mesto)});
+  hostitel.mesto = &v.Mesto();
+  hostitel.pred = v.Mesto();
   v.ZpracujRadek(Prikaz(u));
   return hostitel.akce;
 }

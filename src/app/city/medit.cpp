@@ -101,23 +101,19 @@ TUpravaMestaForm::TUpravaMestaForm(Vokin& vokin, OknaAplikace& okna)
 void TUpravaMestaForm::ObnovRidici() {
   const QSignalBlocker b2(RSb2);
   const QSignalBlocker b3(RSb3);
-  RSb2->setChecked(vokin_.ridici.Nejrychlejsi);
-  RSb3->setChecked(vokin_.ridici.Pauza);
+  RSb2->setChecked(vokin_.Ridici().Nejrychlejsi);
+  RSb3->setChecked(vokin_.Ridici().Pauza);
   okna_.RychlostVokinaForm->ObnovRychlost();
 }
 
-void TUpravaMestaForm::StopniCinnostVokina() {
-  vokin_.ridici.Zastav();
-  ObnovRidici();
-}
+// The run buttons ask the core; the core tells the host, and the host this
+// palette and the speed dialog (ObnovRidici).
+void TUpravaMestaForm::StopniCinnostVokina() { vokin_.Zastav(); }
 
-void TUpravaMestaForm::RSb2Click(bool dole) {
-  vokin_.ridici.PrepniNejrychlejsi(dole);
-  okna_.RychlostVokinaForm->ObnovRychlost();
-}
+void TUpravaMestaForm::RSb2Click(bool dole) { vokin_.NastavNejrychlejsi(dole); }
 
 void TUpravaMestaForm::RSb3Click(bool dole) {
-  vokin_.ridici.Pauza = dole;
+  vokin_.NastavPauzu(dole);
   // Pause and keyboard mode share one group: at most one of them is down.
   if (dole) SBKlavesnice->setChecked(false);
 }
@@ -131,16 +127,17 @@ void TUpravaMestaForm::SBKlavesniceClick(bool dole) {
   okna_.Klavesnice().PracujVPalete(dole);
 }
 
-void TUpravaMestaForm::Sb1Click() { vokin_.uprava.PolozZnacku(); }
+void TUpravaMestaForm::Sb1Click() { vokin_.UpravPaletou(UpravaPalety::PolozZnacku); }
 
-void TUpravaMestaForm::Sb3Click() { vokin_.uprava.ZvedniZnacku(); }
+void TUpravaMestaForm::Sb3Click() { vokin_.UpravPaletou(UpravaPalety::ZvedniZnacku); }
 
-void TUpravaMestaForm::Sb4Click() { vokin_.uprava.DevetZnacek(); }
+void TUpravaMestaForm::Sb4Click() { vokin_.UpravPaletou(UpravaPalety::DevetZnacek); }
 
-void TUpravaMestaForm::Sb8Click() { vokin_.uprava.ManipulaceSeZdi(); }
+void TUpravaMestaForm::Sb8Click() { vokin_.UpravPaletou(UpravaPalety::PrepniZed); }
 
 void TUpravaMestaForm::SbClick() {
-  if (const QObject* tlacitko = sender()) vokin_.uprava.PosunoutVokina(tlacitko->property("Tag").toInt());
+  if (const QObject* tlacitko = sender())
+    vokin_.UpravPaletou(UpravaPalety::Posun, tlacitko->property("Tag").toInt());
 }
 
 void TUpravaMestaForm::keyPressEvent(QKeyEvent* event) {
@@ -187,7 +184,8 @@ void TUpravaMestaForm::FormKeyPress(QKeyEvent* event) {
     return;
   }
   const QString znak = event->text();
-  if (znak.size() == 1 && znak[0] >= u'0' && znak[0] <= u'9') vokin_.uprava.PolozZnacky(znak[0].digitValue());
+  if (znak.size() == 1 && znak[0] >= u'0' && znak[0] <= u'9')
+    vokin_.UpravPaletou(UpravaPalety::Znacky, znak[0].digitValue());
 }
 
 void TUpravaMestaForm::FormKeyUp(int klavesa) {
@@ -196,12 +194,12 @@ void TUpravaMestaForm::FormKeyUp(int klavesa) {
   if (!SBKlavesnice->isChecked()) return;
   switch (klavesa) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: vokin_.uprava.DevetZnacek(); break;
-    case Qt::Key_Space: vokin_.uprava.ManipulaceSeZdi(); break;
-    case Qt::Key_Left: vokin_.uprava.PosunoutVokina(Zapad); break;
-    case Qt::Key_Up: vokin_.uprava.PosunoutVokina(Sever); break;
-    case Qt::Key_Right: vokin_.uprava.PosunoutVokina(Vychod); break;
-    case Qt::Key_Down: vokin_.uprava.PosunoutVokina(Jih); break;
+    case Qt::Key_Enter: vokin_.UpravPaletou(UpravaPalety::DevetZnacek); break;
+    case Qt::Key_Space: vokin_.UpravPaletou(UpravaPalety::PrepniZed); break;
+    case Qt::Key_Left: vokin_.UpravPaletou(UpravaPalety::Posun, Zapad); break;
+    case Qt::Key_Up: vokin_.UpravPaletou(UpravaPalety::Posun, Sever); break;
+    case Qt::Key_Right: vokin_.UpravPaletou(UpravaPalety::Posun, Vychod); break;
+    case Qt::Key_Down: vokin_.UpravPaletou(UpravaPalety::Posun, Jih); break;
     default: break;
   }
 }

@@ -18,13 +18,14 @@ class QPushButton;
 
 namespace vokin {
 
+class Hostitel;
 class Vokin;
 
 class TUlozeniForm : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TUlozeniForm(Vokin& vokin);
+  TUlozeniForm(Vokin& vokin, Hostitel& hostitel);
 
   // Sets up a mode in the order the menu commands do it: the caption, the
   // filter (its first entry's mask applies), the name box, the button.
@@ -77,6 +78,7 @@ class TUlozeniForm : public QDialog {
   std::string JmenoKPrijeti() const;
 
   Vokin& vokin_;
+  Hostitel& hostitel_;
   std::filesystem::path slozka_;
   QString maska_ = QStringLiteral("*.*");
 };

@@ -25,7 +25,7 @@
 
 namespace vokin {
 
-OknaAplikace::OknaAplikace(Vokin& vokin) : vokin_(vokin) {
+OknaAplikace::OknaAplikace(Vokin& vokin, vokin::Hostitel& hostitel) : vokin_(vokin), hostitel_(hostitel) {
   // The order of creation is the order the windows rely on one another.
   Form1 = std::make_unique<TForm1>(vokin_, *this);
   MestoForm = std::make_unique<TMestoForm>(vokin_, *this);
@@ -33,7 +33,7 @@ OknaAplikace::OknaAplikace(Vokin& vokin) : vokin_(vokin) {
   SeznamForm = std::make_unique<TSeznamForm>(vokin_, *this);
   UpravaMestaForm = std::make_unique<TUpravaMestaForm>(vokin_, *this);
   RychlostVokinaForm = std::make_unique<TRychlostVokinaForm>(vokin_);
-  UlozeniForm = std::make_unique<TUlozeniForm>(vokin_);
+  UlozeniForm = std::make_unique<TUlozeniForm>(vokin_, hostitel_);
   UrceniPodminkyForm = std::make_unique<TUrceniPodminkyForm>();
   PocetOpakovaniForm = std::make_unique<TPocetOpakovaniForm>();
 
@@ -77,15 +77,15 @@ OknaAplikace::~OknaAplikace() = default;
 
 
 TUcebniceForm& OknaAplikace::UcebniceForm() {
-  if (!ucebnice_) ucebnice_ = std::make_unique<TUcebniceForm>(vokin_.hostitel);
+  if (!ucebnice_) ucebnice_ = std::make_unique<TUcebniceForm>(hostitel_);
   return *ucebnice_;
 }
 
 void OknaAplikace::ObnovStav() {
-  const bool volno = !vokin_.vykonavac.Bezi();
+  const bool volno = !vokin_.Bezi();
   // Main menu: the items themselves too, so their shortcuts are off during a run.
   Form1->PovolNabidky(volno);
-  Form1->Uloit1->setEnabled(volno && vokin_.dispecer.UlozitPovoleno());
+  Form1->Uloit1->setEnabled(volno && vokin_.UlozitPovoleno());
 
   OvladaniForm->Radek->setEnabled(volno);
 
@@ -108,9 +108,9 @@ void OknaAplikace::Ukonci() {
   // and goes on after no.
   if (!konci_ && !vokin_.MuzeSkoncit()) return;
   konci_ = true;
-  if (vokin_.vykonavac.Bezi()) {
+  if (vokin_.Bezi()) {
     // A run lives inside the event loop: stop it; its end (ObnovStav) quits.
-    vokin_.ridici.Zastav();
+    vokin_.Zastav();
     ObnovStav();
     return;
   }

@@ -46,7 +46,9 @@ struct PopisOkna {
 
 class OknaAplikace {
  public:
-  explicit OknaAplikace(Vokin& vokin);
+  // The host shows the boxes the windows themselves raise (the file dialog,
+  // the collection, the textbook).
+  OknaAplikace(Vokin& vokin, vokin::Hostitel& hostitel);
   ~OknaAplikace();
   OknaAplikace(const OknaAplikace&) = delete;
   OknaAplikace& operator=(const OknaAplikace&) = delete;
@@ -82,6 +84,8 @@ class OknaAplikace {
   std::unique_ptr<TUrceniPodminkyForm> UrceniPodminkyForm;
   std::unique_ptr<TPocetOpakovaniForm> PocetOpakovaniForm;
 
+  vokin::Hostitel& Hostitel() const { return hostitel_; }
+
   // The textbook's window, made when the pupil first opens it.
   TUcebniceForm& UcebniceForm();
 
@@ -89,6 +93,7 @@ class OknaAplikace {
   void DokonciUkonceni();
 
   Vokin& vokin_;
+  vokin::Hostitel& hostitel_;
   bool konci_ = false;
   std::vector<PopisOkna> popisy_;
   std::unique_ptr<HlidacOken> hlidac_;

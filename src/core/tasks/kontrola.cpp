@@ -10,19 +10,16 @@ BehVMeste SpustVMeste(const Projekt& projekt, const Text& prikaz, const Mesto& s
   // Questions are answered yes and the dialogs give their defaults, as
   // vokin-run does without options.
   BezobsluznyHostitel hostitel(true, 1, ZUtf8("JE ZED"));
-  Vokin v(hostitel);
-  v.kresleni.NastavKresleni(false);
+  Vokin v(hostitel, {.kreslit = false, .limitAkci = limitAkci});
   v.Start();
-  hostitel.HlidejAkce(v.ridici, limitAkci);
   // What loading the project and then the task's city leaves.
-  v.pamet.Nahrad(projekt.seznam, projekt.radky);
-  v.uprava.NahradMesto(start);
+  v.PrevezmiProjekt({projekt.seznam, projekt.radky, start});
   v.ZpracujRadek(prikaz);
 
   BehVMeste beh;
-  beh.konec = v.mesto;
+  beh.konec = v.Mesto();
   beh.zprava = hostitel.TextSelhani();
-  if (hostitel.Preruseno()) {
+  if (v.Preruseno()) {
     beh.vysledek = VysledekBehu::Preruseno;
     return beh;
   }

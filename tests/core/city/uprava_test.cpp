@@ -385,7 +385,9 @@ class UpravaBehemBehu : public JazykSvet {};
 
 TEST_F(UpravaBehemBehu, MenuCommandsAreRefusedAndKeyboardEditsSeenByTheNextStep) {
   Napis({"POCHOP T", "KROK", "DOKUD JE ZNACKA", "ZVEDNI", "KONEC", "KONEC"});
-  v.uprava.NastavPole(5, 5, Zed);
+  Mesto m = v.Mesto();
+  m.Kod(5, 5) = Zed;
+  v.PrevezmiMesto(m);
   const bool zafixovano = v.ZafixovatMesto();
   ASSERT_TRUE(zafixovano);
   hostitel.zpravy.clear();
@@ -395,19 +397,19 @@ TEST_F(UpravaBehemBehu, MenuCommandsAreRefusedAndKeyboardEditsSeenByTheNextStep)
     if (++prodlevy != 1) return;
     prijato = {v.ZnicitZdiVeMeste(), v.ZnicitZnackyVeMeste(), v.ZafixovatMesto(),
                v.ObnovitMesto(), v.VytvorNoveMesto()};
-    for (int i = 0; i < 3; ++i) v.uprava.PolozZnacku();
+    for (int i = 0; i < 3; ++i) v.UpravPaletou(UpravaPalety::PolozZnacku);
   };
   Napis("T");
   EXPECT_EQ(prijato, std::vector<bool>(5, false));
   EXPECT_TRUE(Texty().empty());
-  EXPECT_EQ(v.mesto.Kod(5, 5), Zed);
-  EXPECT_EQ(v.mesto.X, 2);
+  EXPECT_EQ(v.Mesto().Kod(5, 5), Zed);
+  EXPECT_EQ(v.Mesto().X, 2);
   // KROK, then three ZVEDNI for the three marks put during the run.
   EXPECT_EQ(prodlevy, 4);
-  EXPECT_EQ(v.mesto.KodVokina(), Prazdne);
+  EXPECT_EQ(v.Mesto().KodVokina(), Prazdne);
   // After the run the commands act again.
   EXPECT_TRUE(v.ZnicitZdiVeMeste());
-  EXPECT_EQ(v.mesto.Kod(5, 5), Prazdne);
+  EXPECT_EQ(v.Mesto().Kod(5, 5), Prazdne);
 }
 
 }  // namespace

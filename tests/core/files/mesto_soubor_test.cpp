@@ -61,7 +61,7 @@ TEST(MestoSoubor, StartCityIsFifteenLines) {
   std::string ocekavane = "10\r\n10\r\n";
   for (int i = 0; i < 10; ++i) ocekavane += "          \r\n";
   ocekavane += "1\r\n10\r\n1\r\n";
-  EXPECT_EQ(TextMesta(v.mesto), ocekavane);
+  EXPECT_EQ(TextMesta(v.Mesto()), ocekavane);
 }
 
 TEST(MestoSoubor, RoundTripOfEverySizeCornerAndCode) {

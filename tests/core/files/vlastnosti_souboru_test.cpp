@@ -139,12 +139,12 @@ struct Stav {
   bool neulozeno;
 
   explicit Stav(const Vokin& v)
-      : mesto(v.mesto),
-        seznam(v.pamet.Seznam()),
-        radky(v.pamet.Radky()),
-        rezim(v.dispecer.Rezim()),
-        jmenoProjektu(v.dokument.JmenoProjektu),
-        jmenoMesta(v.dokument.JmenoMesta),
+      : mesto(v.Mesto()),
+        seznam(v.Pamet().Seznam()),
+        radky(v.Pamet().Radky()),
+        rezim(v.Rezim()),
+        jmenoProjektu(v.Dokument().JmenoProjektu),
+        jmenoMesta(v.Dokument().JmenoMesta),
         neulozeno(v.NeulozenaPrace()) {}
 };
 
@@ -191,26 +191,25 @@ class OdmitnutySoubor : public testy::DocasnaSlozka {
  protected:
   void SetUp() override {
     DocasnaSlozka::SetUp();
-    v_.kresleni.NastavKresleni(false);
     v_.Start();
   }
   // Some state that any change would show: a city, memory, a list, maybe an
   // unfinished definition, the names last used.
   void Priprav(Generator& g) {
     v_.VytvorNovyProjekt(false);
-    v_.pamet.Nahrad(g.GenerujSeznam(), g.GenerujRadky());
-    v_.uprava.NahradMesto(g.GenerujMesto());
+    v_.PrevezmiProjekt({g.GenerujSeznam(), g.GenerujRadky(), g.GenerujMesto()});
     if (g.Obcas(3)) {
       v_.ZpracujRadek("POCHOP NEDOKONCENY" + std::to_string(g.Cislo(0, 999)));
       v_.ZpracujRadek("OPAKUJ");
       v_.ZpracujRadek("KROK");
     }
-    v_.dokument.JmenoProjektu = "projekt" + std::to_string(g.Cislo(0, 99)) + ".vok";
-    v_.dokument.JmenoMesta = "mesto" + std::to_string(g.Cislo(0, 99)) + ".mes";
+    // The names last used, as the file dialog remembers them (no such files).
+    v_.PrijmiJmeno(RezimDialogu::NacteniProjektu, slozka_, "projekt" + std::to_string(g.Cislo(0, 99)) + ".vok");
+    v_.PrijmiJmeno(RezimDialogu::NacteniMesta, slozka_, "mesto" + std::to_string(g.Cislo(0, 99)) + ".mes");
   }
 
   testy::FalesnyHostitel hostitel_;
-  Vokin v_{hostitel_};
+  Vokin v_{hostitel_, {.kreslit = false}};
 };
 
 TEST_F(OdmitnutySoubor, LeavesTheWholeStateAsItWas) {

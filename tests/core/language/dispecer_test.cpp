@@ -36,45 +36,45 @@ TEST_F(Dispecer, RefusedLinesLeaveEverythingAsItWas) {
     EXPECT_EQ(hostitel.zpravy[0].text, p.zprava) << p.napsano;
     EXPECT_EQ(hostitel.zpravy[0].druh, DruhZpravy::Chyba);
     EXPECT_EQ(hostitel.zpravy[0].tlacitka, Tlacitka::Ok);
-    EXPECT_TRUE(v.pamet.Radky().empty()) << p.napsano;
-    EXPECT_EQ(v.pamet.Seznam().size(), 4u) << p.napsano;
-    EXPECT_EQ(v.dispecer.Rezim(), 0) << p.napsano;
+    EXPECT_TRUE(v.Pamet().Radky().empty()) << p.napsano;
+    EXPECT_EQ(v.Pamet().Seznam().size(), 4u) << p.napsano;
+    EXPECT_EQ(v.Rezim(), 0) << p.napsano;
   }
 }
 
 TEST_F(Dispecer, EmptyLineDoesNothing) {
   Napis({"", "    "});
   EXPECT_TRUE(Texty().empty());
-  EXPECT_EQ(v.mesto.X, 1);
+  EXPECT_EQ(v.Mesto().X, 1);
 }
 
 TEST_F(Dispecer, PochopStartsTeaching) {
   hostitel.zmenRezimu = 0;
   Napis("POCHOP   2   KROKY ");
   EXPECT_TRUE(Texty().empty());
-  EXPECT_EQ(v.dispecer.Rezim(), 2);
-  EXPECT_TRUE(v.dispecer.Uci());
-  EXPECT_FALSE(v.dispecer.UlozitPovoleno());
+  EXPECT_EQ(v.Rezim(), 2);
+  EXPECT_TRUE(v.Uci());
+  EXPECT_FALSE(v.UlozitPovoleno());
   EXPECT_EQ(hostitel.zmenRezimu, 1);
   EXPECT_EQ(PametUtf8(), (Radky{"", "2 KROKY"}));
   EXPECT_EQ(SeznamUtf8().back(), "2 KROKY");
 
   // While teaching a built-in is stored, not done.
   Napis("KROK");
-  EXPECT_EQ(v.mesto.X, 1);
+  EXPECT_EQ(v.Mesto().X, 1);
   EXPECT_EQ(PametUtf8().back(), "  KROK");
   Napis("KONEC");
-  EXPECT_TRUE(v.dispecer.UlozitPovoleno());
+  EXPECT_TRUE(v.UlozitPovoleno());
   EXPECT_EQ(hostitel.zmenRezimu, 2);
 }
 
 TEST_F(Dispecer, BuiltInsActAtOnceWithoutARun) {
   Napis("KROK");
-  EXPECT_EQ(v.mesto.X, 2);
+  EXPECT_EQ(v.Mesto().X, 2);
   Napis("V.");
-  EXPECT_EQ(v.mesto.Smer, Sever);
+  EXPECT_EQ(v.Mesto().Smer, Sever);
   Napis({"POLOZ", "POLOZ", "ZVEDNI"});
-  EXPECT_EQ(v.mesto.KodVokina(), '1');
+  EXPECT_EQ(v.Mesto().KodVokina(), '1');
   EXPECT_EQ(hostitel.prodlev, 0);
   EXPECT_EQ(hostitel.pripravBehu, 0);
   EXPECT_TRUE(Texty().empty());
@@ -83,15 +83,15 @@ TEST_F(Dispecer, BuiltInsActAtOnceWithoutARun) {
 TEST_F(Dispecer, ChybaFlagIsClearedBeforeEveryLine) {
   PostavVokina(1, 10, Jih);
   Napis("KROK");
-  EXPECT_TRUE(v.mesto.Chyba);
+  EXPECT_TRUE(v.Mesto().Chyba);
   EXPECT_EQ(Texty(), Radky{"Kritická chyba: Narazil jsem do zdi!"});
   Napis("VLEVO VBOK");
-  EXPECT_FALSE(v.mesto.Chyba);
+  EXPECT_FALSE(v.Mesto().Chyba);
 }
 
 TEST_F(Dispecer, LearnedCommandRunsThroughTheExecutor) {
   Napis({"POCHOP 2 KROKY", "KROK", "KROK", "KONEC", "2 KROKY"});
-  EXPECT_EQ(v.mesto.X, 3);
+  EXPECT_EQ(v.Mesto().X, 3);
   EXPECT_EQ(hostitel.prodlev, 2);
   EXPECT_EQ(hostitel.pripravBehu, 1);
   EXPECT_EQ(hostitel.ukonceniBehu, 1);
@@ -100,12 +100,11 @@ TEST_F(Dispecer, LearnedCommandRunsThroughTheExecutor) {
 // Only a project file can list such a name; the line both runs it and
 // starts teaching.
 TEST_F(Dispecer, KnownCommandNamedPochopRunsAndThenTeaches) {
-  v.pamet.Nahrad({"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI", "POCHOP X"},
-                 {"", "POCHOP X", "  KROK", "KONEC"});
+  Nahrad({"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI", "POCHOP X"}, {"", "POCHOP X", "  KROK", "KONEC"});
   Napis("POCHOP X");
-  EXPECT_EQ(v.mesto.X, 2);
-  EXPECT_EQ(v.dispecer.Rezim(), 2);
-  EXPECT_EQ(v.pamet.Seznam().back(), "X");
+  EXPECT_EQ(v.Mesto().X, 2);
+  EXPECT_EQ(v.Rezim(), 2);
+  EXPECT_EQ(v.Pamet().Seznam().back(), "X");
   EXPECT_TRUE(hostitel.zpravy.empty());
 }
 
@@ -113,12 +112,12 @@ TEST_F(Dispecer, NewProjectEndsTeaching) {
   Napis({"POCHOP A", "KROK"});
   hostitel.zmenRezimu = 0;
   v.VytvorNovyProjekt(false);
-  EXPECT_EQ(v.dispecer.Rezim(), 0);
-  EXPECT_TRUE(v.dispecer.UlozitPovoleno());
+  EXPECT_EQ(v.Rezim(), 0);
+  EXPECT_TRUE(v.UlozitPovoleno());
   EXPECT_EQ(hostitel.zmenRezimu, 1);
-  EXPECT_TRUE(v.pamet.Radky().empty());
+  EXPECT_TRUE(v.Pamet().Radky().empty());
   Napis("KROK");
-  EXPECT_EQ(v.mesto.X, 2);
+  EXPECT_EQ(v.Mesto().X, 2);
 }
 
 }  // namespace

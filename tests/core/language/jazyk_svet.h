@@ -85,10 +85,7 @@ class HostitelSHaky : public FalesnyHostitel {
 
 class JazykSvet : public ::testing::Test {
  protected:
-  JazykSvet() {
-    v.Start();
-    v.kresleni.NastavKresleni(false);
-  }
+  JazykSvet() { v.Start(); }
 
   void Napis(const std::string& radek) { v.ZpracujRadek(ZUtf8(radek)); }
   void Napis(std::initializer_list<std::string> radky) {
@@ -97,24 +94,26 @@ class JazykSvet : public ::testing::Test {
   void NaucPriklad() {
     for (const auto& r : PsanyPriklad) Napis(r);
   }
-  std::vector<std::string> PametUtf8() const { return RadkyUtf8(v.pamet.Radky()); }
-  std::vector<std::string> SeznamUtf8() const { return RadkyUtf8(v.pamet.Seznam()); }
+  std::vector<std::string> PametUtf8() const { return RadkyUtf8(v.Pamet().Radky()); }
+  std::vector<std::string> SeznamUtf8() const { return RadkyUtf8(v.Pamet().Seznam()); }
   std::vector<std::string> Texty() const { return hostitel.Texty(); }
   // Memory and list replaced as a loaded project would replace them.
   void Nahrad(const std::vector<std::string>& seznam, const std::vector<std::string>& radky) {
-    v.pamet.Nahrad(RadkyCp(seznam), RadkyCp(radky));
+    v.PrevezmiProjekt({RadkyCp(seznam), RadkyCp(radky), v.Mesto()});
   }
-  // The robot placed as a loaded city would place it.
-  void PostavVokina(int x, int y, int smer) {
-    Mesto m = v.mesto;
+  // The robot placed as a loaded city would place it, on a field holding kod
+  // when one is given.
+  void PostavVokina(int x, int y, int smer, char kod = 0) {
+    Mesto m = v.Mesto();
     m.X = static_cast<int16_t>(x);
     m.Y = static_cast<int16_t>(y);
     m.Smer = static_cast<int16_t>(smer);
-    v.uprava.NahradMesto(m);
+    if (kod != 0) m.Kod(x, y) = kod;
+    v.PrevezmiMesto(m);
   }
 
   HostitelSHaky hostitel;
-  Vokin v{hostitel};
+  Vokin v{hostitel, {.kreslit = false}};
 };
 
 }  // namespace vokin::testy

@@ -15,7 +15,7 @@ class Uceni : public JazykSvet {
     const Radky p = PametUtf8();
     return Radky(p.end() - static_cast<long>(std::min(n, p.size())), p.end());
   }
-  int16_t Rezim() const { return v.dispecer.Rezim(); }
+  int16_t Rezim() const { return v.Rezim(); }
 };
 
 TEST_F(Uceni, ExampleProgramGivesExactlyTheExampleMemory) {
@@ -24,7 +24,7 @@ TEST_F(Uceni, ExampleProgramGivesExactlyTheExampleMemory) {
   EXPECT_EQ(SeznamUtf8(), SeznamPrikladu);
   EXPECT_TRUE(Texty().empty());
   EXPECT_EQ(Rezim(), 0);
-  EXPECT_TRUE(v.dispecer.UlozitPovoleno());
+  EXPECT_TRUE(v.UlozitPovoleno());
   // Teaching began and ended twelve times.
   EXPECT_EQ(hostitel.zmenRezimu, 24);
 }
@@ -46,7 +46,7 @@ TEST_F(Uceni, WorkedExampleStepByStep) {
     EXPECT_EQ(PametUtf8().back(), k.ulozeno) << k.napsano;
     EXPECT_EQ(Rezim(), k.rezim) << k.napsano;
   }
-  EXPECT_EQ(v.pamet.NajdiHlavicku("? KROK"), 6);
+  EXPECT_EQ(v.Pamet().NajdiHlavicku("? KROK"), 6);
   EXPECT_TRUE(Texty().empty());
 }
 
@@ -111,17 +111,17 @@ TEST_F(Uceni, UnknownConditionsAndLinesAreRefused) {
   // The command being taught may call itself; a built-in is only stored.
   Napis({"A", "KROK"});
   EXPECT_EQ(Konec(2), (Radky{"  A", "  KROK"}));
-  EXPECT_EQ(v.mesto.X, 1);
+  EXPECT_EQ(v.Mesto().X, 1);
 }
 
 TEST_F(Uceni, ChybaRightAfterPochopAbandonsTheDefinition) {
   Napis({"POCHOP CELEM VZAD", "VLEVO VBOK", "VLEVO VBOK", "KONEC", "POCHOP X"});
-  EXPECT_FALSE(v.dispecer.UlozitPovoleno());
+  EXPECT_FALSE(v.UlozitPovoleno());
   Napis("CHYBA");
   EXPECT_EQ(PametUtf8(), (Radky{"", "CELEM VZAD", "  VLEVO VBOK", "  VLEVO VBOK", "KONEC"}));
   EXPECT_EQ(SeznamUtf8().back(), "CELEM VZAD");
   EXPECT_EQ(Rezim(), 0);
-  EXPECT_TRUE(v.dispecer.UlozitPovoleno());
+  EXPECT_TRUE(v.UlozitPovoleno());
   EXPECT_TRUE(Texty().empty());
 }
 
@@ -175,7 +175,7 @@ TEST_F(Uceni, ChybaInImmediateModeDeletesTheNewestCommandAfterAsking) {
 
   // Down to the built-ins, which cannot be deleted.
   for (int i = 0; i < 11; ++i) Napis("CHYBA");
-  EXPECT_TRUE(v.pamet.Radky().empty());
+  EXPECT_TRUE(v.Pamet().Radky().empty());
   hostitel.zpravy.clear();
   Napis("CHYBA");
   ASSERT_EQ(hostitel.zpravy.size(), 1u);
@@ -209,15 +209,15 @@ TEST_F(Uceni, NestingBeyondWhatARunCanReachIsRefused) {
   Napis("POCHOP HLUBOKO");
   for (int i = 0; i < 1000; ++i) Napis("OPAKUJ 2");
   ASSERT_TRUE(Texty().empty());
-  const auto pamet = v.pamet.Radky();
-  const int16_t rezim = v.dispecer.Rezim();
+  const auto pamet = v.Pamet().Radky();
+  const int16_t rezim = v.Rezim();
   for (const char* radek : {"OPAKUJ 2", "OPAKUJ"}) {
     Napis(radek);
     EXPECT_EQ(Texty().back(), "Příliš mnoho vnořených opakování!");
   }
   EXPECT_EQ(hostitel.dialoguPoctu, 0);
-  EXPECT_EQ(v.pamet.Radky(), pamet);
-  EXPECT_EQ(v.dispecer.Rezim(), rezim);
+  EXPECT_EQ(v.Pamet().Radky(), pamet);
+  EXPECT_EQ(v.Rezim(), rezim);
 
   hostitel.zpravy.clear();
   for (int i = 0; i < 1000; ++i) Napis("DOKUD JE ZED");
@@ -232,7 +232,7 @@ TEST_F(Uceni, NestingBeyondWhatARunCanReachIsRefused) {
   Napis("KONEC");
   Napis("KDYZ JE ZED");
   EXPECT_EQ(Texty().size(), 3u);
-  EXPECT_EQ(v.dispecer.Rezim(), 2 + 2 * 2000);
+  EXPECT_EQ(v.Rezim(), 2 + 2 * 2000);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "dily.h"
 #include "stary_vykonavac.h"
-#include "vokin.h"
 
 namespace vokin::testy {
 namespace {
@@ -28,7 +28,7 @@ class Zapisovac : public Hostitel {
     const Mesto& m = *mesto;
     zaznam.push_back("akce " + std::to_string(m.X) + "," + std::to_string(m.Y) + "," + std::to_string(m.Smer) +
                      "," + m.KodVokina());
-    if (++akci >= 400) ridici->Stop = true;
+    if (++akci >= 400) ridici->Stop = true;  // as the action limit stops it, for both alike
     if (poAkci) poAkci(akci);
   }
   // Udrzuj comes by the clock, so it changes nothing here: a loop without
@@ -43,14 +43,14 @@ class Zapisovac : public Hostitel {
   int akci = 0;
 };
 
+// The parts themselves: the new executor runs in one world, the oracle in
+// the other, on the same robot, drawing and memory.
 struct Svet {
   Zapisovac hostitel;
-  Vokin v{hostitel};
+  Dily d{hostitel, false};
   Svet() {
-    hostitel.mesto = &v.mesto;
-    hostitel.ridici = &v.ridici;
-    v.Start();
-    v.kresleni.NastavKresleni(false);
+    hostitel.mesto = &d.mesto;
+    hostitel.ridici = &d.ridici;
   }
 };
 
@@ -159,19 +159,19 @@ void Porovnej(uint32_t semeno, bool poskodit) {
   g.Vytvor(seznam, radky);
   if (poskodit) g.Poskod(seznam, radky);
   Svet novy, stary;
-  StaryVykonavac oracle(stary.v.mesto, stary.v.robot, stary.v.kresleni, stary.v.ridici, stary.v.pamet,
+  StaryVykonavac oracle(stary.d.mesto, stary.d.robot, stary.d.kresleni, stary.d.ridici, stary.d.pamet,
                         stary.hostitel);
-  for (Svet* s : {&novy, &stary}) s->v.pamet.Nahrad(seznam, radky);
-  PostavMesto(novy.v.mesto, g);
-  stary.v.mesto = novy.v.mesto;
+  for (Svet* s : {&novy, &stary}) s->d.pamet.Nahrad(seznam, radky);
+  PostavMesto(novy.d.mesto, g);
+  stary.d.mesto = novy.d.mesto;
   for (const Text& jmeno : seznam) {
-    novy.v.vykonavac.ProvedPrikaz(jmeno);
+    novy.d.vykonavac.ProvedPrikaz(jmeno);
     oracle.ProvedPrikaz(jmeno);
     ASSERT_EQ(novy.hostitel.zaznam, stary.hostitel.zaznam) << "seed " << semeno << ", command " << jmeno;
-    ASSERT_TRUE(novy.v.mesto.StejneJako(stary.v.mesto)) << "seed " << semeno << ", command " << jmeno;
-    ASSERT_EQ(novy.v.mesto.Chyba, stary.v.mesto.Chyba) << "seed " << semeno;
-    ASSERT_EQ(novy.v.vykonavac.PocetKroku(), oracle.PocetKroku()) << "seed " << semeno << ", command " << jmeno;
-    ASSERT_EQ(novy.v.ridici.Stop, stary.v.ridici.Stop) << "seed " << semeno;
+    ASSERT_TRUE(novy.d.mesto.StejneJako(stary.d.mesto)) << "seed " << semeno << ", command " << jmeno;
+    ASSERT_EQ(novy.d.mesto.Chyba, stary.d.mesto.Chyba) << "seed " << semeno;
+    ASSERT_EQ(novy.d.vykonavac.PocetKroku(), oracle.PocetKroku()) << "seed " << semeno << ", command " << jmeno;
+    ASSERT_EQ(novy.d.ridici.Stop, stary.d.ridici.Stop) << "seed " << semeno;
   }
 }
 
@@ -193,13 +193,13 @@ TEST(VykonavacRozdil, DamagedMemoriesRunAsBefore) {
 // go on reading memory as it stands now.
 TEST(VykonavacRozdil, MemoryChangedDuringARunIsReadAsItIsNow) {
   Svet novy, stary;
-  StaryVykonavac oracle(stary.v.mesto, stary.v.robot, stary.v.kresleni, stary.v.ridici, stary.v.pamet,
+  StaryVykonavac oracle(stary.d.mesto, stary.d.robot, stary.d.kresleni, stary.d.ridici, stary.d.pamet,
                         stary.hostitel);
   const std::vector<Text> seznam = {"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI", "A"};
   const std::vector<Text> radky = {"", "A", "  OPAKUJ 5", "    VLEVO VBOK", "  KONEC", "  POLOZ", "KONEC"};
   for (Svet* s : {&novy, &stary}) {
-    s->v.pamet.Nahrad(seznam, radky);
-    Pamet& pamet = s->v.pamet;
+    s->d.pamet.Nahrad(seznam, radky);
+    Pamet& pamet = s->d.pamet;
     // The third turn replaces the repeat's body by a mark.
     s->hostitel.poAkci = [&pamet](int akce) {
       if (akce != 3) return;
@@ -207,12 +207,12 @@ TEST(VykonavacRozdil, MemoryChangedDuringARunIsReadAsItIsNow) {
       pamet.Nahrad(pamet.Seznam(), {"", "A", "  OPAKUJ 5", "    POLOZ", "  KONEC", "  POLOZ", "KONEC"});
     };
   }
-  novy.v.vykonavac.ProvedPrikaz("A");
+  novy.d.vykonavac.ProvedPrikaz("A");
   oracle.ProvedPrikaz("A");
   EXPECT_EQ(novy.hostitel.zaznam, stary.hostitel.zaznam);
-  EXPECT_EQ(novy.v.vykonavac.PocetKroku(), oracle.PocetKroku());
+  EXPECT_EQ(novy.d.vykonavac.PocetKroku(), oracle.PocetKroku());
   EXPECT_EQ(novy.hostitel.akci, 6);
-  EXPECT_EQ(novy.v.mesto.KodVokina(), '3');
+  EXPECT_EQ(novy.d.mesto.KodVokina(), '3');
 }
 
 }  // namespace

@@ -14,9 +14,9 @@ const Radky Vestavene = {"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI"};
 class Vykonavac : public JazykSvet {
  protected:
   void Ocekavej(int x, int y, int smer) {
-    EXPECT_EQ(v.mesto.X, x);
-    EXPECT_EQ(v.mesto.Y, y);
-    EXPECT_EQ(v.mesto.Smer, smer);
+    EXPECT_EQ(v.Mesto().X, x);
+    EXPECT_EQ(v.Mesto().Y, y);
+    EXPECT_EQ(v.Mesto().Smer, smer);
   }
   // Memory as a loaded project could bring it: the built-ins and the names given.
   void NahradPamet(const Radky& jmena, const Radky& radky) {
@@ -41,9 +41,9 @@ TEST_F(VykonavacPrikladu, DomuFromEveryFieldAndHeading) {
         PostavVokina(x, y, smer);
         Napis("DOMU");
         ASSERT_TRUE(Texty().empty()) << x << "," << y << "," << smer;
-        ASSERT_EQ(v.mesto.X, 1) << x << "," << y << "," << smer;
-        ASSERT_EQ(v.mesto.Y, 10) << x << "," << y << "," << smer;
-        ASSERT_EQ(v.mesto.Smer, Vychod) << x << "," << y << "," << smer;
+        ASSERT_EQ(v.Mesto().X, 1) << x << "," << y << "," << smer;
+        ASSERT_EQ(v.Mesto().Y, 10) << x << "," << y << "," << smer;
+        ASSERT_EQ(v.Mesto().Smer, Vychod) << x << "," << y << "," << smer;
       }
     }
   }
@@ -58,7 +58,7 @@ TEST_F(VykonavacPrikladu, ObloziPutsNineMarksOnEveryBorderField) {
     for (int y = 1; y <= 10; ++y) {
       const bool okraj = x == 1 || x == 10 || y == 1 || y == 10;
       okraju += okraj;
-      EXPECT_EQ(v.mesto.Kod(x, y), okraj ? '9' : ' ') << x << "," << y;
+      EXPECT_EQ(v.Mesto().Kod(x, y), okraj ? '9' : ' ') << x << "," << y;
     }
   }
   EXPECT_EQ(okraju, 36);
@@ -69,13 +69,11 @@ TEST_F(VykonavacPrikladu, ObloziPutsNineMarksOnEveryBorderField) {
 }
 
 TEST_F(VykonavacPrikladu, PrenesCarriesTheMarksHome) {
-  PostavVokina(6, 4, Zapad);
-  v.mesto.Kod(6, 4) = '3';
-  v.mesto.ZjistiOkoli();
+  PostavVokina(6, 4, Zapad, '3');
   Napis("PRENES");
   EXPECT_TRUE(Texty().empty());
-  EXPECT_EQ(v.mesto.Kod(6, 4), ' ');
-  EXPECT_EQ(v.mesto.Kod(1, 10), '3');
+  EXPECT_EQ(v.Mesto().Kod(6, 4), ' ');
+  EXPECT_EQ(v.Mesto().Kod(1, 10), '3');
   Ocekavej(1, 10, Vychod);
 }
 
@@ -84,16 +82,16 @@ TEST_F(VykonavacPrikladu, PiruetaOverflowsTheReturnStack) {
   EXPECT_EQ(hostitel.prodlev, 2001);
   EXPECT_EQ(Texty(), Radky{"Kritická chyba: Zásobník je přeplněn!"});
   EXPECT_EQ(hostitel.zpravy[0].druh, DruhZpravy::Chyba);
-  EXPECT_TRUE(v.mesto.Chyba);
-  EXPECT_EQ(v.mesto.Smer, 2001 % 4 + 1);
+  EXPECT_TRUE(v.Mesto().Chyba);
+  EXPECT_EQ(v.Mesto().Smer, 2001 % 4 + 1);
   EXPECT_EQ(hostitel.ukonceniBehu, 1);
-  EXPECT_FALSE(v.vykonavac.Bezi());
+  EXPECT_FALSE(v.Bezi());
 
   // The next run starts with empty stacks.
   hostitel.zpravy.clear();
   Napis("VPRAVO VBOK");
   EXPECT_TRUE(Texty().empty());
-  EXPECT_FALSE(v.mesto.Chyba);
+  EXPECT_FALSE(v.Mesto().Chyba);
   EXPECT_EQ(hostitel.prodlev, 2004);
 }
 
@@ -116,7 +114,7 @@ TEST_F(VykonavacPrikladu, KdyzTakesOneBranch) {
 
 TEST_F(Vykonavac, EmptyDefinitionEndsAtOnce) {
   Napis({"POCHOP NIC", "KONEC", "NIC"});
-  EXPECT_EQ(v.vykonavac.PocetKroku(), 1);
+  EXPECT_EQ(v.PocetKroku(), 1);
   EXPECT_EQ(hostitel.prodlev, 0);
   EXPECT_EQ(hostitel.pripravBehu, 1);
   EXPECT_EQ(hostitel.ukonceniBehu, 1);
@@ -126,7 +124,7 @@ TEST_F(Vykonavac, EmptyDefinitionEndsAtOnce) {
 
 TEST_F(Vykonavac, RepeatCountsNestAndSurviveCalls) {
   Napis({"POCHOP TRI", "OPAKUJ 3", "KROK", "KONEC", "KONEC", "TRI"});
-  EXPECT_EQ(v.mesto.X, 4);
+  EXPECT_EQ(v.Mesto().X, 4);
 
   hostitel.prodlev = 0;
   Napis({"POCHOP 36", "OPAKUJ 4", "OPAKUJ 9", "VLEVO VBOK", "KONEC", "KONEC", "KONEC", "36"});
@@ -144,7 +142,7 @@ TEST_F(Vykonavac, DokudTestsBeforeEveryPass) {
   Napis({"POCHOP KE ZDI", "DOKUD NENI ZED", "KROK", "KONEC", "KONEC", "VLEVO VBOK"});
   // Facing north from the bottom-left corner: nine steps, then the wall.
   Napis("KE ZDI");
-  EXPECT_EQ(v.mesto.Y, 1);
+  EXPECT_EQ(v.Mesto().Y, 1);
   EXPECT_EQ(hostitel.prodlev, 9);
   Napis("KE ZDI");  // the wall is already ahead: the body never runs
   EXPECT_EQ(hostitel.prodlev, 9);
@@ -170,7 +168,7 @@ TEST_F(Vykonavac, RepeatStackOverflow) {
   // Each level pushes a repeat entry and a call: the repeat stack fills first.
   Napis({"POCHOP R", "OPAKUJ 2", "R", "KONEC", "KONEC", "R"});
   EXPECT_EQ(Texty(), Radky{"Kritická chyba: Zásobník je přeplněn!"});
-  EXPECT_TRUE(v.mesto.Chyba);
+  EXPECT_TRUE(v.Mesto().Chyba);
   EXPECT_EQ(hostitel.ukonceniBehu, 1);
 }
 
@@ -178,7 +176,7 @@ TEST_F(Vykonavac, LoopWithoutActionsIsEndedAsFrozen) {
   Napis({"POCHOP TOC", "DOKUD NENI ZED", "KONEC", "KONEC", "TOC"});
   EXPECT_EQ(Texty(), Radky{"Zamrzl!"});
   EXPECT_EQ(hostitel.zpravy[0].druh, DruhZpravy::Chyba);
-  EXPECT_EQ(v.vykonavac.PocetKroku(), LimitRadkuBezAkce);
+  EXPECT_EQ(v.PocetKroku(), LimitRadkuBezAkce);
   EXPECT_EQ(hostitel.ukonceniBehu, 1);
 
   // Actions in between reset the count: this loop ends at the wall instead.
@@ -186,7 +184,7 @@ TEST_F(Vykonavac, LoopWithoutActionsIsEndedAsFrozen) {
   NahradPamet({"KE ZDI"}, {"", "KE ZDI", "  DOKUD NENI ZED", "    KROK", "  KONEC", "KONEC"});
   Napis("KE ZDI");
   EXPECT_TRUE(Texty().empty());
-  EXPECT_EQ(v.mesto.X, 10);
+  EXPECT_EQ(v.Mesto().X, 10);
 }
 
 TEST_F(Vykonavac, LoopWithoutActionsLetsTheWindowsAnswer) {
@@ -198,27 +196,27 @@ TEST_F(Vykonavac, LoopWithoutActionsLetsTheWindowsAnswer) {
   radky.insert(radky.end(), {"", "NIC", "KONEC", "", "TOC", "  DOKUD NENI ZED", "    NIC",
                              "  KONEC", "KONEC"});
   NahradPamet({"NIC", "TOC"}, radky);
-  hostitel.poUdrzbe = [this] { v.ridici.Zastav(); };
+  hostitel.poUdrzbe = [this] { v.Zastav(); };
   Napis("TOC");
   if (hostitel.udrzovani == 0) {
     EXPECT_EQ(Texty(), std::vector<std::string>{"Zamrzl!"});
-    EXPECT_EQ(v.vykonavac.PocetKroku(), LimitRadkuBezAkce);
+    EXPECT_EQ(v.PocetKroku(), LimitRadkuBezAkce);
   } else {
     EXPECT_EQ(hostitel.udrzovani, 1);
     EXPECT_TRUE(Texty().empty());
-    EXPECT_LT(v.vykonavac.PocetKroku(), LimitRadkuBezAkce);
+    EXPECT_LT(v.PocetKroku(), LimitRadkuBezAkce);
   }
 }
 
 TEST_F(VykonavacPrikladu, StopDuringProdlevaEndsTheRunAfterThatAction) {
   hostitel.poProdleve = [this] {
-    EXPECT_TRUE(v.vykonavac.Bezi());
-    if (hostitel.prodlev == 5) v.ridici.Zastav();
+    EXPECT_TRUE(v.Bezi());
+    if (hostitel.prodlev == 5) v.Zastav();
   };
   Napis("PIRUETA");
   EXPECT_EQ(hostitel.prodlev, 5);
   EXPECT_TRUE(Texty().empty());
-  EXPECT_EQ(v.mesto.Smer, 5 % 4 + 1);
+  EXPECT_EQ(v.Mesto().Smer, 5 % 4 + 1);
   // The next run is not stopped by the old request.
   hostitel.poProdleve = nullptr;
   Napis("CELEM VZAD");
@@ -226,14 +224,14 @@ TEST_F(VykonavacPrikladu, StopDuringProdlevaEndsTheRunAfterThatAction) {
 }
 
 TEST_F(VykonavacPrikladu, FastestModeIsReleasedAfterTheRun) {
-  v.ridici.Rychlost = 40;
+  v.NastavRychlost(40);
   hostitel.poProdleve = [this] {
-    if (!v.ridici.Nejrychlejsi) v.ridici.PrepniNejrychlejsi(true);
+    if (!v.Ridici().Nejrychlejsi) v.NastavNejrychlejsi(true);
   };
   Napis("OBLOZIT");
-  EXPECT_FALSE(v.ridici.Nejrychlejsi);
-  EXPECT_EQ(v.ridici.Rychlost, 40);
-  EXPECT_EQ(v.ridici.RychlyRezim, 0);
+  EXPECT_FALSE(v.Ridici().Nejrychlejsi);
+  EXPECT_EQ(v.Ridici().Rychlost, 40);
+  EXPECT_EQ(v.Ridici().RychlyRezim, 0);
   Ocekavej(1, 10, Vychod);
 }
 
