@@ -53,16 +53,8 @@ inline void Over(bool podminka) {
   if (!podminka) std::abort();
 }
 
-inline bool ZnamyKod(char kod) { return kod == Prazdne || kod == Zed || (kod >= '1' && kod <= '9'); }
-
-// The size within the grid, the robot inside the city heading one of four
-// ways, every field inside the city one of the known codes.
-inline void OverMesto(const Mesto& m) {
-  Over(m.SirkaMesta >= 1 && m.SirkaMesta <= MaxRozmer && m.VyskaMesta >= 1 && m.VyskaMesta <= MaxRozmer);
-  Over(m.X >= 1 && m.X <= m.SirkaMesta && m.Y >= 1 && m.Y <= m.VyskaMesta);
-  Over(m.Smer >= Vychod && m.Smer <= Jih);
-  for (int s = 1; s <= m.SirkaMesta; ++s)
-    for (int r = 1; r <= m.VyskaMesta; ++r) Over(ZnamyKod(m.Kod(s, r)));
-}
+// A sound city by the city's own check: the size within the grid, the robot
+// inside the city heading one of four ways, every field a known code.
+inline void OverMesto(const Mesto& m) { Over(!m.Vada()); }
 
 }  // namespace vokin::fuzz

@@ -146,11 +146,11 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
   const auto rozbor = vokin::cli::RozeberVolby(argc, argv);
   if (rozbor.chyba) {
-    std::cerr << "vokin-run: " << *rozbor.chyba << "\n\n" << vokin::cli::Pouziti;
+    std::cerr << "vokin-run: " << *rozbor.chyba << "\n\n" << vokin::cli::Pouziti();
     return SpatnePouziti;
   }
   if (rozbor.volby.napoveda) {
-    std::cout << vokin::cli::Pouziti;
+    std::cout << vokin::cli::Pouziti();
     return OverVystup(Hotovo);
   }
   return OverVystup(Spust(rozbor.volby));

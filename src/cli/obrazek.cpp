@@ -14,10 +14,8 @@
 namespace vokin::cli {
 
 Platno NakresliObraz(const Mesto& mesto, Hostitel& hostitel) {
-  // A copy: drawing brings the sensing flags up to date, the model stays as it was.
-  Mesto kopie = mesto;
-  RidiciPrvky ridici;  // fastest mode off, so the robot is drawn
-  KresleniMesta kresleni(kopie, ridici, hostitel);
+  const RidiciPrvky ridici;  // fastest mode off, so the robot is drawn
+  KresleniMesta kresleni(mesto, ridici, hostitel);
   kresleni.PripravObraz();
   kresleni.NakresliMesto();
   return kresleni.Obraz();
@@ -59,9 +57,9 @@ Platno NakresliSrovnani(const Mesto& skutecne, const Mesto& cil, Hostitel& hosti
   Vloz(srovnani, pravy, x0);
   const RozdilMest rozdil = Porovnej(skutecne, cil);
   std::vector<PoleMesta> oramovat = rozdil.pole;
-  if (rozdil.Robot()) oramovat.push_back({skutecne.X, skutecne.Y});
+  if (rozdil.Robot()) oramovat.push_back({skutecne.X(), skutecne.Y()});
   for (const auto& pole : oramovat) Oramuj(srovnani, 0, pole);
-  if (rozdil.Robot()) oramovat.back() = {cil.X, cil.Y};
+  if (rozdil.Robot()) oramovat.back() = {cil.X(), cil.Y()};
   for (const auto& pole : oramovat) Oramuj(srovnani, x0, pole);
   return srovnani;
 }

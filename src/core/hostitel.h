@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "files/rezim_dialogu.h"
+#include "rezim_dialogu.h"
 #include "text.h"
 
 namespace vokin {

@@ -21,7 +21,7 @@ Vokin::Vokin(Hostitel& vnejsi, VolbyVokina volby)
       fixace_(uprava_, hlidany_),
       robot_(uprava_),
       vykonavac_(mesto_, robot_, kresleni_, ridici_, pamet_, hlidany_),
-      dispecer_(mesto_, robot_, pamet_, vykonavac_, hlidany_) {
+      dispecer_(ridici_, robot_, pamet_, vykonavac_, hlidany_) {
   kresleni_.NastavKresleni(volby.kreslit);
   vykonavac_.NastavNejkratsiZamrznuti(volby.nejkratsiZamrznuti);
 }

@@ -22,7 +22,7 @@
 #include "city/uprava.h"
 #include "files/dokument.h"
 #include "files/projekt_soubor.h"
-#include "files/rezim_dialogu.h"
+#include "rezim_dialogu.h"
 #include "files/soubor.h"
 #include "hlidany_hostitel.h"
 #include "hostitel.h"
@@ -163,7 +163,8 @@ class Vokin {
 
   // What a load leaves, from a city or a project already read (the class
   // check loads each file once for many runs): the city, or the memory, the
-  // known commands and the city, replaced whole and counted as loaded.
+  // known commands and the city, replaced whole and counted as loaded. A
+  // city that is not sound (Mesto::Vada) is refused, as a reader refuses it.
   bool PrevezmiMesto(const vokin::Mesto& mesto);
   bool PrevezmiProjekt(Projekt projekt);
 

@@ -124,13 +124,14 @@ bool Vokin::NactiProjektZBajtu(std::string_view bajty) {
 }
 
 bool Vokin::PrevezmiMesto(const vokin::Mesto& nove) {
-  return MimoBeh([&] {
-    uprava_.NahradMesto(nove);
-    dokument_.ZapamatujMesto(mesto_);
-  });
+  if (Bezi() || !uprava_.NahradMesto(nove)) return false;
+  dokument_.ZapamatujMesto(mesto_);
+  return true;
 }
 
 bool Vokin::PrevezmiProjekt(Projekt projekt) {
+  // A city that is not sound is refused before anything changes.
+  if (projekt.mesto.Vada()) return false;
   return MimoBeh([&] {
     dispecer_.UkonciUceni();
     pamet_.Nahrad(std::move(projekt.seznam), std::move(projekt.radky));

@@ -169,9 +169,9 @@ class KonzoleTest : public testy::OknaTest {
     QCOMPARE(prostredi_->zpravy.size(), size_t{1});
     QCOMPARE(prostredi_->zpravy[0].text, std::string("Neznámý příkaz!"));
     const Mesto& m = prostredi_->Jadro().Mesto();
-    QCOMPARE(m.X, int16_t{2});
-    QCOMPARE(m.Y, int16_t{10});
-    QCOMPARE(m.Smer, int16_t{2});
+    QCOMPARE(m.X(), int16_t{2});
+    QCOMPARE(m.Y(), int16_t{10});
+    QCOMPARE(m.Smer(), int16_t{2});
     QCOMPARE(Historie(), (QStringList{"KROK", "VLEVO VBOK", "SKOK"}));
     QTRY_VERIFY(OvladaniForm->Radek->hasFocus());
   }
@@ -193,8 +193,8 @@ class KonzoleTest : public testy::OknaTest {
     QCOMPARE(akci, 4);  // four paced turns of TOCIT, then the stop
     QCOMPARE(Historie().mid(4), (QStringList{"VLEVO VBOK", "TOCIT"}));
     const Mesto& m = prostredi_->Jadro().Mesto();
-    QCOMPARE(m.X, int16_t{1});
-    QCOMPARE(m.Smer, int16_t{2});  // five left turns from east
+    QCOMPARE(m.X(), int16_t{1});
+    QCOMPARE(m.Smer(), int16_t{2});  // five left turns from east
     QVERIFY(OvladaniForm->Radek->text().isEmpty());
     QVERIFY(prostredi_->zpravy.empty());
   }
@@ -220,7 +220,7 @@ class KonzoleTest : public testy::OknaTest {
     }
     // A recalled line is typed again with Enter.
     QTest::keyClick(OvladaniForm->Radek, Qt::Key_Return);
-    QCOMPARE(prostredi_->Jadro().Mesto().Smer, int16_t{3});
+    QCOMPARE(prostredi_->Jadro().Mesto().Smer(), int16_t{3});
   }
 
   // A line the shared gate refuses never reaches the core, even when the
@@ -237,7 +237,7 @@ class KonzoleTest : public testy::OknaTest {
     QCOMPARE(ObrazMestaNaObrazovce(MestoForm).pixel(10, 183), Zluta);
     prostredi_->Napis("krok");
     QVERIFY(OvladaniForm->Radek->text().isEmpty());
-    QCOMPARE(prostredi_->Jadro().Mesto().X, int16_t{2});
+    QCOMPARE(prostredi_->Jadro().Mesto().X(), int16_t{2});
     const QImage obraz = ObrazMestaNaObrazovce(MestoForm);
     QCOMPARE(obraz, ObrazPlatna(prostredi_->Jadro().Obraz()));
     QCOMPARE(obraz.pixel(10, 183), Cerna);
@@ -267,7 +267,7 @@ class KonzoleTest : public testy::OknaTest {
       prostredi_->Napis(radek);
     }
     prostredi_->Napis("TAM A ZPET");
-    QCOMPARE(prostredi_->Jadro().Mesto().Smer, int16_t{2});
+    QCOMPARE(prostredi_->Jadro().Mesto().Smer(), int16_t{2});
     QVERIFY2(pozorovatel.kresleni < 200, qPrintable(QString::number(pozorovatel.kresleni)));
     QTRY_COMPARE(pozorovatel.posledni, ObrazPlatna(prostredi_->Jadro().Obraz()));
   }
@@ -372,7 +372,7 @@ class KonzoleTest : public testy::OknaTest {
     QCOMPARE(behem.size(), size_t{2});
     for (const StavOvladani& s : behem) QVERIFY(s.StavBehu());
     QVERIFY(StavOvladani::Ted(prostredi_->Okna()).VsePovoleno());
-    QCOMPARE(prostredi_->Jadro().Mesto().X, int16_t{3});
+    QCOMPARE(prostredi_->Jadro().Mesto().X(), int16_t{3});
     QVERIFY(OvladaniForm->Radek->text().isEmpty());
     QTRY_COMPARE(QApplication::focusWidget(), OvladaniForm->Radek);
   }
@@ -398,7 +398,7 @@ class KonzoleTest : public testy::OknaTest {
     };
     prostredi_->Napis("DALEKO");
     QCOMPARE(prodlev, 2);
-    QCOMPARE(prostredi_->Jadro().Mesto().X, int16_t{3});
+    QCOMPARE(prostredi_->Jadro().Mesto().X(), int16_t{3});
     QVERIFY(prostredi_->zpravy.empty());
   }
 

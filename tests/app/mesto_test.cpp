@@ -54,7 +54,7 @@ class MestoTest : public testy::OknaTest {
     const QImage predtim = ObrazNaObrazovce(MestoForm);
 
     Form1->findChild<QAction*>(prikaz)->trigger();
-    QCOMPARE(prostredi_->Jadro().Mesto().X, int16_t{1});
+    QCOMPARE(prostredi_->Jadro().Mesto().X(), int16_t{1});
     QTRY_COMPARE(ObrazNaObrazovce(MestoForm), ObrazPlatna(prostredi_->Jadro().Obraz()));
     QVERIFY(ObrazNaObrazovce(MestoForm) != predtim);
   }

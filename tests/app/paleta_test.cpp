@@ -60,16 +60,14 @@ class PaletaTest : public testy::OknaTest {
   // The robot on (x, y) looking east (or as given), its field holding kod.
   void Postav(int x, int y, char kod, int smer = Vychod) {
     Mesto m = M();
-    m.X = static_cast<int16_t>(x);
-    m.Y = static_cast<int16_t>(y);
-    m.Smer = static_cast<int16_t>(smer);
-    m.Kod(x, y) = kod;
+    m.PostavVokina(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(smer));
+    m.NastavKod(x, y, kod);
     Jadro().PrevezmiMesto(m);
   }
   // One more field of the city holds kod.
   void Pole(int x, int y, char kod) {
     Mesto m = M();
-    m.Kod(x, y) = kod;
+    m.NastavKod(x, y, kod);
     Jadro().PrevezmiMesto(m);
   }
   void Klikni(QToolButton* tlacitko) {
@@ -166,9 +164,9 @@ class PaletaTest : public testy::OknaTest {
     QFETCH(int, poY);
     Postav(x, y, ' ');
     Klikni(UpravaMestaForm->findChild<QToolButton*>(tlacitko));
-    QCOMPARE(int{M().X}, poX);
-    QCOMPARE(int{M().Y}, poY);
-    QCOMPARE(int{M().Smer}, int{Vychod});
+    QCOMPARE(int{M().X()}, poX);
+    QCOMPARE(int{M().Y()}, poY);
+    QCOMPARE(int{M().Smer()}, int{Vychod});
     QVERIFY(prostredi_->zpravy.empty());
   }
 
@@ -177,7 +175,7 @@ class PaletaTest : public testy::OknaTest {
     Pole(6, 5, Zed);
     QVERIFY(M().PlatiPodminka("JE ZNACKA"));
     Klikni(UpravaMestaForm->Sb7);
-    QCOMPARE(int{M().X}, 6);
+    QCOMPARE(int{M().X()}, 6);
     QVERIFY(!M().PlatiPodminka("JE ZNACKA"));
     QCOMPARE(MestoForm->windowTitle(), QStringLiteral("Město - z"));
   }
@@ -232,9 +230,9 @@ class PaletaTest : public testy::OknaTest {
     QTRY_COMPARE(M().Kod(poX, poY), kod);
     QTest::qWait(100);
     QCOMPARE(M().Kod(poX, poY), kod);
-    QCOMPARE(int{M().X}, poX);
-    QCOMPARE(int{M().Y}, poY);
-    QCOMPARE(int{M().Smer}, int{Vychod});
+    QCOMPARE(int{M().X()}, poX);
+    QCOMPARE(int{M().Y()}, poY);
+    QCOMPARE(int{M().Smer()}, int{Vychod});
     QVERIFY(prostredi_->zpravy.empty());
     QVERIFY(!OvladaniForm->RadekZvyraznen());
   }
@@ -250,7 +248,7 @@ class PaletaTest : public testy::OknaTest {
     }
     QTest::qWait(100);
     QCOMPARE(M().Kod(5, 5), ' ');
-    QCOMPARE(int{M().X}, 5);
+    QCOMPARE(int{M().X()}, 5);
   }
 
   // A held digit puts its marks once, however its repeats are marked.
@@ -273,7 +271,7 @@ class PaletaTest : public testy::OknaTest {
     QTest::keyClick(UpravaMestaForm, Qt::Key_Right);
     QTest::keyClick(UpravaMestaForm, Qt::Key_Return);
     QCOMPARE(M().KodVokina(), Prazdne);
-    QCOMPARE(int{M().X}, 5);
+    QCOMPARE(int{M().X()}, 5);
     QVERIFY(OvladaniForm->Radek->text().isEmpty());
   }
 
@@ -293,7 +291,7 @@ class PaletaTest : public testy::OknaTest {
     QVERIFY(klavesnicePredPauzou);
     QVERIFY(!klavesnicePoPauze);
     QVERIFY(!UpravaMestaForm->SBKlavesnice->isChecked());
-    QCOMPARE(int{M().X}, 3);
+    QCOMPARE(int{M().X()}, 3);
   }
 
   void klavesaBehemBehuMeniMestoPredDalsimKrokem() {
@@ -333,9 +331,9 @@ class PaletaTest : public testy::OknaTest {
     QCOMPARE(M().Kod(3, 3), Prazdne);
     QCOMPARE(M().Kod(7, 7), Prazdne);
     QCOMPARE(M().Kod(3, 2), Zed);
-    QCOMPARE(int{M().X}, 3);
-    QCOMPARE(int{M().Y}, 3);
-    QCOMPARE(int{M().Smer}, int{Sever});
+    QCOMPARE(int{M().X()}, 3);
+    QCOMPARE(int{M().Y()}, 3);
+    QCOMPARE(int{M().Smer()}, int{Sever});
     QVERIFY(M().PlatiPodminka("JE ZED"));
     QCOMPARE(MestoForm->windowTitle(), QStringLiteral("Město"));
     QVERIFY(prostredi_->zpravy.empty());
@@ -412,11 +410,9 @@ class PaletaTest : public testy::OknaTest {
     const QSize velikostPred = MestoForm->size();
 
     Mesto velke;
-    velke.SirkaMesta = 15;
-    velke.VyskaMesta = 12;
-    velke.X = 15;
-    velke.Y = 12;
-    velke.Kod(14, 12) = Zed;
+    velke.NastavRozmer(15, 12);
+    velke.PostavVokina(15, 12, velke.Smer());
+    velke.NastavKod(14, 12, Zed);
     QTemporaryDir slozka;
     const QString cesta = slozka.filePath(QStringLiteral("velke.mes"));
     QFile soubor(cesta);

@@ -189,9 +189,9 @@ class PlochaTest : public testy::OknaTest {
     QCOMPARE(QApplication::activeWindow(), cil);
     if (paleta) {
       // An arrow moves the robot.
-      const int x = prostredi_->Jadro().Mesto().X;
+      const int x = prostredi_->Jadro().Mesto().X();
       QTest::keyClick(UpravaMestaForm, Qt::Key_Right);
-      QTRY_COMPARE(int{prostredi_->Jadro().Mesto().X}, x + 1);
+      QTRY_COMPARE(int{prostredi_->Jadro().Mesto().X()}, x + 1);
     }
   }
 

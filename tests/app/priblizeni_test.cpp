@@ -26,10 +26,8 @@ class PriblizeniTest : public testy::OknaTest {
   // A 3 x 3 city: at 4x its window still fits the test's 800 x 600 screen.
   void MaleMesto() {
     Mesto m = prostredi_->Jadro().Mesto();
-    m.SirkaMesta = 3;
-    m.VyskaMesta = 3;
-    m.X = 1;
-    m.Y = 3;
+    m.NastavRozmer(3, 3);
+    m.PostavVokina(1, 3, m.Smer());
     prostredi_->Jadro().PrevezmiMesto(m);
   }
 
@@ -126,9 +124,8 @@ class PriblizeniTest : public testy::OknaTest {
     QVERIFY(Priblizeni().Zvol(4));
     QVERIFY(prostredi_->Jadro().VytvorNovyProjekt(false));
     Mesto m = prostredi_->Jadro().Mesto();
-    m.SirkaMesta = 6;
-    m.VyskaMesta = 6;
-    m.Y = 6;
+    m.NastavRozmer(6, 6);
+    m.PostavVokina(m.X(), 6, m.Smer());
     prostredi_->Jadro().PrevezmiMesto(m);
     QCOMPARE(Priblizeni().Meritko(), 2);
     OveritRozvrzeni();

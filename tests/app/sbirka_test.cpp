@@ -80,14 +80,12 @@ class SbirkaTest : public testy::OknaTest {
     // A start directory of its own for every test.
     start_ = std::make_unique<QTemporaryDir>();
     QVERIFY(start_->isValid());
-    mestoUlohy_.SirkaMesta = 6;
-    mestoUlohy_.VyskaMesta = 5;
+    mestoUlohy_.NastavRozmer(6, 5);
     mestoUlohy_.Vyprazdni();
-    mestoUlohy_.Kod(6, 3) = Zed;
-    mestoUlohy_.X = 2;
-    mestoUlohy_.Y = 3;
+    mestoUlohy_.NastavKod(6, 3, Zed);
+    mestoUlohy_.PostavVokina(2, 3, mestoUlohy_.Smer());
     mestoReseni_ = mestoUlohy_;
-    mestoReseni_.X = 5;
+    mestoReseni_.PostavVokina(5, mestoReseni_.Y(), mestoReseni_.Smer());
     Zapis(Cesta("SBIRKA.TXT"), ZUtf8(Sbirka));
     Zapis(Cesta("Úlohy/Město.mes"), TextMesta(mestoUlohy_));
     Zapis(Cesta("Úlohy/Řešení.vok"),

@@ -236,11 +236,11 @@ class UlozeniTest : public testy::OknaTest {
       QVERIFY(b);
       QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualItemRect(b).center());
       QCOMPARE(UlozeniForm->Edit1->text(), QStringLiteral("b.mes"));
-      QCOMPARE(Jadro().Mesto().VyskaMesta, int16_t{10});
+      QCOMPARE(Jadro().Mesto().VyskaMesta(), int16_t{10});
       QTest::mouseDClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualItemRect(b).center());
       QVERIFY(!UlozeniForm->isVisible());
     }));
-    QCOMPARE(Jadro().Mesto().VyskaMesta, int16_t{5});
+    QCOMPARE(Jadro().Mesto().VyskaMesta(), int16_t{5});
     QCOMPARE(Jadro().Dokument().JmenoMesta, std::string("b.mes"));
   }
 
@@ -361,7 +361,7 @@ class UlozeniTest : public testy::OknaTest {
       QTest::keyClick(UlozeniForm->Edit1, Qt::Key_Return);
       QVERIFY(!UlozeniForm->isVisible());
     }));
-    QCOMPARE(Jadro().Mesto().VyskaMesta, int16_t{7});
+    QCOMPARE(Jadro().Mesto().VyskaMesta(), int16_t{7});
     QCOMPARE(Jadro().Pamet().PocetRadku(), 2);
   }
 
@@ -375,7 +375,7 @@ class UlozeniTest : public testy::OknaTest {
       UlozeniForm->Edit1->setText("vysoke");
       UlozeniForm->Btn_Ulozit->click();
     }));
-    QCOMPARE(Jadro().Mesto().VyskaMesta, int16_t{15});
+    QCOMPARE(Jadro().Mesto().VyskaMesta(), int16_t{15});
     QVERIFY(VDialogu(Form1->Uloit1, [&] {
       UlozeniForm->Edit1->setText("muj");
       UlozeniForm->Btn_Ulozit->click();
@@ -391,7 +391,7 @@ class UlozeniTest : public testy::OknaTest {
     prostredi_->odpovedAno = true;
     Form1->Novy->trigger();
     QCOMPARE(Jadro().Pamet().Seznam().size(), size_t{4});
-    QCOMPARE(Jadro().Mesto().Y, int16_t{15});
+    QCOMPARE(Jadro().Mesto().Y(), int16_t{15});
     QCOMPARE(Jadro().Mesto().Kod(1, 1), ' ');
     QVERIFY(VDialogu(Form1->Uloit1, [&] { QCOMPARE(UlozeniForm->Edit1->text(), QStringLiteral("Prog1")); }));
     QVERIFY(VDialogu(Form1->Ulozit1, [&] { QCOMPARE(UlozeniForm->Edit1->text(), QStringLiteral("vysoke.mes")); }));
@@ -497,7 +497,7 @@ class UlozeniTest : public testy::OknaTest {
     prostredi_->Napis("DALEKO");
     // No: the run went on to its end and the application stays.
     QCOMPARE(Texty(), std::vector<std::string>{Ztrata});
-    QCOMPARE(Jadro().Mesto().X, int16_t{7});
+    QCOMPARE(Jadro().Mesto().X(), int16_t{7});
     QVERIFY(Form1->isVisible());
     QVERIFY(OvladaniForm->Radek->isEnabled());
   }
@@ -529,7 +529,7 @@ class UlozeniTest : public testy::OknaTest {
       QVERIFY(!UlozeniForm->isVisible());
     }));
     QVERIFY2(prostredi_->zpravy.empty(), PosledniZprava().c_str());
-    QCOMPARE(Jadro().Mesto().VyskaMesta, int16_t{5});
+    QCOMPARE(Jadro().Mesto().VyskaMesta(), int16_t{5});
     prostredi_->Napis("POLOZ");
     QVERIFY(VDialogu(Form1->Ulozit1, [&] {
       UlozeniForm->FilterComboBox1->activated(1);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "core/falesny_hostitel.h"
 #include "core/files/docasna_slozka.h"
@@ -181,7 +182,7 @@ TEST_F(VokinBeh, TheActionLimitStopsARunAsTheStopButtonDoes) {
   EXPECT_TRUE(v.Preruseno());
   EXPECT_TRUE(v.Ridici().Stop);
   EXPECT_EQ(hostitel.prodlev, 4);
-  EXPECT_EQ(v.Mesto().X, 3);
+  EXPECT_EQ(v.Mesto().X(), 3);
   v.ZpracujRadek("JINAM");
   EXPECT_FALSE(v.Preruseno());
   EXPECT_TRUE(v.Obraz().Sirka() == 0);
@@ -194,11 +195,38 @@ TEST_F(VokinBeh, AfterTheRunEverythingIsAcceptedAgain) {
   hostitel.zasah = [&] { v.ZpracujRadek("KROK"); };
   v.ZpracujRadek("TAM");
   // TAM ends facing north.
-  const int16_t x = v.Mesto().X;
+  const int16_t x = v.Mesto().X();
   v.ZpracujRadek("KROK");
-  EXPECT_EQ(v.Mesto().X, x);
-  EXPECT_EQ(v.Mesto().Y, 9);
+  EXPECT_EQ(v.Mesto().X(), x);
+  EXPECT_EQ(v.Mesto().Y(), 9);
   EXPECT_TRUE(v.VytvorNoveMesto());
+}
+
+// A city that is not sound is refused whole, as the readers refuse it: the
+// robot outside the city, an unknown code, a size or heading out of range.
+TEST(VokinMesto, AnUnsoundCityIsNotTakenOver) {
+  testy::FalesnyHostitel hostitel;
+  Vokin v(hostitel);
+  v.Start();
+  v.ZpracujRadek("POCHOP A");
+  v.ZpracujRadek("KROK");
+  v.ZpracujRadek("KONEC");
+  const Mesto pred = v.Mesto();
+  const std::vector<Text> radky = v.Pamet().Radky();
+  Mesto venku;
+  venku.PostavVokina(11, 3, Vychod);
+  Mesto kod;
+  kod.NastavKod(2, 2, '0');
+  Mesto smer;
+  smer.PostavVokina(1, 10, 5);
+  for (const Mesto& m : {venku, kod, smer}) {
+    ASSERT_TRUE(m.Vada());
+    EXPECT_FALSE(v.PrevezmiMesto(m));
+    EXPECT_FALSE(v.PrevezmiProjekt({{"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI"}, {}, m}));
+    EXPECT_TRUE(v.Mesto().StejneJako(pred));
+    EXPECT_EQ(v.Pamet().Radky(), radky);
+  }
+  EXPECT_TRUE(hostitel.zpravy.empty());
 }
 
 TEST(VokinMesto, EveryFullRedrawIsShownAndANewSizeIsAnnounced) {
@@ -217,8 +245,8 @@ TEST(VokinMesto, EveryFullRedrawIsShownAndANewSizeIsAnnounced) {
       {"start again", [&] { v.Start(); }, 0},
       {"a city of another size", [&] {
          Mesto jine = v.Mesto();
-         jine.SirkaMesta = 15;
-         jine.VyskaMesta = 4;
+         jine.NastavRozmer(15, 4);
+         jine.PostavDomu();
          v.PrevezmiMesto(jine);
        }, 1},
       {"new city keeps the size", [&] { v.VytvorNoveMesto(); }, 0},

@@ -62,8 +62,8 @@ class ZapisAkci : public FalesnyHostitel {
  public:
   void Prodleva() override {
     const Mesto& m = *mesto;
-    if (m.X != pred.X || m.Y != pred.Y) akce.push_back("KROK");
-    else if (m.Smer != pred.Smer) akce.push_back("VLEVO VBOK");
+    if (m.X() != pred.X() || m.Y() != pred.Y()) akce.push_back("KROK");
+    else if (m.Smer() != pred.Smer()) akce.push_back("VLEVO VBOK");
     else if (m.KodVokina() != pred.KodVokina())
       akce.push_back(m.KodVokina() > pred.KodVokina() || pred.KodVokina() == Prazdne ? "POLOZ" : "ZVEDNI");
     pred = m;

@@ -134,9 +134,9 @@ TEST_F(Sbirka, PopisJmenujePrikazMestaAKonecRobota) {
     std::smatch shoda;
     ASSERT_TRUE(std::regex_search(popis, shoda, cilRobota)) << popis;
     const Mesto cil = NactiMesto(SlozkaDat / mesta[0].cil);
-    EXPECT_EQ(std::stoi(shoda[1]), cil.X);
-    EXPECT_EQ(std::stoi(shoda[2]), cil.Y);
-    EXPECT_EQ(shoda[3].str(), smery[cil.Smer]);
+    EXPECT_EQ(std::stoi(shoda[1]), cil.X());
+    EXPECT_EQ(std::stoi(shoda[2]), cil.Y());
+    EXPECT_EQ(shoda[3].str(), smery[cil.Smer()]);
   }
 }
 

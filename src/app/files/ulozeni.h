@@ -8,7 +8,7 @@
 #include <QString>
 #include <filesystem>
 
-#include "files/rezim_dialogu.h"
+#include "rezim_dialogu.h"
 
 class QComboBox;
 class QLabel;

@@ -90,21 +90,16 @@ Text TitulekMesta(const Mesto& mesto) {
   return mestoPomlcka + kod;
 }
 
-KresleniMesta::KresleniMesta(Mesto& mesto, RidiciPrvky& ridici, Hostitel& hostitel)
+KresleniMesta::KresleniMesta(const Mesto& mesto, const RidiciPrvky& ridici, Hostitel& hostitel)
     : mesto_(mesto), ridici_(ridici), hostitel_(hostitel) {}
 
 void KresleniMesta::PripravObraz() {
   if (!kreslit_) return;
-  const int sirka = RozmerObrazu(mesto_.SirkaMesta);
-  const int vyska = RozmerObrazu(mesto_.VyskaMesta);
+  const int sirka = RozmerObrazu(mesto_.SirkaMesta());
+  const int vyska = RozmerObrazu(mesto_.VyskaMesta());
   platno_ = Platno(sirka, vyska);
   obrazky_.Priprav(sirka);
   Obdelnik(platno_, 0, 0, sirka, vyska, BarvaPole, 1, BarvaPole);
-}
-
-void KresleniMesta::PripravMesto() {
-  mesto_.Vyprazdni();
-  PripravObraz();
 }
 
 void KresleniMesta::NakresliPole(int sloupec, int radek) {
@@ -116,7 +111,7 @@ void KresleniMesta::NakresliPole(int sloupec, int radek) {
   Obdelnik(platno_, x0, y0, x1, y1, BarvaPole, 1, BarvaPole);
 
   const char kod = mesto_.KodNeboPrazdne(sloupec, radek);
-  if (kod >= '1' && kod <= '9') {
+  if (JsouZnacky(kod)) {
     for (int k = 1; k <= kod - '0'; ++k)
       platno_.Cara(x0 + 1, x1 - 1, y1 - 1 - 2 * (k - 1), Paleta[BarvaZnacky]);
   } else if (kod == Zed) {
@@ -126,23 +121,29 @@ void KresleniMesta::NakresliPole(int sloupec, int radek) {
 }
 
 void KresleniMesta::NakresliVokina() {
-  const int smer = mesto_.Smer >= Vychod && mesto_.Smer <= Jih ? mesto_.Smer : 0;
-  const int x0 = (mesto_.X - 1) * VelikostPole;
-  const int y0 = (mesto_.Y - 1) * VelikostPole;
+  const int smer = mesto_.Smer() >= Vychod && mesto_.Smer() <= Jih ? mesto_.Smer() : 0;
+  const int x0 = (mesto_.X() - 1) * VelikostPole;
+  const int y0 = (mesto_.Y() - 1) * VelikostPole;
   const auto s = static_cast<size_t>(smer);
   // Nothing drawn since the robot itself at the same place: a turn changes
   // only the arrow.
   const bool navazuje = nakreslen_.platny && nakreslen_.verze == platno_.Verze() &&
-                        nakreslen_.x == mesto_.X && nakreslen_.y == mesto_.Y;
+                        nakreslen_.x == mesto_.X() && nakreslen_.y == mesto_.Y();
   const PripravenyObrazek* prechod = navazuje ? obrazky_.Prechod(nakreslen_.smer, s) : nullptr;
   platno_.NastavBody(x0, y0, prechod ? *prechod : obrazky_.Cely(s), VelikostPole);
-  nakreslen_ = {true, mesto_.X, mesto_.Y, s, platno_.Verze()};
+  nakreslen_ = {true, mesto_.X(), mesto_.Y(), s, platno_.Verze()};
 }
 
 void KresleniMesta::ZobrazVokina() {
-  // The fastest mode counts 1..10 and draws on the tenth call only.
+  // The fastest mode counts 1..10 and draws on the tenth call only; each
+  // switch-on starts the count at 1.
+  if (ridici_.Zapnuti != zapnuti_) {
+    zapnuti_ = ridici_.Zapnuti;
+    citac_ = 1;
+  }
+  if (!ridici_.Nejrychlejsi) citac_ = 0;
   bool kreslitVokina = true;
-  int16_t& citac = ridici_.RychlyRezim;
+  int16_t& citac = citac_;
   if (citac == 0) {
     kreslitVokina = true;
   } else if (citac >= 10) {
@@ -163,15 +164,14 @@ void KresleniMesta::NastavTitulek() {
 }
 
 void KresleniMesta::NakresliMesto() {
-  if (kreslit_ && (platno_.Sirka() != RozmerObrazu(mesto_.SirkaMesta) ||
-                   platno_.Vyska() != RozmerObrazu(mesto_.VyskaMesta)))
+  if (kreslit_ && (platno_.Sirka() != RozmerObrazu(mesto_.SirkaMesta()) ||
+                   platno_.Vyska() != RozmerObrazu(mesto_.VyskaMesta())))
     PripravObraz();
-  const int sirka = std::clamp<int>(mesto_.SirkaMesta, 0, MaxRozmer);
-  const int vyska = std::clamp<int>(mesto_.VyskaMesta, 0, MaxRozmer);
+  const int sirka = std::clamp<int>(mesto_.SirkaMesta(), 0, MaxRozmer);
+  const int vyska = std::clamp<int>(mesto_.VyskaMesta(), 0, MaxRozmer);
   for (int s = 1; s <= sirka; ++s)
     for (int r = 1; r <= vyska; ++r) NakresliPole(s, r);
   ZobrazVokina();
-  mesto_.ZjistiOkoli();
 }
 
 void KresleniMesta::Prekresli() {

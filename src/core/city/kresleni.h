@@ -1,5 +1,6 @@
 #pragma once
-// Drawing the city onto the canvas, pixel for pixel, and the caption.
+// Drawing the city onto the canvas, pixel for pixel, and the caption. The
+// drawing reads the city and the run controls and changes neither.
 #include <array>
 
 #include "../hostitel.h"
@@ -22,7 +23,7 @@ Text TitulekMesta(const Mesto& mesto);
 
 class KresleniMesta {
  public:
-  KresleniMesta(Mesto& mesto, RidiciPrvky& ridici, Hostitel& hostitel);
+  KresleniMesta(const Mesto& mesto, const RidiciPrvky& ridici, Hostitel& hostitel);
   // Holds references to its neighbours: a copy would drive the original's state.
   KresleniMesta(const KresleniMesta&) = delete;
   KresleniMesta& operator=(const KresleniMesta&) = delete;
@@ -36,15 +37,16 @@ class KresleniMesta {
   // Image of SirkaMesta*20+1 by VyskaMesta*20+1, all black. The window's
   // client area is 10 pixels larger each way.
   void PripravObraz();
-  // Start-up: every field blank, then the image prepared.
-  void PripravMesto();
 
   void NakresliPole(int sloupec, int radek);
   // Draws the robot (every tenth call in the fastest mode) and sets the caption.
   void ZobrazVokina();
-  // Every field, then the robot, then the sensing flags. Prepares the image
-  // anew first when the city's size no longer matches it.
+  // Every field, then the robot. Prepares the image anew first when the
+  // city's size no longer matches it.
   void NakresliMesto();
+  // The fastest mode's count of the robot's pictures: 0 outside it, else
+  // 1..10, the picture drawn when it wraps from 10 to 1.
+  int16_t CitacSnimku() const { return citac_; }
   // "Repaint now" to the host.
   void Prekresli();
 
@@ -54,9 +56,12 @@ class KresleniMesta {
   // last one sent: it runs after every action.
   void NastavTitulek();
 
-  Mesto& mesto_;
-  RidiciPrvky& ridici_;
+  const Mesto& mesto_;
+  const RidiciPrvky& ridici_;
   Hostitel& hostitel_;
+  int16_t citac_ = 0;
+  // The switch-on of the fastest mode the count belongs to.
+  uint32_t zapnuti_ = 0;
   Platno platno_;
   ObrazkyVokina obrazky_;
   bool kreslit_ = true;

@@ -71,7 +71,7 @@ void Vykonavac::Beh::Spust() {
     bool akce = false;
     if (!Existuje(aktualni_) || !ZpracujRadek(provedeno, akce)) return;
     UdrzujOkna(akce);
-    if (v_.VrcholZasobniku == -1 || !provedeno || v_.mesto_.Chyba || v_.ridici_.Stop) return;
+    if (v_.VrcholZasobniku == -1 || !provedeno || v_.ridici_.Chyba || v_.ridici_.Stop) return;
     if (akce) {
       bezAkce_ = 0;
       zamrzloOd_.reset();
@@ -100,7 +100,7 @@ bool Vykonavac::Beh::ZpracujRadek(bool& provedeno, bool& akce) {
     case DruhRadku::Poloz: v_.robot_.Poloz(); break;
     case DruhRadku::Zvedni: v_.robot_.Zvedni(); break;
     default:
-      if (v_.mesto_.Chyba) return true;
+      if (v_.ridici_.Chyba) return true;
       switch (radek.druh) {
         case DruhRadku::Dokud:
         case DruhRadku::Kdyz:
@@ -137,13 +137,16 @@ bool Vykonavac::Beh::ProvedOpakuj(const PripravenyRadek& radek) {
 }
 
 bool Vykonavac::Beh::ProvedKonec(const PripravenyRadek& radek) {
-  // The opener is the nearest earlier line with the same indentation.
+  // Kept on purpose: the opener is the nearest earlier line with the same
+  // indentation, whatever it says; a KONEC whose opener is no DOKUD and no
+  // OPAKUJ (or an OPAKUJ with no repeat open, from a damaged file) goes on.
   if (radek.skok < 0) return false;
   if (radek.otviraci == Otviraci::Dokud) {
     aktualni_ = radek.skok - 1;
   } else if (radek.otviraci == Otviraci::Opakuj && v_.VrcholOpakovani > 0) {
     Opakovani& vrchol = v_.ZasobnikOpakovani[static_cast<size_t>(v_.VrcholOpakovani)];
-    // Zbyva below 0 only comes from a count of 0 in a damaged file: one pass.
+    // Kept on purpose: a count of 0 (only a damaged file holds one) leaves
+    // Zbyva below 0 and repeats once, as a count of 1 does.
     if (vrchol.Zbyva <= 0) {
       --v_.VrcholOpakovani;
     } else {
@@ -166,7 +169,7 @@ bool Vykonavac::Beh::VolejPrikaz(const PripravenyRadek& radek) {
 }
 
 void Vykonavac::Beh::Preplneni() {
-  v_.mesto_.Chyba = true;
+  v_.ridici_.Chyba = true;
   OhlasChybu(v_.hostitel_, Preplneno);
 }
 
@@ -199,8 +202,8 @@ bool Vykonavac::Beh::Zamrzl() {
   return ted - *zamrzloOd_ >= v_.nejkratsiZamrznuti_;
 }
 
-Vykonavac::Vykonavac(Mesto& mesto, Robot& robot, KresleniMesta& kresleni, RidiciPrvky& ridici,
-                     Pamet& pamet, Hostitel& hostitel)
+Vykonavac::Vykonavac(const Mesto& mesto, Robot& robot, KresleniMesta& kresleni, RidiciPrvky& ridici, Pamet& pamet,
+                     Hostitel& hostitel)
     : mesto_(mesto),
       robot_(robot),
       kresleni_(kresleni),
@@ -216,7 +219,7 @@ void Vykonavac::ProvedPrikaz(const Text& jmeno) {
   bezi_ = true;
   hostitel_.PripravBeh();
   pocetKroku_ = 0;
-  mesto_.Chyba = false;
+  ridici_.Chyba = false;
   VrcholZasobniku = 0;
   VrcholOpakovani = 0;
 

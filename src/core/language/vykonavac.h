@@ -28,8 +28,8 @@ struct Opakovani {
 
 class Vykonavac {
  public:
-  Vykonavac(Mesto& mesto, Robot& robot, KresleniMesta& kresleni, RidiciPrvky& ridici,
-            Pamet& pamet, Hostitel& hostitel);
+  Vykonavac(const Mesto& mesto, Robot& robot, KresleniMesta& kresleni, RidiciPrvky& ridici, Pamet& pamet,
+            Hostitel& hostitel);
   // Holds references to its neighbours: a copy would drive the original's state.
   Vykonavac(const Vykonavac&) = delete;
   Vykonavac& operator=(const Vykonavac&) = delete;
@@ -48,7 +48,7 @@ class Vykonavac {
  private:
   class Beh;
 
-  Mesto& mesto_;
+  const Mesto& mesto_;
   Robot& robot_;
   KresleniMesta& kresleni_;
   RidiciPrvky& ridici_;

@@ -1,7 +1,6 @@
 #include "kontrola.h"
 
 #include "../bezobsluzny_hostitel.h"
-#include "../cp1250.h"
 #include "../vokin.h"
 
 namespace vokin {
@@ -9,7 +8,7 @@ namespace vokin {
 BehVMeste SpustVMeste(const Projekt& projekt, const Text& prikaz, const Mesto& start, int64_t limitAkci) {
   // Questions are answered yes and the dialogs give their defaults, as
   // vokin-run does without options.
-  BezobsluznyHostitel hostitel(true, 1, ZUtf8("JE ZED"));
+  BezobsluznyHostitel hostitel(true, 1, Text(Podminky.front().text));
   Vokin v(hostitel, {.kreslit = false, .limitAkci = limitAkci});
   v.Start();
   // What loading the project and then the task's city leaves.

@@ -52,8 +52,8 @@ TEST(KresleniMesta, StartUpImageIsRightToThePixel) {
       ASSERT_EQ(obraz.Bod(x, y), ocekavana) << "x " << x << " y " << y;
     }
   EXPECT_EQ(s.hostitel.titulek, "Město");
-  EXPECT_TRUE(s.mesto.JeVychod);
-  EXPECT_FALSE(s.mesto.JeZed);
+  EXPECT_TRUE(s.mesto.JeVychod());
+  EXPECT_FALSE(s.mesto.JeZed());
 }
 
 TEST(KresleniMesta, PicturesShareEverythingButTheArrow) {
@@ -138,7 +138,7 @@ TEST(KresleniMesta, WallIsWhiteSquareWithBlackTopAndLeft) {
 
 TEST(KresleniMesta, RobotOnAWallIsDrawnOverTheWhiteSquare) {
   MestoSvet s;
-  s.mesto.Kod(1, 10) = Zed;
+  s.mesto.NastavKod(1, 10, Zed);
   s.kresleni.NakresliMesto();
   OverVokina(s, 1, 10, Bila);
   EXPECT_EQ(s.Bod(0, 185), Cerna);  // left line of the wall
@@ -150,7 +150,7 @@ TEST(KresleniMesta, CaptionFollowsTheCodeUnderTheRobot) {
       {Prazdne, "Město"}, {'1', "Město - 1"}, {'4', "Město - 4"}, {'9', "Město - 9"}, {Zed, "Město - z"}};
   for (const auto& [kod, titulek] : pripady) {
     MestoSvet s;
-    s.mesto.Kod(1, 10) = kod;
+    s.mesto.NastavKod(1, 10, kod);
     s.kresleni.ZobrazVokina();
     EXPECT_EQ(s.hostitel.titulek, titulek);
     EXPECT_EQ(DoUtf8(TitulekMesta(s.mesto)), titulek);
@@ -171,17 +171,17 @@ TEST(KresleniMesta, CaptionIsSentOnlyWhenItChanges) {
   Mesto mesto;
   RidiciPrvky ridici;
   KresleniMesta kresleni(mesto, ridici, hostitel);
-  kresleni.PripravMesto();
+  kresleni.PripravObraz();
   kresleni.NakresliMesto();
   EXPECT_EQ(hostitel.titulku, 1);
   for (int i = 0; i < 5; ++i) kresleni.ZobrazVokina();
   EXPECT_EQ(hostitel.titulku, 1);
-  mesto.Kod(1, 10) = '2';
+  mesto.NastavKod(1, 10, '2');
   kresleni.ZobrazVokina();
   kresleni.ZobrazVokina();
   EXPECT_EQ(hostitel.titulku, 2);
   EXPECT_EQ(hostitel.titulek, "Město - 2");
-  mesto.Kod(1, 10) = Prazdne;
+  mesto.NastavKod(1, 10, Prazdne);
   kresleni.ZobrazVokina();
   EXPECT_EQ(hostitel.titulku, 3);
   EXPECT_EQ(hostitel.titulek, "Město");
@@ -189,7 +189,7 @@ TEST(KresleniMesta, CaptionIsSentOnlyWhenItChanges) {
 
 TEST(KresleniMesta, FastestModeDrawsTheRobotOnEveryTenthCall) {
   MestoSvet s;
-  s.ridici.RychlyRezim = 1;
+  s.ridici.PrepniNejrychlejsi(true);
   s.kresleni.NakresliPole(1, 10);  // the robot gone from its field
   std::vector<int> vykresleno;
   for (int volani = 1; volani <= 20; ++volani) {
@@ -200,7 +200,17 @@ TEST(KresleniMesta, FastestModeDrawsTheRobotOnEveryTenthCall) {
     }
   }
   EXPECT_EQ(vykresleno, (std::vector<int>{10, 20}));
-  EXPECT_EQ(s.ridici.RychlyRezim, 1);
+  EXPECT_EQ(s.kresleni.CitacSnimku(), 1);
+  // Each switch-on counts anew, also one between two calls.
+  s.kresleni.ZobrazVokina();
+  EXPECT_EQ(s.kresleni.CitacSnimku(), 2);
+  s.ridici.PrepniNejrychlejsi(false);
+  s.ridici.PrepniNejrychlejsi(true);
+  s.kresleni.ZobrazVokina();
+  EXPECT_EQ(s.kresleni.CitacSnimku(), 2);
+  s.ridici.PrepniNejrychlejsi(false);
+  s.kresleni.ZobrazVokina();
+  EXPECT_EQ(s.kresleni.CitacSnimku(), 0);
 }
 
 TEST(KresleniMesta, CounterOffDrawsEveryCall) {
@@ -209,16 +219,15 @@ TEST(KresleniMesta, CounterOffDrawsEveryCall) {
     s.kresleni.NakresliPole(1, 10);
     s.kresleni.ZobrazVokina();
     EXPECT_EQ(s.Bod(5, 185), Zluta);
-    EXPECT_EQ(s.ridici.RychlyRezim, 0);
+    EXPECT_EQ(s.kresleni.CitacSnimku(), 0);
   }
 }
 
 TEST(KresleniMesta, RobotIsDrawnInEachHeadingOnItsField) {
   MestoSvet s;
-  s.mesto.X = 4;
-  s.mesto.Y = 2;
+  s.mesto.PostavVokina(4, 2, s.mesto.Smer());
   for (int smer = 1; smer <= 4; ++smer) {
-    s.mesto.Smer = smer;
+    s.mesto.PostavVokina(s.mesto.X(), s.mesto.Y(), smer);
     s.kresleni.NakresliMesto();
     const int x0 = 60, y0 = 20;
     for (int r = 1; r <= 20; ++r)
@@ -231,11 +240,9 @@ TEST(KresleniMesta, RobotIsDrawnInEachHeadingOnItsField) {
 
 TEST(KresleniMesta, NakresliMestoResizesTheImageForAnotherCitySize) {
   MestoSvet s;
-  s.mesto.SirkaMesta = 15;
-  s.mesto.VyskaMesta = 12;
-  s.mesto.X = 15;
-  s.mesto.Y = 12;
-  s.mesto.Kod(14, 12) = Zed;
+  s.mesto.NastavRozmer(15, 12);
+  s.mesto.PostavVokina(15, 12, s.mesto.Smer());
+  s.mesto.NastavKod(14, 12, Zed);
   s.kresleni.NakresliMesto();
   EXPECT_EQ(s.kresleni.Obraz().Sirka(), 301);
   EXPECT_EQ(s.kresleni.Obraz().Vyska(), 241);
@@ -244,14 +251,20 @@ TEST(KresleniMesta, NakresliMestoResizesTheImageForAnotherCitySize) {
   EXPECT_EQ(s.Bod(300, 240), Cerna);  // the last column and row stay black
 }
 
-TEST(KresleniMesta, NakresliMestoRefreshesTheFlags) {
+// Drawing reads the city and changes nothing in it: refreshing the flags is
+// UpravaMesta's, after it has drawn a whole city.
+TEST(KresleniMesta, DrawingLeavesTheCityAsItIs) {
   MestoSvet s;
-  s.mesto.Kod(2, 10) = Zed;
-  s.mesto.Kod(1, 10) = '3';
-  EXPECT_FALSE(s.mesto.JeZed);
+  s.mesto.NastavKod(2, 10, Zed);
+  s.mesto.NastavKod(1, 10, '3');
+  const Mesto pred = s.mesto;
   s.kresleni.NakresliMesto();
-  EXPECT_TRUE(s.mesto.JeZed);
-  EXPECT_TRUE(s.mesto.JeZnacka);
+  EXPECT_FALSE(s.mesto.JeZed());
+  EXPECT_FALSE(s.mesto.JeZnacka());
+  EXPECT_EQ(Mrizka(s.mesto), Mrizka(pred));
+  EXPECT_TRUE(s.uprava.NahradMesto(Mesto(s.mesto)));
+  EXPECT_TRUE(s.mesto.JeZed());
+  EXPECT_TRUE(s.mesto.JeZnacka());
 }
 
 TEST(KresleniMesta, WithoutDrawingNoPixelsButCaptionAndCounterStillRun) {
@@ -260,13 +273,13 @@ TEST(KresleniMesta, WithoutDrawingNoPixelsButCaptionAndCounterStillRun) {
   RidiciPrvky ridici;
   KresleniMesta kresleni(mesto, ridici, hostitel);
   kresleni.NastavKresleni(false);
-  kresleni.PripravMesto();
+  kresleni.PripravObraz();
   kresleni.NakresliMesto();
   EXPECT_EQ(kresleni.Obraz().Sirka(), 0);
   EXPECT_EQ(hostitel.titulek, "Město");
-  ridici.RychlyRezim = 3;
+  ridici.PrepniNejrychlejsi(true);
   kresleni.ZobrazVokina();
-  EXPECT_EQ(ridici.RychlyRezim, 4);
+  EXPECT_EQ(kresleni.CitacSnimku(), 2);
   kresleni.Prekresli();
   EXPECT_EQ(hostitel.prekresleni, 0);
 
@@ -281,9 +294,7 @@ TEST(KresleniMesta, DamagedRobotPlaceOrHeadingDrawsSafely) {
   };
   for (const auto& p : std::vector<Pripad>{{0, 0, 1}, {-5, 3, 2}, {25, 30, 3}, {11, 10, 4}, {3, 3, 0}, {3, 3, 8}}) {
     MestoSvet s;
-    s.mesto.X = p.x;
-    s.mesto.Y = p.y;
-    s.mesto.Smer = p.smer;
+    s.mesto.PostavVokina(p.x, p.y, p.smer);
     s.kresleni.NakresliMesto();
     s.kresleni.NakresliPole(p.x, p.y);
     EXPECT_EQ(s.hostitel.titulek, "Město");

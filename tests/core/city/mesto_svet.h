@@ -9,6 +9,7 @@
 #include "city/robot.h"
 #include "city/uprava.h"
 #include "core/falesny_hostitel.h"
+#include "mesto_z_radku.h"
 
 namespace vokin::testy {
 
@@ -26,7 +27,9 @@ struct MestoSvet {
   }
 
   // Puts a code on a field through the one edit path.
-  void Poloz(int sloupec, int radek, char kod) { uprava.NastavPole(sloupec, radek, kod); }
+  void Poloz(int sloupec, int radek, char kod) {
+    if (!uprava.NastavPole(sloupec, radek, kod)) std::abort();
+  }
 
   Barva Bod(int x, int y) const { return kresleni.Obraz().Bod(x, y); }
 };

@@ -50,7 +50,7 @@ class VokinBajty : public testy::DocasnaSlozka, public ::testing::WithParamInter
       v.ZpracujRadek(ZUtf8(r));
     }
     Mesto m = v.Mesto();
-    m.Kod(5, 5) = Zed;
+    m.NastavKod(5, 5, Zed);
     v.PrevezmiMesto(m);
   }
   static void OcekavejStejne(const Instance& a, const Instance& b) {

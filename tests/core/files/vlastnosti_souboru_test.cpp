@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bezny_uzivatel.h"
+#include "mesto_z_radku.h"
 #include "core/falesny_hostitel.h"
 #include "cp1250.h"
 #include "docasna_slozka.h"
@@ -54,13 +55,16 @@ class Generator {
   Mesto GenerujMesto() {
     static const char kody[] = " z123456789";
     Mesto m;
-    m.SirkaMesta = static_cast<int16_t>(Cislo(1, MaxRozmer));
-    m.VyskaMesta = static_cast<int16_t>(Cislo(1, MaxRozmer));
-    for (int s = 1; s <= m.SirkaMesta; ++s)
-      for (int r = 1; r <= m.VyskaMesta; ++r) m.Kod(s, r) = kody[Cislo(0, Obcas(3) ? 10 : 1)];
-    m.X = static_cast<int16_t>(Cislo(1, m.SirkaMesta));
-    m.Y = static_cast<int16_t>(Cislo(1, m.VyskaMesta));
-    m.Smer = static_cast<int16_t>(Cislo(Vychod, Jih));
+    // Drawn in this order: width, height, the fields, column, row, heading.
+    const int sirka = Cislo(1, MaxRozmer);
+    const int vyska = Cislo(1, MaxRozmer);
+    m.NastavRozmer(sirka, vyska);
+    for (int s = 1; s <= m.SirkaMesta(); ++s)
+      for (int r = 1; r <= m.VyskaMesta(); ++r) m.NastavKod(s, r, kody[Cislo(0, Obcas(3) ? 10 : 1)]);
+    const int x = Cislo(1, sirka);
+    const int y = Cislo(1, vyska);
+    const int smer = Cislo(Vychod, Jih);
+    m.PostavVokina(x, y, smer);
     return m;
   }
 
@@ -151,11 +155,11 @@ struct Stav {
 void OcekavejStejny(const Stav& a, const Stav& b) {
   const Mesto& m = a.mesto;
   const Mesto& n = b.mesto;
-  EXPECT_EQ(m.Pole, n.Pole);
-  EXPECT_EQ(std::tie(m.X, m.Y, m.Smer, m.SirkaMesta, m.VyskaMesta),
-            std::tie(n.X, n.Y, n.Smer, n.SirkaMesta, n.VyskaMesta));
-  EXPECT_EQ(std::tie(m.JeVychod, m.JeSever, m.JeZapad, m.JeJih, m.JeZed, m.JeZnacka, m.Chyba),
-            std::tie(n.JeVychod, n.JeSever, n.JeZapad, n.JeJih, n.JeZed, n.JeZnacka, n.Chyba));
+  EXPECT_EQ(testy::Mrizka(m), testy::Mrizka(n));
+  EXPECT_EQ(std::make_tuple(m.X(), m.Y(), m.Smer(), m.SirkaMesta(), m.VyskaMesta()),
+            std::make_tuple(n.X(), n.Y(), n.Smer(), n.SirkaMesta(), n.VyskaMesta()));
+  for (const Smysl smysl : {Smysl::Zed, Smysl::Znacka, Smysl::Sever, Smysl::Jih, Smysl::Vychod, Smysl::Zapad})
+    EXPECT_EQ(m.Priznak(smysl), n.Priznak(smysl));
   EXPECT_EQ(a.seznam, b.seznam);
   EXPECT_EQ(a.radky, b.radky);
   EXPECT_EQ(a.rezim, b.rezim);

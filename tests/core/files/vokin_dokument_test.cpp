@@ -127,7 +127,7 @@ TEST_F(Dokumenty, LoadingAMissingFileSaysSoAndRemembersTheName) {
 TEST_F(Dokumenty, LoadingFindsAFileCopiedWithCapitals) {
   MestoVysky(slozka_ / "ULICE.MES", 6);
   ASSERT_TRUE(Prijmi(R::NacteniMesta, "ulice"));
-  EXPECT_EQ(v_.Mesto().VyskaMesta, 6);
+  EXPECT_EQ(v_.Mesto().VyskaMesta(), 6);
   EXPECT_EQ(v_.Dokument().JmenoMesta, "ulice.mes");
 }
 
@@ -174,12 +174,12 @@ TEST_F(Dokumenty, NewProjectAndNewCityPutTheRobotInTheBottomRowOfALoadedCity) {
     MestoVysky(slozka_ / "m.mes", vyska);
     ASSERT_TRUE(Prijmi(R::NacteniMesta, "m"));
     ASSERT_TRUE(v_.VytvorNovyProjekt());
-    EXPECT_EQ(v_.Mesto().Y, vyska);
-    EXPECT_EQ(v_.Mesto().X, 1);
+    EXPECT_EQ(v_.Mesto().Y(), vyska);
+    EXPECT_EQ(v_.Mesto().X(), 1);
     EXPECT_EQ(v_.Mesto().Kod(1, 1), ' ');
     ASSERT_TRUE(Prijmi(R::NacteniMesta, "m"));
     v_.VytvorNoveMesto();
-    EXPECT_EQ(v_.Mesto().Y, vyska);
+    EXPECT_EQ(v_.Mesto().Y(), vyska);
   }
 }
 

@@ -66,7 +66,7 @@ TEST_F(VokinSoubory, ProjectRoundTripThroughAnotherVokin) {
   EXPECT_EQ(druhy.Pamet().Radky(), v_.Pamet().Radky());
   EXPECT_TRUE(druhy.Mesto().StejneJako(v_.Mesto()));
   // The sensing flags follow the loaded robot.
-  EXPECT_TRUE(druhy.Mesto().JeSever);
+  EXPECT_TRUE(druhy.Mesto().JeSever());
   EXPECT_TRUE(jiny.zpravy.empty());
 }
 
@@ -89,9 +89,9 @@ TEST_F(VokinSoubory, LoadingACityKeepsMemoryAndList) {
   ASSERT_TRUE(v_.NactiMesto(cesta));
   EXPECT_EQ(v_.Pamet().Seznam(), seznam);
   EXPECT_EQ(v_.Pamet().Radky(), radky);
-  EXPECT_EQ(v_.Mesto().SirkaMesta, 3);
-  EXPECT_EQ(v_.Mesto().Smer, Jih);
-  EXPECT_TRUE(v_.Mesto().JeZed);
+  EXPECT_EQ(v_.Mesto().SirkaMesta(), 3);
+  EXPECT_EQ(v_.Mesto().Smer(), Jih);
+  EXPECT_TRUE(v_.Mesto().JeZed());
 }
 
 TEST_F(VokinSoubory, MissingOrDamagedFilesChangeNothing) {
@@ -177,7 +177,7 @@ TEST_F(VokinSoubory, AFailedSaveOverAFileSaysThePreviousFileIsUnchanged) {
 TEST_F(VokinSoubory, AByteOrderMarkAtTheStartIsDropped) {
   Zapis(slozka_ / "m.mes", "\xEF\xBB\xBF" "2\r\n1\r\nz \r\n2\r\n1\r\n1\r\n");
   ASSERT_TRUE(v_.NactiMesto(slozka_ / "m.mes")) << hostitel_.Texty().front();
-  EXPECT_EQ(v_.Mesto().SirkaMesta, 2);
+  EXPECT_EQ(v_.Mesto().SirkaMesta(), 2);
   EXPECT_EQ(v_.Mesto().Kod(1, 1), 'z');
   EXPECT_TRUE(hostitel_.zpravy.empty());
 }

@@ -81,7 +81,7 @@ TEST_F(VypisSlozky, AWindows1250FileIsOpenedAndSavedBackUnderItsOwnBytes) {
   jiny.Start();
   ASSERT_TRUE(jiny.NactiProjekt(slozka_ / "úkoly" / "úloha.vok")) << hostitel.Texty().back();
   jiny.ZpracujRadek("TAM");
-  ASSERT_EQ(jiny.Mesto().X, 2);
+  ASSERT_EQ(jiny.Mesto().X(), 2);
   // Chosen from the list: saved under the listed bytes, over the file itself.
   const ObsahSlozky obsah = PrectiSlozku(slozka_ / Ukoly1250, Maska("*.vok"));
   ASSERT_EQ(obsah.soubory.size(), 1u);
@@ -90,7 +90,7 @@ TEST_F(VypisSlozky, AWindows1250FileIsOpenedAndSavedBackUnderItsOwnBytes) {
   for (const auto& p : fs::directory_iterator(slozka_ / Ukoly1250)) jmena.push_back(p.path().filename());
   EXPECT_EQ(jmena, std::vector<std::string>{Uloha1250});
   ASSERT_TRUE(v.NactiProjekt(soubor));
-  EXPECT_EQ(v.Mesto().X, 2);
+  EXPECT_EQ(v.Mesto().X(), 2);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST_F(Dispecer, RefusedLinesLeaveEverythingAsItWas) {
 TEST_F(Dispecer, EmptyLineDoesNothing) {
   Napis({"", "    "});
   EXPECT_TRUE(Texty().empty());
-  EXPECT_EQ(v.Mesto().X, 1);
+  EXPECT_EQ(v.Mesto().X(), 1);
 }
 
 TEST_F(Dispecer, PochopStartsTeaching) {
@@ -61,7 +61,7 @@ TEST_F(Dispecer, PochopStartsTeaching) {
 
   // While teaching a built-in is stored, not done.
   Napis("KROK");
-  EXPECT_EQ(v.Mesto().X, 1);
+  EXPECT_EQ(v.Mesto().X(), 1);
   EXPECT_EQ(PametUtf8().back(), "  KROK");
   Napis("KONEC");
   EXPECT_TRUE(v.UlozitPovoleno());
@@ -70,9 +70,9 @@ TEST_F(Dispecer, PochopStartsTeaching) {
 
 TEST_F(Dispecer, BuiltInsActAtOnceWithoutARun) {
   Napis("KROK");
-  EXPECT_EQ(v.Mesto().X, 2);
+  EXPECT_EQ(v.Mesto().X(), 2);
   Napis("V.");
-  EXPECT_EQ(v.Mesto().Smer, Sever);
+  EXPECT_EQ(v.Mesto().Smer(), Sever);
   Napis({"POLOZ", "POLOZ", "ZVEDNI"});
   EXPECT_EQ(v.Mesto().KodVokina(), '1');
   EXPECT_EQ(hostitel.prodlev, 0);
@@ -83,15 +83,15 @@ TEST_F(Dispecer, BuiltInsActAtOnceWithoutARun) {
 TEST_F(Dispecer, ChybaFlagIsClearedBeforeEveryLine) {
   PostavVokina(1, 10, Jih);
   Napis("KROK");
-  EXPECT_TRUE(v.Mesto().Chyba);
+  EXPECT_TRUE(v.Ridici().Chyba);
   EXPECT_EQ(Texty(), Radky{"Kritická chyba: Narazil jsem do zdi!"});
   Napis("VLEVO VBOK");
-  EXPECT_FALSE(v.Mesto().Chyba);
+  EXPECT_FALSE(v.Ridici().Chyba);
 }
 
 TEST_F(Dispecer, LearnedCommandRunsThroughTheExecutor) {
   Napis({"POCHOP 2 KROKY", "KROK", "KROK", "KONEC", "2 KROKY"});
-  EXPECT_EQ(v.Mesto().X, 3);
+  EXPECT_EQ(v.Mesto().X(), 3);
   EXPECT_EQ(hostitel.prodlev, 2);
   EXPECT_EQ(hostitel.pripravBehu, 1);
   EXPECT_EQ(hostitel.ukonceniBehu, 1);
@@ -102,7 +102,7 @@ TEST_F(Dispecer, LearnedCommandRunsThroughTheExecutor) {
 TEST_F(Dispecer, KnownCommandNamedPochopRunsAndThenTeaches) {
   Nahrad({"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI", "POCHOP X"}, {"", "POCHOP X", "  KROK", "KONEC"});
   Napis("POCHOP X");
-  EXPECT_EQ(v.Mesto().X, 2);
+  EXPECT_EQ(v.Mesto().X(), 2);
   EXPECT_EQ(v.Rezim(), 2);
   EXPECT_EQ(v.Pamet().Seznam().back(), "X");
   EXPECT_TRUE(hostitel.zpravy.empty());
@@ -117,7 +117,7 @@ TEST_F(Dispecer, NewProjectEndsTeaching) {
   EXPECT_EQ(hostitel.zmenRezimu, 1);
   EXPECT_TRUE(v.Pamet().Radky().empty());
   Napis("KROK");
-  EXPECT_EQ(v.Mesto().X, 2);
+  EXPECT_EQ(v.Mesto().X(), 2);
 }
 
 }  // namespace

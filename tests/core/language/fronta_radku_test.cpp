@@ -64,8 +64,8 @@ TEST_F(Fronta, TextAfterTheLastLineEndIsNotTyped) {
   EXPECT_EQ(Vloz("krok\nvlevo vbok\nkro", &zbytek).konec, KonecPsani::Hotovo);
   EXPECT_EQ(napsane, (std::vector<std::string>{"KROK", "VLEVO VBOK"}));
   EXPECT_EQ(zbytek, "kro");  // as pasted: the command line converts it as it is typed
-  EXPECT_EQ(v.Mesto().X, 2);
-  EXPECT_EQ(v.Mesto().Smer, 2);
+  EXPECT_EQ(v.Mesto().X(), 2);
+  EXPECT_EQ(v.Mesto().Smer(), 2);
 }
 
 TEST_F(Fronta, ErrorBoxStopsTypingAndNamesTheFirstLineNotTyped) {
@@ -107,7 +107,7 @@ TEST_F(Fronta, StopDuringAPastedRunDropsTheRest) {
   EXPECT_EQ(napsane, (std::vector<std::string>{"KROK", "TOCIT"}));
   EXPECT_TRUE(n.prvniNenapsany.empty());
   EXPECT_TRUE(fronta.Prazdna());
-  EXPECT_EQ(v.Mesto().X, 2);  // no second step
+  EXPECT_EQ(v.Mesto().X(), 2);  // no second step
   EXPECT_TRUE(hostitel.zpravy.empty());
 }
 
@@ -115,7 +115,7 @@ TEST_F(Fronta, StopDuringAPastedRunDropsTheRest) {
 TEST_F(Fronta, EarlierStopDoesNotDropAPaste) {
   v.Zastav();
   EXPECT_EQ(Vloz("krok\nkrok\n").konec, KonecPsani::Hotovo);
-  EXPECT_EQ(v.Mesto().X, 3);
+  EXPECT_EQ(v.Mesto().X(), 3);
 }
 
 // Dialogs open where a line needs them, in the order of the lines.
@@ -123,7 +123,7 @@ TEST_F(Fronta, DialogsAnswerTheLinesThatNeedThem) {
   hostitel.pocet = 3;
   EXPECT_EQ(Vloz("pochop tri\nopakuj\nkrok\nkonec\nkonec\ntri\n").konec, KonecPsani::Hotovo);
   EXPECT_EQ(hostitel.dialoguPoctu, 1);
-  EXPECT_EQ(v.Mesto().X, 4);
+  EXPECT_EQ(v.Mesto().X(), 4);
 }
 
 // The gate refuses what no keyboard types; the whole text is refused then.
@@ -145,7 +145,7 @@ TEST_F(Fronta, RefusedLineQueuesNothing) {
     EXPECT_TRUE(fronta.Prazdna()) << p.text;
   }
   EXPECT_EQ(fronta.Napis(v).konec, KonecPsani::Hotovo);
-  EXPECT_EQ(v.Mesto().X, 1);
+  EXPECT_EQ(v.Mesto().X(), 1);
 }
 
 }  // namespace

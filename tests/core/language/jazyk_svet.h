@@ -105,10 +105,8 @@ class JazykSvet : public ::testing::Test {
   // when one is given.
   void PostavVokina(int x, int y, int smer, char kod = 0) {
     Mesto m = v.Mesto();
-    m.X = static_cast<int16_t>(x);
-    m.Y = static_cast<int16_t>(y);
-    m.Smer = static_cast<int16_t>(smer);
-    if (kod != 0) m.Kod(x, y) = kod;
+    m.PostavVokina(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(smer));
+    if (kod != 0) m.NastavKod(x, y, kod);
     v.PrevezmiMesto(m);
   }
 

@@ -111,7 +111,7 @@ TEST_F(Uceni, UnknownConditionsAndLinesAreRefused) {
   // The command being taught may call itself; a built-in is only stored.
   Napis({"A", "KROK"});
   EXPECT_EQ(Konec(2), (Radky{"  A", "  KROK"}));
-  EXPECT_EQ(v.Mesto().X, 1);
+  EXPECT_EQ(v.Mesto().X(), 1);
 }
 
 TEST_F(Uceni, ChybaRightAfterPochopAbandonsTheDefinition) {

@@ -26,7 +26,7 @@ class Zapisovac : public Hostitel {
   Text UrceniPodminky(const Text&) override { return "JE ZED"; }
   void Prodleva() override {
     const Mesto& m = *mesto;
-    zaznam.push_back("akce " + std::to_string(m.X) + "," + std::to_string(m.Y) + "," + std::to_string(m.Smer) +
+    zaznam.push_back("akce " + std::to_string(m.X()) + "," + std::to_string(m.Y()) + "," + std::to_string(m.Smer()) +
                      "," + m.KodVokina());
     if (++akci >= 400) ridici->Stop = true;  // as the action limit stops it, for both alike
     if (poAkci) poAkci(akci);
@@ -143,13 +143,15 @@ void PostavMesto(Mesto& m, Generator& g) {
   for (int s = 1; s <= 10; ++s) {
     for (int r = 1; r <= 10; ++r) {
       const int k = g.Nahoda(10);
-      m.Kod(s, r) = k == 0 ? Zed : k == 1 ? static_cast<char>('1' + g.Nahoda(9)) : Prazdne;
+      m.NastavKod(s, r, k == 0 ? Zed : k == 1 ? static_cast<char>('1' + g.Nahoda(9)) : Prazdne);
     }
   }
-  m.X = static_cast<int16_t>(1 + g.Nahoda(10));
-  m.Y = static_cast<int16_t>(1 + g.Nahoda(10));
-  m.Smer = static_cast<int16_t>(1 + g.Nahoda(4));
-  m.Kod(m.X, m.Y) = Prazdne;
+  // Drawn in this order: column, row, heading.
+  const int x = 1 + g.Nahoda(10);
+  const int y = 1 + g.Nahoda(10);
+  const int smer = 1 + g.Nahoda(4);
+  m.PostavVokina(x, y, smer);
+  m.NastavKod(x, y, Prazdne);
   m.ZjistiOkoli();
 }
 
@@ -169,7 +171,7 @@ void Porovnej(uint32_t semeno, bool poskodit) {
     oracle.ProvedPrikaz(jmeno);
     ASSERT_EQ(novy.hostitel.zaznam, stary.hostitel.zaznam) << "seed " << semeno << ", command " << jmeno;
     ASSERT_TRUE(novy.d.mesto.StejneJako(stary.d.mesto)) << "seed " << semeno << ", command " << jmeno;
-    ASSERT_EQ(novy.d.mesto.Chyba, stary.d.mesto.Chyba) << "seed " << semeno;
+    ASSERT_EQ(novy.d.ridici.Chyba, stary.d.ridici.Chyba) << "seed " << semeno;
     ASSERT_EQ(novy.d.vykonavac.PocetKroku(), oracle.PocetKroku()) << "seed " << semeno << ", command " << jmeno;
     ASSERT_EQ(novy.d.ridici.Stop, stary.d.ridici.Stop) << "seed " << semeno;
   }

@@ -14,9 +14,9 @@ const Radky Vestavene = {"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI"};
 class Vykonavac : public JazykSvet {
  protected:
   void Ocekavej(int x, int y, int smer) {
-    EXPECT_EQ(v.Mesto().X, x);
-    EXPECT_EQ(v.Mesto().Y, y);
-    EXPECT_EQ(v.Mesto().Smer, smer);
+    EXPECT_EQ(v.Mesto().X(), x);
+    EXPECT_EQ(v.Mesto().Y(), y);
+    EXPECT_EQ(v.Mesto().Smer(), smer);
   }
   // Memory as a loaded project could bring it: the built-ins and the names given.
   void NahradPamet(const Radky& jmena, const Radky& radky) {
@@ -41,9 +41,9 @@ TEST_F(VykonavacPrikladu, DomuFromEveryFieldAndHeading) {
         PostavVokina(x, y, smer);
         Napis("DOMU");
         ASSERT_TRUE(Texty().empty()) << x << "," << y << "," << smer;
-        ASSERT_EQ(v.Mesto().X, 1) << x << "," << y << "," << smer;
-        ASSERT_EQ(v.Mesto().Y, 10) << x << "," << y << "," << smer;
-        ASSERT_EQ(v.Mesto().Smer, Vychod) << x << "," << y << "," << smer;
+        ASSERT_EQ(v.Mesto().X(), 1) << x << "," << y << "," << smer;
+        ASSERT_EQ(v.Mesto().Y(), 10) << x << "," << y << "," << smer;
+        ASSERT_EQ(v.Mesto().Smer(), Vychod) << x << "," << y << "," << smer;
       }
     }
   }
@@ -82,8 +82,8 @@ TEST_F(VykonavacPrikladu, PiruetaOverflowsTheReturnStack) {
   EXPECT_EQ(hostitel.prodlev, 2001);
   EXPECT_EQ(Texty(), Radky{"Kritická chyba: Zásobník je přeplněn!"});
   EXPECT_EQ(hostitel.zpravy[0].druh, DruhZpravy::Chyba);
-  EXPECT_TRUE(v.Mesto().Chyba);
-  EXPECT_EQ(v.Mesto().Smer, 2001 % 4 + 1);
+  EXPECT_TRUE(v.Ridici().Chyba);
+  EXPECT_EQ(v.Mesto().Smer(), 2001 % 4 + 1);
   EXPECT_EQ(hostitel.ukonceniBehu, 1);
   EXPECT_FALSE(v.Bezi());
 
@@ -91,7 +91,7 @@ TEST_F(VykonavacPrikladu, PiruetaOverflowsTheReturnStack) {
   hostitel.zpravy.clear();
   Napis("VPRAVO VBOK");
   EXPECT_TRUE(Texty().empty());
-  EXPECT_FALSE(v.Mesto().Chyba);
+  EXPECT_FALSE(v.Ridici().Chyba);
   EXPECT_EQ(hostitel.prodlev, 2004);
 }
 
@@ -124,7 +124,7 @@ TEST_F(Vykonavac, EmptyDefinitionEndsAtOnce) {
 
 TEST_F(Vykonavac, RepeatCountsNestAndSurviveCalls) {
   Napis({"POCHOP TRI", "OPAKUJ 3", "KROK", "KONEC", "KONEC", "TRI"});
-  EXPECT_EQ(v.Mesto().X, 4);
+  EXPECT_EQ(v.Mesto().X(), 4);
 
   hostitel.prodlev = 0;
   Napis({"POCHOP 36", "OPAKUJ 4", "OPAKUJ 9", "VLEVO VBOK", "KONEC", "KONEC", "KONEC", "36"});
@@ -142,7 +142,7 @@ TEST_F(Vykonavac, DokudTestsBeforeEveryPass) {
   Napis({"POCHOP KE ZDI", "DOKUD NENI ZED", "KROK", "KONEC", "KONEC", "VLEVO VBOK"});
   // Facing north from the bottom-left corner: nine steps, then the wall.
   Napis("KE ZDI");
-  EXPECT_EQ(v.Mesto().Y, 1);
+  EXPECT_EQ(v.Mesto().Y(), 1);
   EXPECT_EQ(hostitel.prodlev, 9);
   Napis("KE ZDI");  // the wall is already ahead: the body never runs
   EXPECT_EQ(hostitel.prodlev, 9);
@@ -168,7 +168,7 @@ TEST_F(Vykonavac, RepeatStackOverflow) {
   // Each level pushes a repeat entry and a call: the repeat stack fills first.
   Napis({"POCHOP R", "OPAKUJ 2", "R", "KONEC", "KONEC", "R"});
   EXPECT_EQ(Texty(), Radky{"Kritická chyba: Zásobník je přeplněn!"});
-  EXPECT_TRUE(v.Mesto().Chyba);
+  EXPECT_TRUE(v.Ridici().Chyba);
   EXPECT_EQ(hostitel.ukonceniBehu, 1);
 }
 
@@ -184,7 +184,7 @@ TEST_F(Vykonavac, LoopWithoutActionsIsEndedAsFrozen) {
   NahradPamet({"KE ZDI"}, {"", "KE ZDI", "  DOKUD NENI ZED", "    KROK", "  KONEC", "KONEC"});
   Napis("KE ZDI");
   EXPECT_TRUE(Texty().empty());
-  EXPECT_EQ(v.Mesto().X, 10);
+  EXPECT_EQ(v.Mesto().X(), 10);
 }
 
 TEST_F(Vykonavac, LoopWithoutActionsLetsTheWindowsAnswer) {
@@ -216,7 +216,7 @@ TEST_F(VykonavacPrikladu, StopDuringProdlevaEndsTheRunAfterThatAction) {
   Napis("PIRUETA");
   EXPECT_EQ(hostitel.prodlev, 5);
   EXPECT_TRUE(Texty().empty());
-  EXPECT_EQ(v.Mesto().Smer, 5 % 4 + 1);
+  EXPECT_EQ(v.Mesto().Smer(), 5 % 4 + 1);
   // The next run is not stopped by the old request.
   hostitel.poProdleve = nullptr;
   Napis("CELEM VZAD");
@@ -231,7 +231,6 @@ TEST_F(VykonavacPrikladu, FastestModeIsReleasedAfterTheRun) {
   Napis("OBLOZIT");
   EXPECT_FALSE(v.Ridici().Nejrychlejsi);
   EXPECT_EQ(v.Ridici().Rychlost, 40);
-  EXPECT_EQ(v.Ridici().RychlyRezim, 0);
   Ocekavej(1, 10, Vychod);
 }
 

@@ -107,17 +107,14 @@ class Priprava : public Sbirky {
     Sbirky::SetUp();
     v_.Start();
     // The task's city: 5 x 4, a wall and marks, the robot in the middle.
-    mestoUlohy_.SirkaMesta = 5;
-    mestoUlohy_.VyskaMesta = 4;
+    mestoUlohy_.NastavRozmer(5, 4);
     mestoUlohy_.Vyprazdni();
-    mestoUlohy_.Kod(5, 1) = Zed;
-    mestoUlohy_.Kod(2, 3) = '3';
-    mestoUlohy_.X = 3;
-    mestoUlohy_.Y = 2;
-    mestoUlohy_.Smer = Sever;
+    mestoUlohy_.NastavKod(5, 1, Zed);
+    mestoUlohy_.NastavKod(2, 3, '3');
+    mestoUlohy_.PostavVokina(3, 2, Sever);
     // The solution: a learned command with its own city.
     mestoReseni_ = mestoUlohy_;
-    mestoReseni_.Kod(1, 1) = '9';
+    mestoReseni_.NastavKod(1, 1, '9');
     fs::create_directories(druha_ / "Úlohy");
     Zapis(druha_ / "Úlohy" / "Město.mes", TextMesta(mestoUlohy_));
     Zapis(druha_ / "Úlohy" / "Řešení.vok",
@@ -185,7 +182,7 @@ TEST_F(Priprava, ATaskWithoutFilesLoadsNothing) {
   // Also with both boxes asked for: an empty name is never loaded.
   EXPECT_EQ(Priprav(1, true, true), VysledekPripravy::Hotova);
   EXPECT_TRUE(PrazdnyProjekt());
-  EXPECT_EQ(v_.Mesto().SirkaMesta, 10);
+  EXPECT_EQ(v_.Mesto().SirkaMesta(), 10);
   EXPECT_EQ(hostitel_.zpravy.size(), 1u);
 }
 
