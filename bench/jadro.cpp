@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "cp1250.h"
+#include "dily.h"
+#include "falesny_hostitel.h"
 #include "stridave.h"
 #include "vokin.h"
 
@@ -29,18 +31,14 @@ using vokin::bench::Dvojice;
 using vokin::bench::Stridave;
 using vokin::bench::Trvani;
 
-class TichyHostitel : public vokin::Hostitel {
- public:
-  vokin::Odpoved Zprava(vokin::DruhZpravy, vokin::Tlacitka, const vokin::Text& text) override {
-    if (hlasit) std::fprintf(stderr, "zprava: %s\n", vokin::DoUtf8(text).c_str());
-    return vokin::Odpoved::Ano;
-  }
-  int PocetOpakovani() override { return 1; }
-  vokin::Text UrceniPodminky(const vokin::Text&) override { return "JE ZED"; }
-  void Prodleva() override { ++akce; }
-  long akce = 0;
-  bool hlasit = true;
-};
+using TichyHostitel = vokin::testy::FalesnyHostitel;
+
+// The test-support layer's fake host, quiet unless a message comes.
+TichyHostitel Tichy() {
+  TichyHostitel h;
+  h.priZprave = [](const vokin::testy::ZaznamZpravy& z) { std::fprintf(stderr, "zprava: %s\n", z.text.c_str()); };
+  return h;
+}
 
 void Napis(vokin::Vokin& v, std::initializer_list<const char*> radky) {
   for (const char* r : radky) v.ZpracujRadek(r);
@@ -63,26 +61,14 @@ void Pomer(const char* co, Dvojice d, const char* cil) {
   std::printf("%-58s %8.4f s / %8.4f s = %6.2f x   (goal %s)\n", co, d.citatel, d.jmenovatel, d.Pomer(), cil);
 }
 
-// The robot's own turn in a city of its own, wired as Vokin wires its parts
-// and undrawn: what a run's action costs without the run around it.
-struct SamotnyRobot {
-  explicit SamotnyRobot(vokin::Hostitel& h) : kresleni(mesto, ridici, h), uprava(mesto, kresleni, ridici, h) {
-    kresleni.NastavKresleni(false);
-    uprava.Start();
-  }
-  vokin::Mesto mesto;
-  vokin::RidiciPrvky ridici;
-  vokin::KresleniMesta kresleni;
-  vokin::UpravaMesta uprava;
-  vokin::Robot robot{uprava};
-};
-
 void ExekutorProtiSmycce(int kolik) {
-  TichyHostitel h;
+  TichyHostitel h = Tichy();
   vokin::Vokin v(h, {.kreslit = false});
   v.Start();
   NaucTOCENI(v);
-  SamotnyRobot samotny(h);
+  // The robot's own turn in a city of its own, the parts wired as Vokin
+  // wires them and undrawn: what a run's action costs without the run.
+  vokin::testy::Dily samotny(h, false);
   constexpr long Otoceni = 99L * 99 * 99;
   Pomer("1. run of 970,299 turns / plain loop of VlevoVbok", Stridave(kolik, [&] { v.ZpracujRadek("TOCENI"); }, [&] {
           for (long k = 0; k < Otoceni; ++k) samotny.robot.VlevoVbok();
@@ -98,7 +84,7 @@ void ExekutorProtiSmycce(int kolik) {
 
 // VOLAJICI calls CIL 9,801 times; CIL learned before or after 10,000 others.
 void VolaniPodleMista(int kolik) {
-  TichyHostitel h;
+  TichyHostitel h = Tichy();
   auto priprav = [](vokin::Vokin& v, bool cilPrvni) {
     v.Start();
     if (cilPrvni) Napis(v, {"POCHOP CIL", "VLEVO VBOK", "KONEC"});
@@ -131,7 +117,7 @@ double UceniNa(vokin::Vokin& v, int kolo) {
 
 // The same figure taken on an empty memory and on one of 10,000 definitions.
 struct PrazdnaAPlna {
-  TichyHostitel h;
+  TichyHostitel h = Tichy();
   vokin::Vokin prazdna{h, {.kreslit = false}};
   vokin::Vokin plna{h, {.kreslit = false}};
   PrazdnaAPlna() {
@@ -169,7 +155,7 @@ void KratkyBehPodlePameti(int kolik) {
 }
 
 double ChybaNaDefinici(int radku) {
-  TichyHostitel h;
+  TichyHostitel h = Tichy();
   vokin::Vokin v(h, {.kreslit = false});
   v.Start();
   v.ZpracujRadek("POCHOP DLOUHY");

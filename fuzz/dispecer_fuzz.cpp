@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::OhranicenyHostitel hostitel(zbytek.substr(0, konecOdpovedi));
   zbytek.remove_prefix(std::min(konecOdpovedi + 1, zbytek.size()));
 
-  Vokin vokin(hostitel, fuzz::Volby(std::string_view(reinterpret_cast<const char*>(data), size)));
-  hostitel.vokin = &vokin;
+  Vokin vokin(hostitel.Hostitel(), fuzz::Volby(std::string_view(reinterpret_cast<const char*>(data), size)));
+  hostitel.Hlidej(vokin);
   vokin.Start();
   while (!zbytek.empty()) {
     const size_t konec = std::min(zbytek.find('\n'), zbytek.size());

@@ -5,32 +5,38 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "falesny_hostitel.h"
 #include "slovnik.h"
 #include "vokin.h"
 
 namespace vokin::fuzz {
 
-// Answers question boxes, the count and the condition dialogs from its answer
-// bytes in turn (then from zero bytes). A run ends after a bounded number of
-// actions, or at its first keep-alive (a run without actions).
-class OhranicenyHostitel : public Hostitel {
+// The test-support layer's fake host, its hooks set for fuzzing: question
+// boxes, the count and the condition dialogs are answered from the answer
+// bytes in turn (then from zero bytes); a run is stopped, as the stop button
+// stops it, after a bounded number of actions (counted over the whole
+// input) or at its first keep-alive (a run without actions).
+class OhranicenyHostitel {
  public:
-  explicit OhranicenyHostitel(std::string_view odpovedi = {}) : odpovedi_(odpovedi) {}
-
-  Odpoved Zprava(DruhZpravy, Tlacitka tlacitka, const Text&) override {
-    if (tlacitka == Tlacitka::Ok) return Odpoved::Ok;
-    return (DalsiBajt() & 1) == 0 ? Odpoved::Ano : Odpoved::Ne;
-  }
-  int PocetOpakovani() override { return 1 + DalsiBajt() % 99; }
-  Text UrceniPodminky(const Text&) override { return Text(Podminky[DalsiBajt() % Podminky.size()].text); }
-  // Stopped as the stop button stops it: a call the host may make during a run.
-  void Prodleva() override {
-    if (++akci_ > NejvicAkci) vokin->Zastav();
-  }
-  void Udrzuj() override { vokin->Zastav(); }
-
   static constexpr long NejvicAkci = 2000;
-  Vokin* vokin = nullptr;
+
+  explicit OhranicenyHostitel(std::string_view odpovedi = {}) : odpovedi_(odpovedi) {
+    h_.priZprave = [this](const testy::ZaznamZpravy& z) {
+      if (z.tlacitka == Tlacitka::AnoNe) h_.odpovedAno = (DalsiBajt() & 1) == 0;
+    };
+    h_.priPoctu = [this] { h_.pocet = 1 + static_cast<int>(DalsiBajt() % 99); };
+    h_.priPodmince = [this] { h_.podminka = std::string(Podminky[DalsiBajt() % Podminky.size()].text); };
+    h_.priProdleve = [this] {
+      if (h_.prodlev > NejvicAkci) vokin_->Zastav();
+    };
+    h_.priUdrzbe = [this] { vokin_->Zastav(); };
+  }
+  OhranicenyHostitel(const OhranicenyHostitel&) = delete;
+  OhranicenyHostitel& operator=(const OhranicenyHostitel&) = delete;
+
+  // The host to make the Vokin with; then Hlidej with that Vokin.
+  vokin::Hostitel& Hostitel() { return h_; }
+  void Hlidej(Vokin& vokin) { vokin_ = &vokin; }
 
  private:
   unsigned DalsiBajt() {
@@ -38,9 +44,10 @@ class OhranicenyHostitel : public Hostitel {
     return static_cast<unsigned char>(odpovedi_[dalsi_++]);
   }
 
+  testy::FalesnyHostitel h_;
+  Vokin* vokin_ = nullptr;
   std::string_view odpovedi_;
   size_t dalsi_ = 0;
-  long akci_ = 0;
 };
 
 // One input in eight (by its length) runs with the canvas drawn, as in the

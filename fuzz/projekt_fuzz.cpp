@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The dialogs answer from the file's last bytes: the fuzzer steers them too.
   fuzz::OhranicenyHostitel hostitel(bajty.substr(bajty.size() - std::min<size_t>(bajty.size(), 16)));
-  Vokin vokin(hostitel, fuzz::Volby(bajty));
-  hostitel.vokin = &vokin;
+  Vokin vokin(hostitel.Hostitel(), fuzz::Volby(bajty));
+  hostitel.Hlidej(vokin);
   vokin.Start();
   fuzz::Over(vokin.PrevezmiProjekt(projekt));
   for (const Text& jmeno : projekt.seznam) {

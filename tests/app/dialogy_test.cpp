@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "app/city/rychl.h"
+#include "zpravy.h"
 #include "app/language/opakov.h"
 #include "app/shell/hlaform.h"
 #include "app/language/podminky.h"
@@ -19,6 +20,7 @@
 #include "prostredi.h"
 
 using namespace vokin;
+namespace zpravy = vokin::testy::zpravy;
 
 class DialogyTest : public testy::OknaTest {
   Q_OBJECT
@@ -76,12 +78,12 @@ class DialogyTest : public testy::OknaTest {
       }
     });
     const Odpoved dana = UkazZpravu(nullptr, DruhZpravy(druh), Tlacitka(tlacitka),
-                                    QStringLiteral("Neznámý příkaz!"));
+                                    QString::fromStdString(zpravy::NeznamyPrikaz));
     QTEST(ikona, "ikona");
     popisky.sort();
     QTEST(popisky, "popisky");
     QCOMPARE(titulek, QStringLiteral("Vokin 98"));
-    QCOMPARE(text, QStringLiteral("Neznámý příkaz!"));
+    QCOMPARE(text, QString::fromStdString(zpravy::NeznamyPrikaz));
     QCOMPARE(int(dana), odpoved);
   }
 

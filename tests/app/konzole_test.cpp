@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "app/city/medit.h"
+#include "zpravy.h"
 #include "app/city/mestoform.h"
 #include "app/city/obraz_mesta.h"
 #include "app/city/rychl.h"
@@ -20,6 +21,7 @@
 #include "prostredi.h"
 
 using namespace vokin;
+namespace zpravy = vokin::testy::zpravy;
 
 namespace {
 
@@ -167,7 +169,7 @@ class KonzoleTest : public testy::OknaTest {
     QTest::keyClick(OvladaniForm->Radek, Qt::Key_V, Qt::ControlModifier);
     QTRY_COMPARE(OvladaniForm->Radek->text(), QStringLiteral("KROK"));
     QCOMPARE(prostredi_->zpravy.size(), size_t{1});
-    QCOMPARE(prostredi_->zpravy[0].text, std::string("Neznámý příkaz!"));
+    QCOMPARE(prostredi_->zpravy[0].text, zpravy::NeznamyPrikaz);
     const Mesto& m = prostredi_->Jadro().Mesto();
     QCOMPARE(m.X(), int16_t{2});
     QCOMPARE(m.Y(), int16_t{10});
@@ -282,7 +284,7 @@ class KonzoleTest : public testy::OknaTest {
     prostredi_->Napis("NECO");
     QCOMPARE(prostredi_->zpravy.size(), size_t{1});
     QCOMPARE(prostredi_->zpravy[0].druh, DruhZpravy::Chyba);
-    QCOMPARE(prostredi_->zpravy[0].text, std::string("Neznámý příkaz!"));
+    QCOMPARE(prostredi_->zpravy[0].text, zpravy::NeznamyPrikaz);
     QVERIFY(OvladaniForm->Radek->text().isEmpty());
   }
 

@@ -8,11 +8,13 @@
 #include <thread>
 
 #include "app/city/medit.h"
+#include "zpravy.h"
 #include "app/city/mestoform.h"
 #include "app/city/rychl.h"
 #include "prostredi.h"
 
 using namespace vokin;
+namespace zpravy = vokin::testy::zpravy;
 
 namespace {
 
@@ -100,7 +102,7 @@ class ProdlevaTest : public testy::OknaTest {
     hodiny.start();
     prostredi_->Napis("ZAMRZ");
     QCOMPARE(prostredi_->zpravy.size(), size_t(1));
-    QCOMPARE(prostredi_->zpravy[0].text, std::string("Zamrzl!"));
+    QCOMPARE(prostredi_->zpravy[0].text, zpravy::Zamrzl);
     // Not before the pupil had two seconds to stop it.
     QVERIFY2(hodiny.elapsed() >= 1950, qPrintable(QString::number(hodiny.elapsed())));
   }

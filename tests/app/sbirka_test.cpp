@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "app/shell/data.h"
+#include "zpravy.h"
 #include "app/shell/ikona.h"
 #include "app/shell/oprog.h"
 #include "app/shell/ucebnice.h"
@@ -35,6 +36,7 @@
 #include "prostredi.h"
 
 using namespace vokin;
+namespace zpravy = vokin::testy::zpravy;
 
 namespace fs = std::filesystem;
 
@@ -518,7 +520,7 @@ class SbirkaTest : public testy::OknaTest {
     QCOMPARE(prostredi_->zpravy.size(), size_t(1));
     QCOMPARE(prostredi_->zpravy[0].druh, DruhZpravy::Varovani);
     QCOMPARE(QString::fromStdString(prostredi_->zpravy[0].text),
-             QStringLiteral("POZOR! Všechny neuložené změny budou ztraceny. Pokračovat?"));
+             QString::fromStdString(zpravy::Ztrata));
   }
 
   std::unique_ptr<QTemporaryDir> start_;

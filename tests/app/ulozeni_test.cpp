@@ -20,15 +20,13 @@
 #include <iterator>
 
 #include "prostredi.h"
+#include "zpravy.h"
 
 using namespace vokin;
+namespace zpravy = vokin::testy::zpravy;
 
 namespace {
 
-const std::string Nevyhovujici = "Jméno souboru je nevyhovující!";
-const std::string Prepsat = "Soubor tohoto jména již existuje. Přepsat?";
-const std::string Neexistuje = "Soubor tohoto jména neexistuje.";
-const std::string Ztrata = "POZOR! Všechny neuložené změny budou ztraceny. Pokračovat?";
 
 QStringList Polozky(const QListWidget* seznam) {
   QStringList p;
@@ -180,7 +178,7 @@ class UlozeniTest : public testy::OknaTest {
       UlozeniForm->FilterComboBox1->activated(1);
       UlozeniForm->Edit1->setText("*.VOK");
       UlozeniForm->Btn_Ulozit->click();
-      QCOMPARE(PosledniZprava(), Nevyhovujici);
+      QCOMPARE(PosledniZprava(), zpravy::Nevyhovujici);
       QCOMPARE(prostredi_->zpravy.back().druh, DruhZpravy::Varovani);
       QVERIFY(UlozeniForm->isVisible());
       QCOMPARE(Polozky(UlozeniForm->FileListBox1).size(), 3);
@@ -190,7 +188,7 @@ class UlozeniTest : public testy::OknaTest {
       QCOMPARE(prostredi_->zpravy.size(), size_t{1});
       UlozeniForm->Edit1->setText("prog?");
       QTest::keyClick(UlozeniForm->Edit1, Qt::Key_Return);
-      QCOMPARE(PosledniZprava(), Nevyhovujici);
+      QCOMPARE(PosledniZprava(), zpravy::Nevyhovujici);
       QVERIFY(UlozeniForm->isVisible());
     }));
   }
@@ -251,7 +249,7 @@ class UlozeniTest : public testy::OknaTest {
     QVERIFY(VDialogu(Form1->Uloit1, [&] {
       UlozeniForm->Edit1->setText("stary");
       UlozeniForm->Btn_Ulozit->click();
-      QCOMPARE(PosledniZprava(), Prepsat);
+      QCOMPARE(PosledniZprava(), zpravy::Prepsat);
       QCOMPARE(prostredi_->zpravy.back().druh, DruhZpravy::Potvrzeni);
       QVERIFY(UlozeniForm->isVisible());
       QCOMPARE(Obsah("stary.vok"), QByteArray("puvodni\r\n"));
@@ -275,7 +273,7 @@ class UlozeniTest : public testy::OknaTest {
     QVERIFY(VDialogu(Form1->Otevrit1, [&] {
       UlozeniForm->Edit1->setText("neni");
       QTest::keyClick(UlozeniForm->Edit1, Qt::Key_Return);
-      QCOMPARE(PosledniZprava(), Neexistuje + "\n" + Cesta("neni.vok").toStdString());
+      QCOMPARE(PosledniZprava(), zpravy::Neexistuje + "\n" + Cesta("neni.vok").toStdString());
       QCOMPARE(prostredi_->zpravy.back().druh, DruhZpravy::Informace);
       QVERIFY(UlozeniForm->isVisible());
       UlozeniForm->Edit1->setText("rozbity");
@@ -384,7 +382,7 @@ class UlozeniTest : public testy::OknaTest {
     prostredi_->Napis("VLEVO VBOK");
     prostredi_->odpovedAno = false;
     Form1->Novy->trigger();
-    QCOMPARE(PosledniZprava(), Ztrata);
+    QCOMPARE(PosledniZprava(), zpravy::Ztrata);
     QCOMPARE(Jadro().Pamet().Seznam().size(), size_t{5});
     QCOMPARE(Jadro().Mesto().Kod(1, 1), 'z');
     // Yes: the robot goes to the bottom row of the loaded city.
@@ -445,7 +443,7 @@ class UlozeniTest : public testy::OknaTest {
     prostredi_->Napis("TAM");
     prostredi_->Napis("OTOC");
     QVERIFY(Jadro().Mesto().StejneJako(cil));
-    QCOMPARE(Texty(), std::vector<std::string>{Ztrata});
+    QCOMPARE(Texty(), std::vector<std::string>{zpravy::Ztrata});
   }
 
   void zavreniSeZeptaJenPoZmene_data() {
@@ -473,7 +471,7 @@ class UlozeniTest : public testy::OknaTest {
     prostredi_->odpovedAno = false;
     const bool skoncila = testy::AplikaceSkonci([&] { Form1->close(); }, ptaSe ? 300 : 20000);
     QCOMPARE(skoncila, !ptaSe);
-    QCOMPARE(Texty(), ptaSe ? std::vector<std::string>{Ztrata} : std::vector<std::string>{});
+    QCOMPARE(Texty(), ptaSe ? std::vector<std::string>{zpravy::Ztrata} : std::vector<std::string>{});
     if (ptaSe) {
       QCOMPARE(prostredi_->zpravy.back().druh, DruhZpravy::Varovani);
       QVERIFY(Form1->isVisible());
@@ -496,7 +494,7 @@ class UlozeniTest : public testy::OknaTest {
     };
     prostredi_->Napis("DALEKO");
     // No: the run went on to its end and the application stays.
-    QCOMPARE(Texty(), std::vector<std::string>{Ztrata});
+    QCOMPARE(Texty(), std::vector<std::string>{zpravy::Ztrata});
     QCOMPARE(Jadro().Mesto().X(), int16_t{7});
     QVERIFY(Form1->isVisible());
     QVERIFY(OvladaniForm->Radek->isEnabled());
@@ -540,7 +538,7 @@ class UlozeniTest : public testy::OknaTest {
       QTest::keyClick(UlozeniForm->Edit1, Qt::Key_Return);
       QVERIFY(!UlozeniForm->isVisible());
     }));
-    QCOMPARE(Texty(), std::vector<std::string>{Prepsat});
+    QCOMPARE(Texty(), std::vector<std::string>{zpravy::Prepsat});
     std::vector<std::string> jmena;
     for (const auto& p : std::filesystem::directory_iterator(slozka)) jmena.push_back(p.path().filename());
     QCOMPARE(jmena, std::vector<std::string>{"\xFAloha.mes"});

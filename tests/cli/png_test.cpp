@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/falesny_hostitel.h"
+#include "falesny_hostitel.h"
 #include "core/files/docasna_slozka.h"
 #include "png_cteni.h"
 #include "vokin.h"

@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/falesny_hostitel.h"
+#include "falesny_hostitel.h"
 #include "core/files/docasna_slozka.h"
 #include "cp1250.h"
 #include "vokin.h"
@@ -29,16 +29,12 @@ static_assert(NelzeKopirovat<Vykonavac>);
 static_assert(NelzeKopirovat<Dispecer>);
 static_assert(NelzeKopirovat<Uceni>);
 
-// A host that lets a test act in the middle of a run, at one pacing step.
-class HostitelSeZasahem : public testy::FalesnyHostitel {
- public:
-  void Prodleva() override {
-    FalesnyHostitel::Prodleva();
-    if (prodlev == kdy && zasah) zasah();
-  }
-  long kdy = 3;
-  std::function<void()> zasah;
-};
+// The test acts in the middle of a run, at the given pacing step.
+void Zasah(testy::FalesnyHostitel& h, long kdy, std::function<void()> zasah) {
+  h.priProdleve = [&h, kdy, zasah] {
+    if (h.prodlev == kdy) zasah();
+  };
+}
 
 class VokinBeh : public testy::DocasnaSlozka {
  protected:
@@ -98,14 +94,14 @@ TEST_F(VokinBeh, EntryPointsAreRefusedDuringARunAndTheRunCompletesUnchanged) {
       {"start again", [](Vokin& v) { v.Start(); return false; }},
   };
   for (const Pripad& p : pripady) {
-    HostitelSeZasahem hostitel;
+    testy::FalesnyHostitel hostitel;
     Vokin v(hostitel);
     Priprav(v);
     bool prijato = true;
-    hostitel.zasah = [&] {
+    Zasah(hostitel, 3, [&] {
       EXPECT_TRUE(v.Bezi());
       prijato = p.akce(v);
-    };
+    });
     v.ZpracujRadek("TAM");
     EXPECT_FALSE(prijato) << p.nazev;
     EXPECT_FALSE(v.Bezi()) << p.nazev;
@@ -127,11 +123,10 @@ TEST_F(VokinBeh, EntryPointsAreRefusedDuringARunAndTheRunCompletesUnchanged) {
 // The run controls and the palette act during a run; each control tells the
 // host, so every window showing it follows.
 TEST_F(VokinBeh, RunControlsAndThePaletteActDuringARunAndTellTheHost) {
-  HostitelSeZasahem hostitel;
+  testy::FalesnyHostitel hostitel;
   Vokin v(hostitel);
   Priprav(v);
-  hostitel.kdy = 2;
-  hostitel.zasah = [&] {
+  Zasah(hostitel, 2, [&] {
     hostitel.zmenRidicich = 0;
     v.NastavRychlost(40);
     EXPECT_EQ(v.Ridici().Rychlost, 40);
@@ -146,7 +141,7 @@ TEST_F(VokinBeh, RunControlsAndThePaletteActDuringARunAndTellTheHost) {
     EXPECT_TRUE(v.Ridici().Stop);
     EXPECT_FALSE(v.Ridici().Pauza);
     EXPECT_EQ(hostitel.zmenRidicich, 4);
-  };
+  });
   v.ZpracujRadek("TAM");
   EXPECT_TRUE(v.Ridici().Stop);
   EXPECT_EQ(hostitel.prodlev, 2);
@@ -189,10 +184,10 @@ TEST_F(VokinBeh, TheActionLimitStopsARunAsTheStopButtonDoes) {
 }
 
 TEST_F(VokinBeh, AfterTheRunEverythingIsAcceptedAgain) {
-  HostitelSeZasahem hostitel;
+  testy::FalesnyHostitel hostitel;
   Vokin v(hostitel);
   Priprav(v);
-  hostitel.zasah = [&] { v.ZpracujRadek("KROK"); };
+  Zasah(hostitel, 3, [&] { v.ZpracujRadek("KROK"); });
   v.ZpracujRadek("TAM");
   // TAM ends facing north.
   const int16_t x = v.Mesto().X();

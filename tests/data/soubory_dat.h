@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/falesny_hostitel.h"
+#include "falesny_hostitel.h"
 #include "vokin.h"
 
 namespace vokin::testy {

@@ -3,21 +3,11 @@
 //   HRANICE_povoleno  the offered calls only: builds (the file itself is sound)
 //   HRANICE_pamet     the program memory replaced behind the core's back: must not
 //   HRANICE_ridici    the run's stop pressed by writing the run controls: must not
+#include "falesny_hostitel.h"
 #include "vokin.h"
 
-namespace {
-
-class TichyHostitel : public vokin::Hostitel {
- public:
-  vokin::Odpoved Zprava(vokin::DruhZpravy, vokin::Tlacitka, const vokin::Text&) override { return vokin::Odpoved::Ok; }
-  int PocetOpakovani() override { return 1; }
-  vokin::Text UrceniPodminky(const vokin::Text&) override { return "JE ZED"; }
-};
-
-}  // namespace
-
 int main() {
-  TichyHostitel hostitel;
+  vokin::testy::FalesnyHostitel hostitel;
   vokin::Vokin v(hostitel);
   v.Start();
 #if defined(HRANICE_povoleno)

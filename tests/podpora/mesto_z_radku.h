@@ -37,7 +37,8 @@ inline char SipkaSmeru(int smer) {
 // A sound city with its flags refreshed; a drawing that is no city (rows of
 // different lengths, a size outside 1..20, no robot or two, an unknown
 // character) ends the program: a test's own mistake.
-inline Mesto MestoZRadku(std::initializer_list<std::string_view> radky, char podVokinem = Prazdne) {
+template <typename Radky>
+Mesto MestoZRadkuZ(const Radky& radky, char podVokinem) {
   Mesto m;
   const int vyska = static_cast<int>(radky.size());
   const int sirka = vyska == 0 ? 0 : static_cast<int>(radky.begin()->size());
@@ -65,6 +66,14 @@ inline Mesto MestoZRadku(std::initializer_list<std::string_view> radky, char pod
   if (robotu != 1 || m.Vada()) std::abort();
   m.ZjistiOkoli();
   return m;
+}
+
+inline Mesto MestoZRadku(std::initializer_list<std::string_view> radky, char podVokinem = Prazdne) {
+  return MestoZRadkuZ(radky, podVokinem);
+}
+// The same from rows made by the test (a drawing changed in a loop).
+inline Mesto MestoZRadku(const std::vector<std::string>& radky, char podVokinem = Prazdne) {
+  return MestoZRadkuZ(radky, podVokinem);
 }
 
 // The city in the same characters, for comparing with a drawing: the robot's

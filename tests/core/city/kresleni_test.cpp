@@ -23,6 +23,41 @@ const char* const VokinNaVychod[20] = {
     ".11111........11111.", "....................",
 };
 
+// The other three, written out the same way: only the arrow (rows 10 to 14)
+// differs.
+const char* const VokinNaSever[20] = {
+    "....11........11....", "....11........11....", "...11111111111111...",
+    "..1111111111111111..", ".111100111111001111.", "..1111111111111111..",
+    "....111100001111....", "......11111111......", "..1111111111111111..",
+    ".111111118811111111.", ".11.111188881111.11.", ".11.111888888111.11.",
+    ".11.111118811111.11.", ".11..1111881111..11.", ".....1111111111.....",
+    "....1111....1111....", "....111......111....", "....11........11....",
+    ".11111........11111.", "....................",
+};
+
+const char* const VokinNaZapad[20] = {
+    "....11........11....", "....11........11....", "...11111111111111...",
+    "..1111111111111111..", ".111100111111001111.", "..1111111111111111..",
+    "....111100001111....", "......11111111......", "..1111111111111111..",
+    ".111111181111111111.", ".11.111881111111.11.", ".11.118888888811.11.",
+    ".11.111881111111.11.", ".11..1118111111..11.", ".....1111111111.....",
+    "....1111....1111....", "....111......111....", "....11........11....",
+    ".11111........11111.", "....................",
+};
+
+const char* const VokinNaJih[20] = {
+    "....11........11....", "....11........11....", "...11111111111111...",
+    "..1111111111111111..", ".111100111111001111.", "..1111111111111111..",
+    "....111100001111....", "......11111111......", "..1111111111111111..",
+    ".111111118811111111.", ".11.111118811111.11.", ".11.111888888111.11.",
+    ".11.111188881111.11.", ".11..1111881111..11.", ".....1111111111.....",
+    "....1111....1111....", "....111......111....", "....11........11....",
+    ".11111........11111.", "....................",
+};
+
+// The four by heading 1..4.
+const char* const* const VokinNa[5] = {nullptr, VokinNaVychod, VokinNaSever, VokinNaZapad, VokinNaJih};
+
 Barva BarvaZnaku(char z) { return z == '1' ? Zluta : Cerna; }
 
 // Checks the picture placed as the robot is drawn: character (r, c) at
@@ -56,36 +91,15 @@ TEST(KresleniMesta, StartUpImageIsRightToThePixel) {
   EXPECT_FALSE(s.mesto.JeZed());
 }
 
-TEST(KresleniMesta, PicturesShareEverythingButTheArrow) {
+// The production table holds the four pictures written out above (its blank
+// is '.' here).
+TEST(KresleniMesta, TheTableHoldsTheFourPictures) {
   for (int smer = 1; smer <= 4; ++smer)
     for (int r = 0; r < 20; ++r) {
-      const std::string radek = Obrazky[smer][r];
-      ASSERT_EQ(radek.size(), 20u) << smer << "/" << r;
-      for (int c = 0; c < 20; ++c) {
-        const char vychod = VokinNaVychod[r][c];
-        // Same opaque pixels in all four; column 1, column 20 and row 20 blank.
-        EXPECT_EQ(radek[c] == ' ', vychod == '.') << smer << "/" << r << "/" << c;
-        if (r < 9 || r >= 14) {
-          EXPECT_EQ(radek[c], vychod == '.' ? ' ' : vychod);
-        }
-      }
+      std::string radek = Obrazky[static_cast<size_t>(smer)][static_cast<size_t>(r)];
+      for (char& z : radek) z = z == ' ' ? '.' : z;
+      EXPECT_EQ(radek, VokinNa[smer][r]) << "heading " << smer << ", row " << r + 1;
     }
-}
-
-TEST(KresleniMesta, ArrowRowsPerHeading) {
-  const std::vector<std::vector<std::string>> sipky{
-      {},
-      {" 111111111181111111 ", " 11 111111188111 11 ", " 11 118888888811 11 ",
-       " 11 111111188111 11 ", " 11  1111118111  11 "},
-      {" 111111118811111111 ", " 11 111188881111 11 ", " 11 111888888111 11 ",
-       " 11 111118811111 11 ", " 11  1111881111  11 "},
-      {" 111111181111111111 ", " 11 111881111111 11 ", " 11 118888888811 11 ",
-       " 11 111881111111 11 ", " 11  1118111111  11 "},
-      {" 111111118811111111 ", " 11 111118811111 11 ", " 11 111888888111 11 ",
-       " 11 111188881111 11 ", " 11  1111881111  11 "},
-  };
-  for (int smer = 1; smer <= 4; ++smer)
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(Obrazky[smer][9 + i], sipky[smer][i]) << smer << "/" << i;
 }
 
 TEST(KresleniMesta, PictureDigitColours) {
@@ -157,17 +171,8 @@ TEST(KresleniMesta, CaptionFollowsTheCodeUnderTheRobot) {
   }
 }
 
-// Sets the caption through the host and counts how often.
-struct PocitaciHostitel : FalesnyHostitel {
-  void NastavTitulek(const Text& t) override {
-    FalesnyHostitel::NastavTitulek(t);
-    ++titulku;
-  }
-  int titulku = 0;
-};
-
 TEST(KresleniMesta, CaptionIsSentOnlyWhenItChanges) {
-  PocitaciHostitel hostitel;
+  FalesnyHostitel hostitel;
   Mesto mesto;
   RidiciPrvky ridici;
   KresleniMesta kresleni(mesto, ridici, hostitel);
@@ -223,17 +228,20 @@ TEST(KresleniMesta, CounterOffDrawsEveryCall) {
   }
 }
 
+// Each heading's pixels on the robot's field, against the pictures written
+// out above: no production table decides what is expected.
 TEST(KresleniMesta, RobotIsDrawnInEachHeadingOnItsField) {
   MestoSvet s;
-  s.mesto.PostavVokina(4, 2, s.mesto.Smer());
   for (int smer = 1; smer <= 4; ++smer) {
-    s.mesto.PostavVokina(s.mesto.X(), s.mesto.Y(), smer);
+    ASSERT_TRUE(s.uprava.NahradMesto(MestoZRadku({"...z......", "...v......"})));
+    s.mesto.PostavVokina(4, 2, smer);
     s.kresleni.NakresliMesto();
     const int x0 = 60, y0 = 20;
     for (int r = 1; r <= 20; ++r)
       for (int c = 1; c <= 20; ++c) {
-        const char z = Obrazky[smer][r - 1][c - 1];
-        ASSERT_EQ(s.Bod(x0 + c, y0 + r), z == ' ' ? Cerna : BarvyObrazku(z)) << smer;
+        const char z = VokinNa[smer][r - 1][c - 1];
+        // Row 20 lies on the next row's top line, drawn black with the city.
+        ASSERT_EQ(s.Bod(x0 + c, y0 + r), z == '.' ? Cerna : BarvaZnaku(z)) << smer << ": " << r << "/" << c;
       }
   }
 }

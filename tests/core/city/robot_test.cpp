@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "zpravy.h"
 #include "core/city/mesto_svet.h"
 
 namespace vokin {
@@ -55,7 +56,7 @@ TEST_F(RobotTest, KrokMovesAlongTheHeadingAndRedrawsTheFieldItLeaves) {
 TEST_F(RobotTest, KrokOutOfTheCityFailsAndKeepsThePlace) {
   Otoc(3);  // south, on the bottom row
   s.robot.Krok();
-  OcekavejJednuChybu(NarazDoZdi);
+  OcekavejJednuChybu(zpravy::NarazDoZdi);
   EXPECT_EQ(s.mesto.X(), 1);
   EXPECT_EQ(s.mesto.Y(), 10);
   EXPECT_EQ(s.Bod(5, 185), Zluta);  // still drawn
@@ -65,7 +66,7 @@ TEST_F(RobotTest, KrokOutOfTheCityFailsAndKeepsThePlace) {
 TEST_F(RobotTest, KrokIntoAWallFailsThenSucceedsAfterTurningAway) {
   s.Poloz(2, 10, Zed);
   s.robot.Krok();
-  OcekavejJednuChybu(NarazDoZdi);
+  OcekavejJednuChybu(zpravy::NarazDoZdi);
   EXPECT_EQ(s.mesto.X(), 1);
   s.robot.VlevoVbok();
   s.robot.Krok();
@@ -132,7 +133,7 @@ TEST_F(RobotTest, NineMarksThenTheTenthFails) {
   EXPECT_TRUE(s.mesto.JeZnacka());
   EXPECT_EQ(s.hostitel.titulek, "Město - 9");
   s.robot.Poloz();
-  OcekavejJednuChybu(PolePlne);
+  OcekavejJednuChybu(zpravy::PolePlne);
   EXPECT_EQ(s.mesto.KodVokina(), '9');
   EXPECT_EQ(s.Bod(2, 183), Cervena);  // the ninth mark, beside the robot
 }
@@ -152,7 +153,7 @@ TEST_F(RobotTest, ZvedniCountsDownToBlankThenFails) {
   EXPECT_TRUE(s.hostitel.zpravy.empty());
 
   s.robot.Zvedni();
-  OcekavejJednuChybu(PolePrazdne);
+  OcekavejJednuChybu(zpravy::PolePrazdne);
   EXPECT_EQ(s.mesto.KodVokina(), Prazdne);
 }
 

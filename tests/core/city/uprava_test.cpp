@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "zpravy.h"
 #include "city/fixace.h"
 #include "core/city/mesto_svet.h"
 #include "core/language/jazyk_svet.h"
@@ -14,18 +15,29 @@ namespace vokin {
 namespace testy {
 namespace {
 
-const std::string Zafixovano = "Stávající město je zafixováno.";
-const std::string NejdriveZafixovat = "Město musíte nejdříve zafixovat.";
 
 class UpravaTest : public ::testing::Test {
  protected:
-  // The robot on (sloupec, radek) heading east, the field holding kod.
-  void Postav(int sloupec, int radek, char kod) {
-    Mesto m = s.mesto;
-    m.PostavVokina(static_cast<int16_t>(sloupec), static_cast<int16_t>(radek), m.Smer());
-    m.NastavKod(sloupec, radek, kod);
-    s.uprava.NahradMesto(m);
+  // A drawn city (mesto_z_radku.h) becomes the city; nothing repainted yet.
+  void Nahraj(const Mesto& m) {
+    ASSERT_TRUE(s.uprava.NahradMesto(m));
     s.hostitel.prekresleni = 0;
+  }
+  // The start-up's 10 x 10 city with the robot at column 4 of row 5, looking
+  // east, on kod.
+  static Mesto Ctvrty(char kod) {
+    return MestoZRadku({
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "...>......",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+    }, kod);
   }
   char KodVokina() const { return s.mesto.KodVokina(); }
   // A city drawn from scratch with the same model shows the same pixels.
@@ -51,7 +63,7 @@ TEST_F(UpravaTest, NineMarksOnAndOffTurnEveryCodeIntoNineOrNineIntoBlank) {
   for (const Pripad& p : std::vector<Pripad>{
            {Prazdne, '9', "Město - 9"}, {'3', '9', "Město - 9"}, {Zed, '9', "Město - 9"},
            {'9', Prazdne, "Město"}}) {
-    Postav(4, 5, p.pred);
+    Nahraj(Ctvrty(p.pred));
     s.uprava.DevetZnacek();
     EXPECT_EQ(KodVokina(), p.po) << p.pred;
     EXPECT_EQ(s.hostitel.titulek, p.titulek) << p.pred;
@@ -63,7 +75,7 @@ TEST_F(UpravaTest, NineMarksOnAndOffTurnEveryCodeIntoNineOrNineIntoBlank) {
 }
 
 TEST_F(UpravaTest, WallOnLosesTheMarksAndWallOffLeavesAnEmptyField) {
-  Postav(4, 5, '3');
+  Nahraj(Ctvrty('3'));
   s.uprava.ManipulaceSeZdi();
   EXPECT_EQ(KodVokina(), Zed);
   EXPECT_FALSE(s.mesto.JeZnacka());
@@ -79,20 +91,20 @@ TEST_F(UpravaTest, WallOnLosesTheMarksAndWallOffLeavesAnEmptyField) {
 }
 
 TEST_F(UpravaTest, OneMarkOnAndOffGoesThroughPolozAndZvedniButNotOnAWall) {
-  Postav(4, 5, '8');
+  Nahraj(Ctvrty('8'));
   s.uprava.PolozZnacku();
   EXPECT_EQ(KodVokina(), '9');
   EXPECT_TRUE(s.hostitel.zpravy.empty());
   s.uprava.PolozZnacku();
   EXPECT_EQ(KodVokina(), '9');
-  EXPECT_EQ(s.hostitel.Texty(), std::vector<std::string>{PolePlne});
+  EXPECT_EQ(s.hostitel.Texty(), std::vector<std::string>{zpravy::PolePlne});
 
-  Postav(4, 5, Prazdne);
+  Nahraj(Ctvrty(Prazdne));
   s.hostitel.zpravy.clear();
   s.uprava.ZvedniZnacku();
-  EXPECT_EQ(s.hostitel.Texty(), std::vector<std::string>{PolePrazdne});
+  EXPECT_EQ(s.hostitel.Texty(), std::vector<std::string>{zpravy::PolePrazdne});
 
-  Postav(4, 5, Zed);
+  Nahraj(Ctvrty(Zed));
   s.hostitel.zpravy.clear();
   s.ridici.Chyba = false;
   s.uprava.PolozZnacku();
@@ -102,8 +114,22 @@ TEST_F(UpravaTest, OneMarkOnAndOffGoesThroughPolozAndZvedniButNotOnAWall) {
   EXPECT_FALSE(s.ridici.Chyba);
 }
 
+// The palette's digit key: the marks one at a time, each beyond the ninth
+// with its own box; on a wall nothing.
+TEST_F(UpravaTest, ADigitPutsItsMarksOneAtATime) {
+  Nahraj(Ctvrty('7'));
+  s.uprava.PolozZnacky(5);
+  EXPECT_EQ(KodVokina(), '9');
+  EXPECT_EQ(s.hostitel.Texty(), (std::vector<std::string>{zpravy::PolePlne, zpravy::PolePlne, zpravy::PolePlne}));
+  Nahraj(Ctvrty(Zed));
+  s.hostitel.zpravy.clear();
+  s.uprava.PolozZnacky(3);
+  EXPECT_EQ(KodVokina(), Zed);
+  EXPECT_TRUE(s.hostitel.zpravy.empty());
+}
+
 TEST_F(UpravaTest, MarksPutInTheFastestModeKeepTheirOldPictureLikePoloz) {
-  Postav(4, 5, Prazdne);
+  Nahraj(Ctvrty(Prazdne));
   s.ridici.PrepniNejrychlejsi(true);
   s.uprava.PolozZnacku();
   EXPECT_EQ(KodVokina(), '1');
@@ -129,7 +155,9 @@ TEST_F(UpravaTest, MovingPlacesTheRobotWithoutTurningStopsAtTheEdgeAndEntersWall
                                              {5, 10, Jih, 5, 10},
                                              {5, 5, 0, 5, 5},
                                              {5, 5, 5, 5, 5}}) {
-    Postav(p.x, p.y, Prazdne);
+    std::vector<std::string> radky(10, "..........");
+    radky[static_cast<size_t>(p.y - 1)][static_cast<size_t>(p.x - 1)] = '>';
+    Nahraj(MestoZRadku(radky));
     s.ridici.Chyba = false;
     s.uprava.PosunoutVokina(p.smer);
     EXPECT_EQ(s.mesto.X(), p.poX) << p.x << "," << p.y << " " << p.smer;
@@ -163,8 +191,18 @@ TEST_F(UpravaTest, TurningShowsTheSamePixelsAsACityDrawnAnew) {
 }
 
 TEST_F(UpravaTest, MovingOntoAWallSucceedsAndJeZnackaIsThenFalse) {
-  Postav(5, 5, '4');
-  s.uprava.NastavPole(6, 5, Zed);
+  Nahraj(MestoZRadku({
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "....>z....",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+  }, '4'));
   EXPECT_TRUE(s.mesto.PlatiPodminka("JE ZNACKA"));
   EXPECT_TRUE(s.mesto.PlatiPodminka("JE ZED"));
   s.uprava.PosunoutVokina(Vychod);
@@ -180,8 +218,18 @@ TEST_F(UpravaTest, MovingOntoAWallSucceedsAndJeZnackaIsThenFalse) {
 }
 
 TEST_F(UpravaTest, DestroyingWallsOnACityWithoutWallsChangesNothing) {
-  Postav(3, 3, '2');
-  s.uprava.NastavPole(7, 7, '5');
+  Nahraj(MestoZRadku({
+      "..........",
+      "..........",
+      "..>.......",
+      "..........",
+      "..........",
+      "..........",
+      "......5...",
+      "..........",
+      "..........",
+      "..........",
+  }, '2'));
   const Mesto pred = s.mesto;
   const Platno obraz = s.kresleni.Obraz();
   s.uprava.ZnicitZdi();
@@ -193,10 +241,18 @@ TEST_F(UpravaTest, DestroyingWallsOnACityWithoutWallsChangesNothing) {
 }
 
 TEST_F(UpravaTest, DestroyingWallsFreesTheWayAtOnceAndKeepsMarksAndRobot) {
-  Postav(3, 3, '2');
-  s.uprava.NastavPole(4, 3, Zed);
-  s.uprava.NastavPole(8, 9, Zed);
-  s.uprava.NastavPole(7, 7, '5');
+  Nahraj(MestoZRadku({
+      "..........",
+      "..........",
+      "..>z......",
+      "..........",
+      "..........",
+      "..........",
+      "......5...",
+      "..........",
+      ".......z..",
+      "..........",
+  }, '2'));
   ASSERT_TRUE(s.mesto.JeZed());
   s.uprava.ZnicitZdi();
   EXPECT_FALSE(s.mesto.JeZed());
@@ -210,10 +266,18 @@ TEST_F(UpravaTest, DestroyingWallsFreesTheWayAtOnceAndKeepsMarksAndRobot) {
 }
 
 TEST_F(UpravaTest, DestroyingMarksLeavesWallsRobotAndHeading) {
-  Postav(3, 3, '2');
-  s.uprava.VlevoVbok();
-  s.uprava.NastavPole(4, 3, Zed);
-  s.uprava.NastavPole(7, 7, '9');
+  Nahraj(MestoZRadku({
+      "..........",
+      "..........",
+      "..^z......",
+      "..........",
+      "..........",
+      "..........",
+      "......9...",
+      "..........",
+      "..........",
+      "..........",
+  }, '2'));
   s.uprava.ZnicitZnacky();
   EXPECT_EQ(KodVokina(), Prazdne);
   EXPECT_EQ(s.mesto.Kod(7, 7), Prazdne);
@@ -244,9 +308,18 @@ TEST_F(UpravaTest, EveryEditTellsTheHostOnce) {
 }
 
 TEST_F(UpravaTest, NewCityBlanksTheFieldsAndPutsTheRobotHome) {
-  Postav(4, 4, '3');
-  s.uprava.VlevoVbok();
-  s.uprava.NastavPole(2, 2, Zed);
+  Nahraj(MestoZRadku({
+      "..........",
+      ".z........",
+      "..........",
+      "...^......",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+  }, '3'));
   s.uprava.NoveMesto();
   MestoSvet cisty;
   EXPECT_TRUE(s.mesto.StejneJako(cisty.mesto));
@@ -257,7 +330,7 @@ TEST_F(UpravaTest, NewCityBlanksTheFieldsAndPutsTheRobotHome) {
 // The city's own check decides what the edit path takes: a whole city that
 // is not sound, a field outside the city or an unknown code change nothing.
 TEST_F(UpravaTest, WhatIsNotSoundIsRefusedAndChangesNothing) {
-  Postav(4, 5, '2');
+  Nahraj(Ctvrty('2'));
   const Mesto pred = s.mesto;
   Mesto venku = s.mesto;
   venku.PostavVokina(0, 5, Vychod);
@@ -314,26 +387,43 @@ class FixaceTest : public UpravaTest {
 };
 
 TEST_F(FixaceTest, RestoringBeforeAnyFixOnlySaysSo) {
-  Postav(3, 3, '2');
+  Nahraj(MestoZRadku({
+      "..........",
+      "..........",
+      "..>.......",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+  }, '2'));
   const Mesto pred = s.mesto;
   EXPECT_FALSE(fixace.ObnovitMesto());
   EXPECT_TRUE(s.mesto.StejneJako(pred));
   ASSERT_EQ(s.hostitel.zpravy.size(), 1u);
   EXPECT_EQ(s.hostitel.zpravy[0].druh, DruhZpravy::Informace);
   EXPECT_EQ(s.hostitel.zpravy[0].tlacitka, Tlacitka::Ok);
-  EXPECT_EQ(s.hostitel.zpravy[0].text, NejdriveZafixovat);
+  EXPECT_EQ(s.hostitel.zpravy[0].text, zpravy::NejdriveZafixovat);
   EXPECT_EQ(s.hostitel.prekresleni, 0);
 }
 
 TEST_F(FixaceTest, RestoreBringsBackFieldsRobotHeadingAndConditions) {
-  Postav(3, 5, '2');
-  s.uprava.NastavPole(4, 5, '7');
-  s.uprava.VlevoVbok();
-  s.uprava.VlevoVbok();
-  s.uprava.VlevoVbok();  // south
-  s.uprava.NastavPole(3, 6, Zed);
+  Nahraj(MestoZRadku({
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..v7......",
+      "..z.......",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+  }, '2'));
   fixace.ZafixovatMesto();
-  EXPECT_EQ(s.hostitel.Texty(), std::vector<std::string>{Zafixovano});
+  EXPECT_EQ(s.hostitel.Texty(), std::vector<std::string>{zpravy::Zafixovano});
   EXPECT_EQ(s.hostitel.zpravy[0].druh, DruhZpravy::Informace);
   const Mesto fixovane = s.mesto;
 
@@ -357,7 +447,18 @@ TEST_F(FixaceTest, RestoreBringsBackFieldsRobotHeadingAndConditions) {
 }
 
 TEST_F(FixaceTest, RestoreAfterANewCityOrACityOfAnotherSize) {
-  Postav(3, 5, '2');
+  Nahraj(MestoZRadku({
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..>.......",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+  }, '2'));
   fixace.ZafixovatMesto();
   const Mesto fixovane = s.mesto;
 
@@ -380,7 +481,18 @@ TEST_F(FixaceTest, RestoreAfterANewCityOrACityOfAnotherSize) {
 }
 
 TEST_F(FixaceTest, ASecondFixReplacesTheFirst) {
-  Postav(3, 5, '2');
+  Nahraj(MestoZRadku({
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..>.......",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+  }, '2'));
   fixace.ZafixovatMesto();
   ZmenMesto();
   fixace.ZafixovatMesto();
@@ -389,7 +501,7 @@ TEST_F(FixaceTest, ASecondFixReplacesTheFirst) {
   EXPECT_TRUE(fixace.ObnovitMesto());
   EXPECT_TRUE(s.mesto.StejneJako(druhe));
   const auto texty = s.hostitel.Texty();
-  EXPECT_EQ(std::count(texty.begin(), texty.end(), Zafixovano), 2);
+  EXPECT_EQ(std::count(texty.begin(), texty.end(), zpravy::Zafixovano), 2);
 }
 
 // The whole core: a run in progress refuses the menu commands that change
@@ -407,7 +519,7 @@ TEST_F(UpravaBehemBehu, MenuCommandsAreRefusedAndKeyboardEditsSeenByTheNextStep)
   hostitel.zpravy.clear();
   int prodlevy = 0;
   std::vector<bool> prijato;
-  hostitel.poProdleve = [&] {
+  hostitel.priProdleve = [&] {
     if (++prodlevy != 1) return;
     prijato = {v.ZnicitZdiVeMeste(), v.ZnicitZnackyVeMeste(), v.ZafixovatMesto(),
                v.ObnovitMesto(), v.VytvorNoveMesto()};

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "core/falesny_hostitel.h"
+#include "falesny_hostitel.h"
 #include "cp1250.h"
 #include "docasna_slozka.h"
 #include "vokin.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "mesto_z_radku.h"
-#include "core/falesny_hostitel.h"
+#include "falesny_hostitel.h"
 #include "cp1250.h"
 #include "vokin.h"
 

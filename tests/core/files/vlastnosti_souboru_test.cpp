@@ -23,7 +23,7 @@
 
 #include "bezny_uzivatel.h"
 #include "mesto_z_radku.h"
-#include "core/falesny_hostitel.h"
+#include "falesny_hostitel.h"
 #include "cp1250.h"
 #include "docasna_slozka.h"
 #include "files/mesto_soubor.h"

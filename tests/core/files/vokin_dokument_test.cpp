@@ -6,7 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/falesny_hostitel.h"
+#include "falesny_hostitel.h"
+#include "zpravy.h"
 #include "cp1250.h"
 #include "docasna_slozka.h"
 #include "vokin.h"
@@ -15,12 +16,9 @@ namespace vokin {
 namespace {
 
 namespace fs = std::filesystem;
+namespace zpravy = testy::zpravy;
 using R = RezimDialogu;
 
-const std::string Nevyhovujici = "Jméno souboru je nevyhovující!";
-const std::string Prepsat = "Soubor tohoto jména již existuje. Přepsat?";
-const std::string Neexistuje = "Soubor tohoto jména neexistuje.";
-const std::string Ztrata = "POZOR! Všechny neuložené změny budou ztraceny. Pokračovat?";
 
 class Dokumenty : public testy::DocasnaSlozka {
  protected:
@@ -72,7 +70,7 @@ TEST_F(Dokumenty, SavingANameWithoutExtensionWritesItInTheDialogsFolder) {
 TEST_F(Dokumenty, ANameWithAMaskOrEmptyIsRefusedAndRemembersNothing) {
   for (const char* jmeno : {"", "*.vok", "prog?"}) {
     EXPECT_FALSE(Prijmi(R::UlozeniProjektu, jmeno));
-    EXPECT_EQ(PosledniZprava(), Nevyhovujici);
+    EXPECT_EQ(PosledniZprava(), zpravy::Nevyhovujici);
     EXPECT_EQ(h_.zpravy.back().druh, DruhZpravy::Varovani);
   }
   EXPECT_EQ(v_.Dokument().JmenoProjektu, "Prog1");
@@ -82,7 +80,7 @@ TEST_F(Dokumenty, DecliningTheOverwriteKeepsTheFileButRemembersTheName) {
   Zapis(slozka_ / "stary.mes", "puvodni");
   h_.odpovedAno = false;
   EXPECT_FALSE(Prijmi(R::UlozeniMesta, "stary"));
-  EXPECT_EQ(PosledniZprava(), Prepsat);
+  EXPECT_EQ(PosledniZprava(), zpravy::Prepsat);
   EXPECT_EQ(h_.zpravy.back().druh, DruhZpravy::Potvrzeni);
   EXPECT_EQ(Obsah(slozka_ / "stary.mes"), "puvodni");
   EXPECT_EQ(v_.Dokument().JmenoMesta, "stary.mes");
@@ -96,7 +94,7 @@ TEST_F(Dokumenty, AFileNobodyMayReadStillGetsTheOverwriteQuestion) {
   fs::permissions(slozka_ / "zamceny.vok", fs::perms::none);
   h_.odpovedAno = false;
   EXPECT_FALSE(Prijmi(R::UlozeniProjektu, "zamceny"));
-  EXPECT_EQ(PosledniZprava(), Prepsat);
+  EXPECT_EQ(PosledniZprava(), zpravy::Prepsat);
 }
 
 TEST_F(Dokumenty, ASpecialFileIsRefusedBeforeAnyQuestion) {
@@ -118,7 +116,7 @@ TEST_F(Dokumenty, LoadingAMissingFileSaysSoAndRemembersTheName) {
   Napis({"KROK"});
   const Mesto pred = v_.Mesto();
   EXPECT_FALSE(Prijmi(R::NacteniMesta, "neni"));
-  EXPECT_EQ(PosledniZprava(), Neexistuje + "\n" + (slozka_ / "neni.mes").string());
+  EXPECT_EQ(PosledniZprava(), zpravy::Neexistuje + "\n" + (slozka_ / "neni.mes").string());
   EXPECT_EQ(h_.zpravy.back().druh, DruhZpravy::Informace);
   EXPECT_EQ(v_.Dokument().JmenoMesta, "neni.mes");
   EXPECT_TRUE(v_.Mesto().StejneJako(pred));
@@ -152,7 +150,7 @@ TEST_F(Dokumenty, NewProjectAnsweredNoChangesNothing) {
   const Mesto mesto = v_.Mesto();
   h_.odpovedAno = false;
   EXPECT_FALSE(v_.VytvorNovyProjekt());
-  EXPECT_EQ(PosledniZprava(), Ztrata);
+  EXPECT_EQ(PosledniZprava(), zpravy::Ztrata);
   EXPECT_EQ(v_.Pamet().Radky(), radky);
   EXPECT_TRUE(v_.Mesto().StejneJako(mesto));
   EXPECT_EQ(v_.Dokument().JmenoProjektu, "muj.vok");
@@ -213,7 +211,7 @@ TEST_F(Dokumenty, ClosingAsksExactlyWhenWorkWouldBeLost) {
     EXPECT_TRUE(v_.NeulozenaPrace());
     h_.odpovedAno = false;
     EXPECT_FALSE(v_.MuzeSkoncit());
-    EXPECT_EQ(PosledniZprava(), Ztrata);
+    EXPECT_EQ(PosledniZprava(), zpravy::Ztrata);
     EXPECT_EQ(h_.zpravy.back().druh, DruhZpravy::Varovani);
     h_.odpovedAno = true;
     EXPECT_TRUE(v_.MuzeSkoncit());

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "bezny_uzivatel.h"
-#include "core/falesny_hostitel.h"
+#include "zpravy.h"
+#include "falesny_hostitel.h"
 #include "cp1250.h"
 #include "docasna_slozka.h"
 #include "files/projekt_soubor.h"
@@ -17,6 +18,7 @@ namespace vokin {
 namespace {
 
 namespace fs = std::filesystem;
+namespace zpravy = testy::zpravy;
 
 class VokinSoubory : public testy::DocasnaSlozka {
  protected:
@@ -113,7 +115,7 @@ TEST_F(VokinSoubory, MissingOrDamagedFilesChangeNothing) {
     EXPECT_EQ(hostitel_.zpravy[i].druh, DruhZpravy::Informace);
     EXPECT_EQ(hostitel_.zpravy[i].tlacitka, Tlacitka::Ok);
     EXPECT_EQ(hostitel_.zpravy[i].text,
-              "Soubor tohoto jména neexistuje.\n" + (slozka_ / (i == 0 ? "neni.vok" : "neni.mes")).string());
+              zpravy::Neexistuje + "\n" + (slozka_ / (i == 0 ? "neni.vok" : "neni.mes")).string());
   }
   EXPECT_EQ(hostitel_.zpravy[2].druh, DruhZpravy::Chyba);
   EXPECT_EQ(hostitel_.zpravy[2].text, "Soubor je poškozen: řádek 4: chybí oddělovač města.");

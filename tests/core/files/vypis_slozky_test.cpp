@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/falesny_hostitel.h"
+#include "falesny_hostitel.h"
 #include "docasna_slozka.h"
 #include "files/nazvy.h"
 #include "vokin.h"

@@ -1,6 +1,7 @@
 // The command line in immediate mode, and the switch into teaching.
 #include <gtest/gtest.h>
 
+#include "zpravy.h"
 #include "jazyk_svet.h"
 
 namespace vokin::testy {
@@ -13,21 +14,21 @@ using Dispecer = JazykSvet;
 TEST_F(Dispecer, RefusedLinesLeaveEverythingAsItWas) {
   const struct {
     const char* napsano;
-    const char* zprava;
+    std::string zprava;
   } pripady[] = {
-      {"POCHOP", "Nevím, co mám pochopit!"},
-      {"POCHOP    ", "Nevím, co mám pochopit!"},
-      {"POC.", "Nevím, co mám pochopit!"},
-      {"POCHOP KROK", "Příkaz tohoto jména již existuje!"},
-      {"POCHOP KONEC", "Nemohu pochopit příkaz tohoto jména!"},
-      {"POCHOP KONEC JINAK", "Nemohu pochopit příkaz tohoto jména!"},
-      {"POCHOP DOKUD X", "Nemohu pochopit příkaz tohoto jména!"},
-      {"POCHOP A.B", "Nemohu pochopit příkaz tohoto jména!"},
-      {"POCHOP AB.", "Nemohu pochopit příkaz tohoto jména!"},
-      {"NEZNAMY", "Neznámý příkaz!"},
-      {"KONEC", "Neznámý příkaz!"},
-      {"OPAKUJ 3", "Neznámý příkaz!"},
-      {"krok", "Neznámý příkaz!"},
+      {"POCHOP", zpravy::NevimCo},
+      {"POCHOP    ", zpravy::NevimCo},
+      {"POC.", zpravy::NevimCo},
+      {"POCHOP KROK", zpravy::JmenoExistuje},
+      {"POCHOP KONEC", zpravy::NevhodneJmeno},
+      {"POCHOP KONEC JINAK", zpravy::NevhodneJmeno},
+      {"POCHOP DOKUD X", zpravy::NevhodneJmeno},
+      {"POCHOP A.B", zpravy::NevhodneJmeno},
+      {"POCHOP AB.", zpravy::NevhodneJmeno},
+      {"NEZNAMY", zpravy::NeznamyPrikaz},
+      {"KONEC", zpravy::NeznamyPrikaz},
+      {"OPAKUJ 3", zpravy::NeznamyPrikaz},
+      {"krok", zpravy::NeznamyPrikaz},
   };
   for (const auto& p : pripady) {
     hostitel.zpravy.clear();
@@ -81,10 +82,21 @@ TEST_F(Dispecer, BuiltInsActAtOnceWithoutARun) {
 }
 
 TEST_F(Dispecer, ChybaFlagIsClearedBeforeEveryLine) {
-  PostavVokina(1, 10, Jih);
+  Nahraj(MestoZRadku({
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "v.........",
+  }));
   Napis("KROK");
   EXPECT_TRUE(v.Ridici().Chyba);
-  EXPECT_EQ(Texty(), Radky{"Kritická chyba: Narazil jsem do zdi!"});
+  EXPECT_EQ(Texty(), Radky{zpravy::NarazDoZdi});
   Napis("VLEVO VBOK");
   EXPECT_FALSE(v.Ridici().Chyba);
 }

@@ -14,7 +14,7 @@ struct Svet {
   Svet() {
     v.Start();
   }
-  HostitelSHaky hostitel;
+  FalesnyHostitel hostitel;
   Vokin v{hostitel, {.kreslit = false}};
 };
 
@@ -99,7 +99,7 @@ TEST_F(Fronta, ErrorBoxStopsTypingAndNamesTheFirstLineNotTyped) {
 TEST_F(Fronta, StopDuringAPastedRunDropsTheRest) {
   Napis({"POCHOP TOCIT", "DOKUD NENI ZNACKA", "VLEVO VBOK", "KONEC", "KONEC"});
   int akci = 0;
-  hostitel.poProdleve = [&] {
+  hostitel.priProdleve = [&] {
     if (++akci == 3) v.Zastav();
   };
   const Napsano n = Vloz("krok\ntocit\nkrok\npoloz\n");

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/falesny_hostitel.h"
+#include "falesny_hostitel.h"
+#include "mesto_z_radku.h"
 #include "cp1250.h"
 #include "vokin.h"
 
@@ -68,21 +69,6 @@ inline std::vector<Text> RadkyCp(const std::vector<std::string>& radky) {
   return v;
 }
 
-// The fake host with hooks, for tests that press run buttons from inside a run.
-class HostitelSHaky : public FalesnyHostitel {
- public:
-  void Prodleva() override {
-    FalesnyHostitel::Prodleva();
-    if (poProdleve) poProdleve();
-  }
-  void Udrzuj() override {
-    FalesnyHostitel::Udrzuj();
-    if (poUdrzbe) poUdrzbe();
-  }
-  std::function<void()> poProdleve;
-  std::function<void()> poUdrzbe;
-};
-
 class JazykSvet : public ::testing::Test {
  protected:
   JazykSvet() { v.Start(); }
@@ -101,16 +87,10 @@ class JazykSvet : public ::testing::Test {
   void Nahrad(const std::vector<std::string>& seznam, const std::vector<std::string>& radky) {
     v.PrevezmiProjekt({RadkyCp(seznam), RadkyCp(radky), v.Mesto()});
   }
-  // The robot placed as a loaded city would place it, on a field holding kod
-  // when one is given.
-  void PostavVokina(int x, int y, int smer, char kod = 0) {
-    Mesto m = v.Mesto();
-    m.PostavVokina(static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(smer));
-    if (kod != 0) m.NastavKod(x, y, kod);
-    v.PrevezmiMesto(m);
-  }
+  // A city drawn as rows (mesto_z_radku.h) taken as a load takes it.
+  void Nahraj(const Mesto& mesto) { ASSERT_TRUE(v.PrevezmiMesto(mesto)); }
 
-  HostitelSHaky hostitel;
+  FalesnyHostitel hostitel;
   Vokin v{hostitel, {.kreslit = false}};
 };
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/falesny_hostitel.h"
+#include "falesny_hostitel.h"
 #include "cp1250.h"
 #include "language/pamet.h"
 

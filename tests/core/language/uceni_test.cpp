@@ -1,6 +1,7 @@
 // Teaching, through the command line as the pupil types.
 #include <gtest/gtest.h>
 
+#include "zpravy.h"
 #include "jazyk_svet.h"
 
 namespace vokin::testy {
@@ -70,7 +71,7 @@ TEST_F(Uceni, RepeatCounts) {
     EXPECT_EQ(PametUtf8().size(), pred) << spatny;
     EXPECT_EQ(Rezim(), 2) << spatny;
   }
-  EXPECT_EQ(Texty(), Radky(5, "Opakuj, ale kolikrát?"));
+  EXPECT_EQ(Texty(), Radky(5, zpravy::Kolikrat));
   for (const auto& z : hostitel.zpravy) EXPECT_EQ(z.druh, DruhZpravy::Chyba);
 
   Napis("OPAKUJ 123");
@@ -102,10 +103,10 @@ TEST_F(Uceni, BareKeywordsAreCompletedByTheDialogs) {
 TEST_F(Uceni, UnknownConditionsAndLinesAreRefused) {
   Napis("POCHOP A");
   Napis({"DOKUD JE", "KDYZ je zed", "DOKUD NENI", "POCHOP B", "NEZNAMY", "KONEC JINAKX"});
-  EXPECT_EQ(Texty(), (Radky{"Nerozumím podmínce!", "Nerozumím podmínce!", "Nerozumím podmínce!",
-                            "Snažíte se použít neznámý příkaz!",
-                            "Snažíte se použít neznámý příkaz!",
-                            "Snažíte se použít neznámý příkaz!"}));
+  EXPECT_EQ(Texty(), (Radky{zpravy::NerozumimPodmince, zpravy::NerozumimPodmince, zpravy::NerozumimPodmince,
+                            zpravy::NeznamyPriUceni,
+                            zpravy::NeznamyPriUceni,
+                            zpravy::NeznamyPriUceni}));
   EXPECT_EQ(PametUtf8(), (Radky{"", "A"}));
   EXPECT_EQ(Rezim(), 2);
   // The command being taught may call itself; a built-in is only stored.
@@ -213,7 +214,7 @@ TEST_F(Uceni, NestingBeyondWhatARunCanReachIsRefused) {
   const int16_t rezim = v.Rezim();
   for (const char* radek : {"OPAKUJ 2", "OPAKUJ"}) {
     Napis(radek);
-    EXPECT_EQ(Texty().back(), "Příliš mnoho vnořených opakování!");
+    EXPECT_EQ(Texty().back(), zpravy::PrilisOpakovani);
   }
   EXPECT_EQ(hostitel.dialoguPoctu, 0);
   EXPECT_EQ(v.Pamet().Radky(), pamet);
@@ -224,7 +225,7 @@ TEST_F(Uceni, NestingBeyondWhatARunCanReachIsRefused) {
   ASSERT_TRUE(Texty().empty());
   for (const char* radek : {"KDYZ JE ZED", "DOKUD", "OPAKUJ 3"}) {
     Napis(radek);
-    EXPECT_EQ(Texty().back(), "Příliš mnoho vnořených bloků!");
+    EXPECT_EQ(Texty().back(), zpravy::PrilisBloku);
   }
   EXPECT_EQ(hostitel.popisky.size(), 0u);
   // Closing a block makes room again; a call inside is no block.

@@ -9,49 +9,39 @@
 #include <vector>
 
 #include "dily.h"
+#include "falesny_hostitel.h"
 #include "stary_vykonavac.h"
 
 namespace vokin::testy {
 namespace {
 
-// Writes down everything a run shows the outside; stops a run after a
-// bounded number of actions the same way for both executors.
-class Zapisovac : public Hostitel {
- public:
-  Odpoved Zprava(DruhZpravy, Tlacitka, const Text& text) override {
-    zaznam.push_back("zprava " + text);
-    return Odpoved::Ok;
-  }
-  int PocetOpakovani() override { return 1; }
-  Text UrceniPodminky(const Text&) override { return "JE ZED"; }
-  void Prodleva() override {
-    const Mesto& m = *mesto;
-    zaznam.push_back("akce " + std::to_string(m.X()) + "," + std::to_string(m.Y()) + "," + std::to_string(m.Smer()) +
-                     "," + m.KodVokina());
-    if (++akci >= 400) ridici->Stop = true;  // as the action limit stops it, for both alike
-    if (poAkci) poAkci(akci);
-  }
-  // Udrzuj comes by the clock, so it changes nothing here: a loop without
-  // actions ends as frozen, after the same count of lines in both.
-  void PripravBeh() override { akci = 0; }
-  void NastavTitulek(const Text& titulek) override { zaznam.push_back("titulek " + titulek); }
-
-  Mesto* mesto = nullptr;
-  RidiciPrvky* ridici = nullptr;
+// The parts themselves: the new executor runs in one world, the oracle in
+// the other, on the same robot, drawing and memory. The fake host's hooks
+// write down everything a run shows the outside and stop a run after a
+// bounded number of actions the same way for both executors. (Udrzuj comes
+// by the clock, so it changes nothing here: a loop without actions ends as
+// frozen, after the same count of lines in both.)
+struct Svet {
+  FalesnyHostitel hostitel;
+  Dily d{hostitel, false};
   std::function<void(int)> poAkci;
   std::vector<std::string> zaznam;
   int akci = 0;
-};
 
-// The parts themselves: the new executor runs in one world, the oracle in
-// the other, on the same robot, drawing and memory.
-struct Svet {
-  Zapisovac hostitel;
-  Dily d{hostitel, false};
   Svet() {
-    hostitel.mesto = &d.mesto;
-    hostitel.ridici = &d.ridici;
+    hostitel.priZprave = [this](const ZaznamZpravy& z) { zaznam.push_back("zprava " + ZUtf8(z.text)); };
+    hostitel.priTitulku = [this] { zaznam.push_back("titulek " + ZUtf8(hostitel.titulek)); };
+    hostitel.priPripraveBehu = [this] { akci = 0; };
+    hostitel.priProdleve = [this] {
+      const Mesto& m = d.mesto;
+      zaznam.push_back("akce " + std::to_string(m.X()) + "," + std::to_string(m.Y()) + "," +
+                       std::to_string(m.Smer()) + "," + m.KodVokina());
+      if (++akci >= 400) d.ridici.Stop = true;  // as the action limit stops it, for both alike
+      if (poAkci) poAkci(akci);
+    };
   }
+  Svet(const Svet&) = delete;
+  Svet& operator=(const Svet&) = delete;
 };
 
 const std::vector<std::string> Podminky = {"JE ZED", "NENI ZED", "JE ZNACKA", "NENI ZNACKA", "JE SEVER",
@@ -169,7 +159,7 @@ void Porovnej(uint32_t semeno, bool poskodit) {
   for (const Text& jmeno : seznam) {
     novy.d.vykonavac.ProvedPrikaz(jmeno);
     oracle.ProvedPrikaz(jmeno);
-    ASSERT_EQ(novy.hostitel.zaznam, stary.hostitel.zaznam) << "seed " << semeno << ", command " << jmeno;
+    ASSERT_EQ(novy.zaznam, stary.zaznam) << "seed " << semeno << ", command " << jmeno;
     ASSERT_TRUE(novy.d.mesto.StejneJako(stary.d.mesto)) << "seed " << semeno << ", command " << jmeno;
     ASSERT_EQ(novy.d.ridici.Chyba, stary.d.ridici.Chyba) << "seed " << semeno;
     ASSERT_EQ(novy.d.vykonavac.PocetKroku(), oracle.PocetKroku()) << "seed " << semeno << ", command " << jmeno;
@@ -203,7 +193,7 @@ TEST(VykonavacRozdil, MemoryChangedDuringARunIsReadAsItIsNow) {
     s->d.pamet.Nahrad(seznam, radky);
     Pamet& pamet = s->d.pamet;
     // The third turn replaces the repeat's body by a mark.
-    s->hostitel.poAkci = [&pamet](int akce) {
+    s->poAkci = [&pamet](int akce) {
       if (akce != 3) return;
       pamet.SmazRadek(3);
       pamet.Nahrad(pamet.Seznam(), {"", "A", "  OPAKUJ 5", "    POLOZ", "  KONEC", "  POLOZ", "KONEC"});
@@ -211,9 +201,9 @@ TEST(VykonavacRozdil, MemoryChangedDuringARunIsReadAsItIsNow) {
   }
   novy.d.vykonavac.ProvedPrikaz("A");
   oracle.ProvedPrikaz("A");
-  EXPECT_EQ(novy.hostitel.zaznam, stary.hostitel.zaznam);
+  EXPECT_EQ(novy.zaznam, stary.zaznam);
   EXPECT_EQ(novy.d.vykonavac.PocetKroku(), oracle.PocetKroku());
-  EXPECT_EQ(novy.hostitel.akci, 6);
+  EXPECT_EQ(novy.akci, 6);
   EXPECT_EQ(novy.d.mesto.KodVokina(), '3');
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "jazyk_svet.h"
+#include "zpravy.h"
 #include "language/vykonavac.h"
 
 namespace vokin::testy {
@@ -38,7 +39,9 @@ TEST_F(VykonavacPrikladu, DomuFromEveryFieldAndHeading) {
   for (int x = 1; x <= 10; ++x) {
     for (int y = 1; y <= 10; ++y) {
       for (int smer = 1; smer <= 4; ++smer) {
-        PostavVokina(x, y, smer);
+        std::vector<std::string> radky(10, "..........");
+        radky[static_cast<size_t>(y - 1)][static_cast<size_t>(x - 1)] = SipkaSmeru(smer);
+        Nahraj(MestoZRadku(radky));
         Napis("DOMU");
         ASSERT_TRUE(Texty().empty()) << x << "," << y << "," << smer;
         ASSERT_EQ(v.Mesto().X(), 1) << x << "," << y << "," << smer;
@@ -69,7 +72,18 @@ TEST_F(VykonavacPrikladu, ObloziPutsNineMarksOnEveryBorderField) {
 }
 
 TEST_F(VykonavacPrikladu, PrenesCarriesTheMarksHome) {
-  PostavVokina(6, 4, Zapad, '3');
+  Nahraj(MestoZRadku({
+      "..........",
+      "..........",
+      "..........",
+      ".....<....",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+  }, '3'));
   Napis("PRENES");
   EXPECT_TRUE(Texty().empty());
   EXPECT_EQ(v.Mesto().Kod(6, 4), ' ');
@@ -80,7 +94,7 @@ TEST_F(VykonavacPrikladu, PrenesCarriesTheMarksHome) {
 TEST_F(VykonavacPrikladu, PiruetaOverflowsTheReturnStack) {
   Napis("PIRUETA");
   EXPECT_EQ(hostitel.prodlev, 2001);
-  EXPECT_EQ(Texty(), Radky{"Kritická chyba: Zásobník je přeplněn!"});
+  EXPECT_EQ(Texty(), Radky{zpravy::Preplneno});
   EXPECT_EQ(hostitel.zpravy[0].druh, DruhZpravy::Chyba);
   EXPECT_TRUE(v.Ridici().Chyba);
   EXPECT_EQ(v.Mesto().Smer(), 2001 % 4 + 1);
@@ -96,9 +110,20 @@ TEST_F(VykonavacPrikladu, PiruetaOverflowsTheReturnStack) {
 }
 
 TEST_F(VykonavacPrikladu, WallEndsTheRunAfterItsMessage) {
-  PostavVokina(9, 10, Vychod);
+  Nahraj(MestoZRadku({
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "........>.",
+  }));
   Napis("2 KROKY");
-  EXPECT_EQ(Texty(), Radky{"Kritická chyba: Narazil jsem do zdi!"});
+  EXPECT_EQ(Texty(), Radky{zpravy::NarazDoZdi});
   EXPECT_EQ(hostitel.prodlev, 2);  // the failed step is paced as well
   Ocekavej(10, 10, Vychod);
 }
@@ -106,7 +131,18 @@ TEST_F(VykonavacPrikladu, WallEndsTheRunAfterItsMessage) {
 TEST_F(VykonavacPrikladu, KdyzTakesOneBranch) {
   Napis("? KROK");
   Ocekavej(2, 10, Vychod);
-  PostavVokina(10, 10, Vychod);
+  Nahraj(MestoZRadku({
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      ".........>",
+  }));
   Napis("? KROK");
   Ocekavej(10, 10, Zapad);
   EXPECT_TRUE(Texty().empty());
@@ -152,7 +188,18 @@ TEST_F(Vykonavac, DokudTestsBeforeEveryPass) {
 TEST_F(Vykonavac, KdyzWithEmptySecondBranchGoesOnAfterIt) {
   Napis({"POCHOP K", "KDYZ NENI ZED", "KROK", "KONEC", "KONEC", "VLEVO VBOK", "KONEC", "K"});
   Ocekavej(2, 10, Sever);
-  PostavVokina(10, 10, Vychod);
+  Nahraj(MestoZRadku({
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      ".........>",
+  }));
   Napis("K");  // the wall is ahead: the empty second branch, then the turn
   Ocekavej(10, 10, Sever);
   EXPECT_TRUE(Texty().empty());
@@ -167,14 +214,14 @@ TEST_F(Vykonavac, KdyzClosedByKonecAlone) {
 TEST_F(Vykonavac, RepeatStackOverflow) {
   // Each level pushes a repeat entry and a call: the repeat stack fills first.
   Napis({"POCHOP R", "OPAKUJ 2", "R", "KONEC", "KONEC", "R"});
-  EXPECT_EQ(Texty(), Radky{"Kritická chyba: Zásobník je přeplněn!"});
+  EXPECT_EQ(Texty(), Radky{zpravy::Preplneno});
   EXPECT_TRUE(v.Ridici().Chyba);
   EXPECT_EQ(hostitel.ukonceniBehu, 1);
 }
 
 TEST_F(Vykonavac, LoopWithoutActionsIsEndedAsFrozen) {
   Napis({"POCHOP TOC", "DOKUD NENI ZED", "KONEC", "KONEC", "TOC"});
-  EXPECT_EQ(Texty(), Radky{"Zamrzl!"});
+  EXPECT_EQ(Texty(), Radky{zpravy::Zamrzl});
   EXPECT_EQ(hostitel.zpravy[0].druh, DruhZpravy::Chyba);
   EXPECT_EQ(v.PocetKroku(), LimitRadkuBezAkce);
   EXPECT_EQ(hostitel.ukonceniBehu, 1);
@@ -196,10 +243,10 @@ TEST_F(Vykonavac, LoopWithoutActionsLetsTheWindowsAnswer) {
   radky.insert(radky.end(), {"", "NIC", "KONEC", "", "TOC", "  DOKUD NENI ZED", "    NIC",
                              "  KONEC", "KONEC"});
   NahradPamet({"NIC", "TOC"}, radky);
-  hostitel.poUdrzbe = [this] { v.Zastav(); };
+  hostitel.priUdrzbe = [this] { v.Zastav(); };
   Napis("TOC");
   if (hostitel.udrzovani == 0) {
-    EXPECT_EQ(Texty(), std::vector<std::string>{"Zamrzl!"});
+    EXPECT_EQ(Texty(), std::vector<std::string>{zpravy::Zamrzl});
     EXPECT_EQ(v.PocetKroku(), LimitRadkuBezAkce);
   } else {
     EXPECT_EQ(hostitel.udrzovani, 1);
@@ -209,7 +256,7 @@ TEST_F(Vykonavac, LoopWithoutActionsLetsTheWindowsAnswer) {
 }
 
 TEST_F(VykonavacPrikladu, StopDuringProdlevaEndsTheRunAfterThatAction) {
-  hostitel.poProdleve = [this] {
+  hostitel.priProdleve = [this] {
     EXPECT_TRUE(v.Bezi());
     if (hostitel.prodlev == 5) v.Zastav();
   };
@@ -218,14 +265,14 @@ TEST_F(VykonavacPrikladu, StopDuringProdlevaEndsTheRunAfterThatAction) {
   EXPECT_TRUE(Texty().empty());
   EXPECT_EQ(v.Mesto().Smer(), 5 % 4 + 1);
   // The next run is not stopped by the old request.
-  hostitel.poProdleve = nullptr;
+  hostitel.priProdleve = nullptr;
   Napis("CELEM VZAD");
   EXPECT_EQ(hostitel.prodlev, 7);
 }
 
 TEST_F(VykonavacPrikladu, FastestModeIsReleasedAfterTheRun) {
   v.NastavRychlost(40);
-  hostitel.poProdleve = [this] {
+  hostitel.priProdleve = [this] {
     if (!v.Ridici().Nejrychlejsi) v.NastavNejrychlejsi(true);
   };
   Napis("OBLOZIT");
@@ -258,7 +305,8 @@ TEST_F(Vykonavac, DamagedMemoryEndsRunsSilently) {
   };
   for (const auto& p : pripady) {
     NahradPamet({"A", "B"}, p.radky);
-    PostavVokina(1, 10, Vychod);
+    Nahraj(MestoZRadku({"..........", "..........", "..........", "..........", "..........", "..........",
+                        "..........", "..........", "..........", ">........."}));
     hostitel.prodlev = 0;
     hostitel.zpravy.clear();
     Napis("A");

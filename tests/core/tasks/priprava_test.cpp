@@ -1,6 +1,7 @@
 // Opening the collection where it is found and preparing a task: what the
 // pupil is told and what the new project holds.
 #include "priprava_ulohy.h"
+#include "zpravy.h"
 #include "tasks/otevreni_sbirky.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/falesny_hostitel.h"
+#include "falesny_hostitel.h"
 #include "core/files/docasna_slozka.h"
 #include "cp1250.h"
 #include "files/mesto_soubor.h"
@@ -20,6 +21,7 @@ namespace vokin {
 namespace {
 
 namespace fs = std::filesystem;
+namespace zpravy = testy::zpravy;
 
 const std::string SbirkaDvou = ZUtf8(
     "+++\r\nJedna\r\nPopis\r\n~Úlohy\\Město.mes\r\n~Úlohy\\Řešení.vok\r\n"
@@ -147,7 +149,7 @@ TEST_F(Priprava, NoKeepsThePupilsWork) {
   ASSERT_EQ(hostitel_.zpravy.size(), 1u);
   EXPECT_EQ(hostitel_.zpravy[0].druh, DruhZpravy::Varovani);
   EXPECT_EQ(hostitel_.zpravy[0].tlacitka, Tlacitka::AnoNe);
-  EXPECT_EQ(hostitel_.zpravy[0].text, "POZOR! Všechny neuložené změny budou ztraceny. Pokračovat?");
+  EXPECT_EQ(hostitel_.zpravy[0].text, zpravy::Ztrata);
   EXPECT_EQ(v_.Pamet().Seznam().size(), 5u);
   EXPECT_TRUE(v_.Mesto().StejneJako(pred));
 }
@@ -199,7 +201,7 @@ TEST_F(Priprava, MissingFileIsReportedAndTheRestGoesOn) {
   ASSERT_EQ(hostitel_.zpravy.size(), 2u);
   EXPECT_EQ(hostitel_.zpravy[1].druh, DruhZpravy::Informace);
   EXPECT_EQ(hostitel_.zpravy[1].text,
-            "Soubor tohoto jména neexistuje.\n" + (druha_ / "Úlohy" / "Město.mes").string());
+            zpravy::Neexistuje + "\n" + (druha_ / "Úlohy" / "Město.mes").string());
   EXPECT_TRUE(v_.Mesto().StejneJako(mestoReseni_));
 }
 
