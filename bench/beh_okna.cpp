@@ -66,7 +66,7 @@ class Platno : public QWidget {
   }
   void Akce(int i) {
     QPainter p(&obraz_);
-    p.fillRect((i % 20) * 20 + 1, ((i / 20) % 20) * 20 + 1, 19, 19, QColor::fromRgb(i * 2654435761u));
+    p.fillRect((i % 20) * 20 + 1, ((i / 20) % 20) * 20 + 1, 19, 19, QColor::fromRgb(static_cast<unsigned>(i) * 2654435761u));
   }
 
  protected:

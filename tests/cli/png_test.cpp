@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         PripadPng{"na_vychod_zvetseno", PestreMesto, {"vlevo vbok"}, 2},
         PripadPng{"na_zapad_nejvetsi", PestreMesto, {"vlevo vbok", "vlevo vbok", "vlevo vbok"}, 8},
         PripadPng{"na_sever_uzke", Crlf({"3", "7", "  z", " 9 ", "   ", "z  ", "   ", "1 1", "   ", "2", "7", "2"}), {}, 3}),
-    [](const auto& info) { return std::string(info.param.nazev); });
+    [](const auto& pripad) { return std::string(pripad.param.nazev); });
 
 }  // namespace
 }  // namespace vokin::testy

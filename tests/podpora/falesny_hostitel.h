@@ -57,9 +57,9 @@ class FalesnyHostitel : public Hostitel {
     ++ukonceniBehu;
     if (priUkonceniBehu) priUkonceniBehu();
   }
-  void NastavTitulek(const Text& titulek) override {
+  void NastavTitulek(const Text& novy) override {
     ++titulku;
-    this->titulek = DoUtf8(titulek);
+    titulek = DoUtf8(novy);
     if (priTitulku) priTitulku();
   }
   void PrekresliPlatno() override {

@@ -37,7 +37,7 @@ const Navrh NavrhTlacitek[] = {
     {&TUpravaMestaForm::Sb5, "Sb5", 5, 42, 31, 32, "Udělá krok na západ", ObrazekTlacitka::Zapad, 3},
     {&TUpravaMestaForm::Sb6, "Sb6", 42, 42, 31, 32, "Udělá krok na jih", ObrazekTlacitka::Jih, 4},
     {&TUpravaMestaForm::Sb7, "Sb7", 79, 42, 31, 32, "Udělá krok na východ", ObrazekTlacitka::Vychod, 1},
-    {&TUpravaMestaForm::Sb8, "Sb8", 116, 42, 31, 32, "Vytvoří nebo zničí zeď", ObrazekTlacitka::Zed, 0},
+    {&TUpravaMestaForm::Sb8, "Sb8", 116, 42, 31, 32, "Vytvoří nebo zničí zeď", ObrazekTlacitka::Zdi, 0},
     {&TUpravaMestaForm::RSb1, "RSb1", 21, 23, 31, 32, nullptr, ObrazekTlacitka::Stop, 0},
     {&TUpravaMestaForm::RSb2, "RSb2", 61, 23, 31, 32, "Nastaví nejrychlejší režim Vokinovy činnosti",
      ObrazekTlacitka::Nejrychlejsi, 0},

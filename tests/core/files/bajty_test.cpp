@@ -133,7 +133,7 @@ TEST_P(VokinBajty, RefusedDuringARun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Druhy, VokinBajty, ::testing::Values(Projekt, MestoDruh),
-                         [](const auto& info) { return std::string(info.param.nazev); });
+                         [](const auto& pripad) { return std::string(pripad.param.nazev); });
 
 }  // namespace
 }  // namespace vokin

@@ -291,7 +291,7 @@ TEST_F(NepovedeneUlozeni, FullDiskKeepsThePreviousFile) {
     {
       std::ofstream f(plnic, std::ios::binary);
       const std::string blok(4096, 'x');
-      while (f.write(blok.data(), blok.size())) {
+      while (f.write(blok.data(), static_cast<std::streamsize>(blok.size()))) {
       }
     }
     const auto uvolneno = static_cast<uintmax_t>(g.Cislo(0, 3) * 4096);

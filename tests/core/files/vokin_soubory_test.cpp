@@ -111,7 +111,7 @@ TEST_F(VokinSoubory, MissingOrDamagedFilesChangeNothing) {
   OcekavejBezeZmeny(seznam, radky, mesto);
 
   ASSERT_EQ(hostitel_.zpravy.size(), 4u);
-  for (int i : {0, 1}) {
+  for (size_t i : {0u, 1u}) {
     EXPECT_EQ(hostitel_.zpravy[i].druh, DruhZpravy::Informace);
     EXPECT_EQ(hostitel_.zpravy[i].tlacitka, Tlacitka::Ok);
     EXPECT_EQ(hostitel_.zpravy[i].text,

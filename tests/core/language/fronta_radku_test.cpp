@@ -21,9 +21,9 @@ struct Svet {
 class Fronta : public JazykSvet {
  protected:
   Napsano Vloz(const std::string& text, std::string* zbytek = nullptr) {
-    const Vlozeni v = fronta.Pridej(text);
-    EXPECT_EQ(v.vadnyRadek, 0u) << text;
-    if (zbytek) *zbytek = v.zbytek;
+    const Vlozeni vlozeni = fronta.Pridej(text);
+    EXPECT_EQ(vlozeni.vadnyRadek, 0u) << text;
+    if (zbytek) *zbytek = vlozeni.zbytek;
     return fronta.Napis(this->v, [this](const Text& r) { napsane.push_back(DoUtf8(r)); });
   }
 

@@ -131,7 +131,7 @@ class Priprava : public Sbirky {
   }
 
   VysledekPripravy Priprav(int uloha, bool mesto, bool reseni) {
-    return PripravUlohu(v_, sbirka_.ulohy.at(uloha), sbirka_.slozka, {mesto, reseni});
+    return PripravUlohu(v_, sbirka_.ulohy.at(static_cast<size_t>(uloha)), sbirka_.slozka, {mesto, reseni});
   }
   bool PrazdnyProjekt() const {
     return v_.Pamet().Radky().empty() && v_.Pamet().Seznam() == std::vector<Text>{"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI"};
