@@ -9,42 +9,32 @@
 
 #include <cstdio>
 
-#include "cp1250.h"
+#include "falesny_hostitel.h"
 #include "vokin.h"
 
 namespace {
 
-class TichyHostitel : public vokin::Hostitel {
- public:
-  vokin::Odpoved Zprava(vokin::DruhZpravy, vokin::Tlacitka, const vokin::Text& text) override {
-    std::fprintf(stderr, "zprava: %s\n", vokin::DoUtf8(text).c_str());
-    return vokin::Odpoved::Ano;
-  }
-  int PocetOpakovani() override { return 1; }
-  vokin::Text UrceniPodminky(const vokin::Text&) override { return "JE ZED"; }
-  void Prodleva() override { ++akce; }
-  long akce = 0;
-};
-
 // The command TOCENI: 99 x 99 x 99 = 970,299 turns; argument 1 draws.
 void Toceni(benchmark::State& stav) {
   const bool kreslit = stav.range(0) != 0;
-  TichyHostitel hostitel;
-  vokin::Vokin vokin(hostitel);
+  vokin::testy::FalesnyHostitel hostitel;
+  hostitel.priZprave = [](const vokin::testy::ZaznamZpravy& z) { std::fprintf(stderr, "zprava: %s\n", z.text.c_str()); };
+  vokin::Vokin vokin(hostitel, {.kreslit = kreslit});
   vokin.Start();
-  vokin.kresleni.NastavKresleni(kreslit);
   for (const char* radek : {"POCHOP TOCENI", "OPAKUJ 99", "OPAKUJ 99", "OPAKUJ 99", "VLEVO VBOK", "KONEC", "KONEC",
                             "KONEC", "KONEC"}) {
     vokin.ZpracujRadek(radek);
   }
+  long akce = 0;
   for (auto _ : stav) {
-    hostitel.akce = 0;
+    const long pred = hostitel.prodlev;
     vokin.ZpracujRadek("TOCENI");
+    akce = hostitel.prodlev - pred;
   }
   using benchmark::Counter;
-  stav.counters["actions/s"] = Counter(static_cast<double>(hostitel.akce), Counter::kIsIterationInvariantRate);
+  stav.counters["actions/s"] = Counter(static_cast<double>(akce), Counter::kIsIterationInvariantRate);
   stav.counters["lines/s"] =
-      Counter(static_cast<double>(vokin.vykonavac.PocetKroku()), Counter::kIsIterationInvariantRate);
+      Counter(static_cast<double>(vokin.PocetKroku()), Counter::kIsIterationInvariantRate);
   stav.SetLabel(kreslit ? "drawn" : "undrawn");
 }
 

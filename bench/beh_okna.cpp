@@ -67,7 +67,7 @@ class Platno : public QWidget {
   }
   void Akce(int i) {
     QPainter p(&obraz_);
-    p.fillRect((i % 20) * 20 + 1, ((i / 20) % 20) * 20 + 1, 19, 19, QColor::fromRgb(i * 2654435761u));
+    p.fillRect((i % 20) * 20 + 1, ((i / 20) % 20) * 20 + 1, 19, 19, QColor::fromRgb(static_cast<unsigned>(i) * 2654435761u));
   }
 
  protected:
@@ -125,7 +125,7 @@ void Rychle(vokin::Aplikace& app) {
       mezera.start();
     });
     hlidac.start(0);
-    vokin.ridici.PrepniNejrychlejsi(true);
+    vokin.NastavNejrychlejsi(true);
     const double nejrychleji = Beh(vokin, "TOCENI");
     hlidac.stop();
     std::printf(
@@ -136,7 +136,7 @@ void Rychle(vokin::Aplikace& app) {
   }
   // 99 x 99 x 99 turns, far longer than the wait for the stop.
   Nauc(vokin, {"POCHOP DLOUHE", "OPAKUJ 99", "TOCENI", "KONEC", "KONEC"});
-  vokin.ridici.PrepniNejrychlejsi(true);
+  vokin.NastavNejrychlejsi(true);
   std::printf("stop in the fastest mode acts after %.1f ms\n", ZpozdeniStopu(app, "DLOUHE", 100));
   // Close to a million lines without an action (the limit of a run that
   // does nothing), then one turn: a loop that works but shows nothing.
@@ -196,7 +196,7 @@ std::vector<double> ChybyVokina(vokin::Aplikace& app, int rychlost, int kolik) {
   const int ms = 301 - 3 * rychlost;
   const std::string opakuj = "OPAKUJ " + std::to_string(kolik + 1);
   Nauc(vokin, {"POCHOP TEMPO", opakuj.c_str(), "VLEVO VBOK", "KONEC", "KONEC"});
-  vokin.ridici.Rychlost = rychlost;
+  vokin.NastavRychlost(rychlost);
   std::vector<double> chyby;
   Hodiny::time_point minule{};
   app.Hostitel().poProdleve = [&] {
@@ -209,7 +209,7 @@ std::vector<double> ChybyVokina(vokin::Aplikace& app, int rychlost, int kolik) {
   vokin.ZpracujRadek("TEMPO");
   app.Hostitel().poProdleve = nullptr;
   vokin.ZpracujRadek("CHYBA");  // forgets TEMPO for the next run
-  vokin.ridici.Rychlost = 100;
+  vokin.NastavRychlost(100);
   return chyby;
 }
 
@@ -293,14 +293,14 @@ class ProjektNaDisku {
   ProjektNaDisku(const vokin::Vokin& vokin, int definic, const char* nazev)
       : cesta_(std::filesystem::temp_directory_path() /
                ("vokin_bench_" + std::to_string(getpid()) + "_" + nazev + ".vok")) {
-    std::vector<vokin::Text> seznam = vokin.pamet.Seznam();
+    std::vector<vokin::Text> seznam = vokin.Pamet().Seznam();
     std::vector<vokin::Text> radky;
     for (int i = 0; i < definic; ++i) {
       const std::string jmeno = nazev + std::to_string(i);
       seznam.push_back(jmeno);
       radky.insert(radky.end(), {jmeno, "  VLEVO VBOK", "KONEC"});
     }
-    std::ofstream(cesta_, std::ios::binary) << vokin::TextProjektu(seznam, radky, vokin.mesto);
+    std::ofstream(cesta_, std::ios::binary) << vokin::TextProjektu(seznam, radky, vokin.Mesto());
   }
   ~ProjektNaDisku() { std::filesystem::remove(cesta_); }
   ProjektNaDisku(const ProjektNaDisku&) = delete;
@@ -414,15 +414,15 @@ void Zatez(vokin::Aplikace& app) {
                "KROK", "VLEVO VBOK", "VLEVO VBOK", "KROK", "VLEVO VBOK", "VLEVO VBOK", "VLEVO VBOK",
                "VLEVO VBOK", "VLEVO VBOK", "VLEVO VBOK", "KONEC", "KONEC", "KONEC", "KONEC", "KONEC", "KONEC",
                "KONEC"});
-  vokin.ridici.PrepniNejrychlejsi(true);
+  vokin.NastavNejrychlejsi(true);
   Beh(vokin, "MALO");  // warm-up: every path used once
   const long pred = RezidentniKiB();
-  vokin.ridici.PrepniNejrychlejsi(true);
+  vokin.NastavNejrychlejsi(true);
   const double trvani = Beh(vokin, "MNOHO");
   const long po = RezidentniKiB();
   std::printf("10 million actions in the fastest mode (%lld lines run): %.1f s; resident memory %ld KiB before, "
               "%ld KiB after: growth %ld KiB\n",
-              static_cast<long long>(vokin.vykonavac.PocetKroku()), trvani, pred, po, po - pred);
+              static_cast<long long>(vokin.PocetKroku()), trvani, pred, po, po - pred);
 }
 
 }  // namespace

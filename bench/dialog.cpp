@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "app/files/ulozeni.h"
-#include "files/rezim_dialogu.h"
+#include "rezim_dialogu.h"
 #include "rozpeti.h"
 #include "vokin.h"
 
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
   TichyHostitel hostitel;
   vokin::Vokin v(hostitel);
   v.Start();
-  vokin::TUlozeniForm dialog(v);
+  vokin::TUlozeniForm dialog(v, hostitel);
   dialog.NastavSlozku(slozka.path());
   ObycejnyDialog obycejny(slozka.path());
 

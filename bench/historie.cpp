@@ -68,7 +68,7 @@ void Pamet() {
             "KONEC", "KONEC", "POCHOP ZATEZ", "OPAKUJ 99", "OPAKUJ 99", "OPAKUJ 9", "KOLO", "KONEC",
             "KONEC", "KONEC", "KONEC"});
   std::printf("resident memory of a drawn run, KiB (ring of %zu records, at most %zu bytes):\n",
-              v.historie.Kapacita(), v.historie.NejvicBajtu());
+              v.Historie().Kapacita(), v.Historie().NejvicBajtu());
   std::printf("  before the run %ld\n", RezidentniKiB());
   h.poAkci = [](long akci) {
     if (akci == 100000 || akci == 1000000 || akci == 5000000 || akci == 10000000)
@@ -76,7 +76,7 @@ void Pamet() {
   };
   v.ZpracujRadek("ZATEZ");
   std::printf("  after the run (%ld actions, history of %ld, newest %ld kept) %ld\n", h.akci,
-              v.historie.Celkem(), v.historie.Celkem() - v.historie.Nejstarsi(), RezidentniKiB());
+              v.Historie().Celkem(), v.Historie().Celkem() - v.Historie().Nejstarsi(), RezidentniKiB());
 }
 
 void Cena(int kolik, bool nejrychleji) {
@@ -90,10 +90,10 @@ void Cena(int kolik, bool nejrychleji) {
   // Alternated, so both see the same machine.
   for (int i = 0; i < kolik; ++i) {
     v.NastavDelkuHistorie(vokin::HistorieBehu::VychoziKapacita);
-    v.ridici.PrepniNejrychlejsi(nejrychleji);
+    v.NastavNejrychlejsi(nejrychleji);
     s = std::min(s, Sekundy([&] { v.ZpracujRadek("TOCENI"); }));
     v.NastavDelkuHistorie(0);
-    v.ridici.PrepniNejrychlejsi(nejrychleji);
+    v.NastavNejrychlejsi(nejrychleji);
     bez = std::min(bez, Sekundy([&] { v.ZpracujRadek("TOCENI"); }));
   }
   std::printf("%-52s %8.4f s / %8.4f s = %6.3f x\n",

@@ -23,6 +23,9 @@
 #include <vector>
 
 #include "cp1250.h"
+#include "dily.h"
+#include "falesny_hostitel.h"
+#include "mesto_z_radku.h"
 #include "procesorovy_cas.h"
 #include "rozpeti.h"
 #include "stridave.h"
@@ -34,18 +37,14 @@ using vokin::bench::Dvojice;
 using vokin::bench::Stridave;
 using vokin::bench::Trvani;
 
-class TichyHostitel : public vokin::Hostitel {
- public:
-  vokin::Odpoved Zprava(vokin::DruhZpravy, vokin::Tlacitka, const vokin::Text& text) override {
-    if (hlasit) std::fprintf(stderr, "zprava: %s\n", vokin::DoUtf8(text).c_str());
-    return vokin::Odpoved::Ano;
-  }
-  int PocetOpakovani() override { return 1; }
-  vokin::Text UrceniPodminky(const vokin::Text&) override { return "JE ZED"; }
-  void Prodleva() override { ++akce; }
-  long akce = 0;
-  bool hlasit = true;
-};
+using TichyHostitel = vokin::testy::FalesnyHostitel;
+
+// The test-support layer's fake host, quiet unless a message comes.
+TichyHostitel Tichy() {
+  TichyHostitel h;
+  h.priZprave = [](const vokin::testy::ZaznamZpravy& z) { std::fprintf(stderr, "zprava: %s\n", z.text.c_str()); };
+  return h;
+}
 
 void Napis(vokin::Vokin& v, std::initializer_list<const char*> radky) {
   for (const char* r : radky) v.ZpracujRadek(r);
@@ -69,14 +68,16 @@ void Pomer(const char* co, Dvojice d, const char* cil) {
 }
 
 void ExekutorProtiSmycce(int kolik) {
-  TichyHostitel h;
-  vokin::Vokin v(h);
-  v.kresleni.NastavKresleni(false);
+  TichyHostitel h = Tichy();
+  vokin::Vokin v(h, {.kreslit = false});
   v.Start();
   NaucTOCENI(v);
+  // The robot's own turn in a city of its own, the parts wired as Vokin
+  // wires them and undrawn: what a run's action costs without the run.
+  vokin::testy::Dily samotny(h, false);
   constexpr long Otoceni = 99L * 99 * 99;
   Pomer("1. run of 970,299 turns / plain loop of VlevoVbok", Stridave(kolik, [&] { v.ZpracujRadek("TOCENI"); }, [&] {
-          for (long k = 0; k < Otoceni; ++k) v.robot.VlevoVbok();
+          for (long k = 0; k < Otoceni; ++k) samotny.robot.VlevoVbok();
         }),
         "<= 3");
 
@@ -99,26 +100,25 @@ void VypisRozpeti(const char* co, const std::vector<double>& citatele, const std
 // with the robot in the bottom left corner heading east.
 void KreslenyProtiNekreslenemu(const char* co, int rozmer, std::initializer_list<const char*> prikaz, long akci,
                                int kolik) {
-  TichyHostitel h;
+  TichyHostitel h = Tichy();
   vokin::Vokin kreslici(h);
-  vokin::Vokin nekreslici(h);
-  nekreslici.kresleni.NastavKresleni(false);
+  vokin::Vokin nekreslici(h, {.kreslit = false});
+  // Empty, the robot in the bottom left corner heading east.
+  std::vector<std::string> radky(static_cast<size_t>(rozmer), std::string(static_cast<size_t>(rozmer), '.'));
+  radky.back()[0] = '>';
+  const vokin::Mesto m = vokin::testy::MestoZRadku(radky);
   for (vokin::Vokin* v : {&kreslici, &nekreslici}) {
     v->Start();
-    vokin::Mesto m;
-    m.SirkaMesta = m.VyskaMesta = static_cast<int16_t>(rozmer);
-    m.X = 1;
-    m.Y = static_cast<int16_t>(rozmer);
-    m.Smer = vokin::Vychod;
-    v->uprava.NahradMesto(m);
+    v->PrevezmiMesto(m);
     Napis(*v, prikaz);
   }
   std::vector<double> k, n;
   for (int i = 0; i < kolik; ++i) {
-    const long pred = h.akce;
+    const long pred = h.prodlev;
     k.push_back(Trvani([&] { kreslici.ZpracujRadek("TAM"); }));
     n.push_back(Trvani([&] { nekreslici.ZpracujRadek("TAM"); }));
-    if (h.akce - pred != 2 * akci) std::fprintf(stderr, "%s: %ld actions, not %ld\n", co, h.akce - pred, 2 * akci);
+    if (h.prodlev - pred != 2 * akci)
+      std::fprintf(stderr, "%s: %ld actions, not %ld\n", co, h.prodlev - pred, 2 * akci);
   }
   VypisRozpeti(co, k, n, akci, "<= 2");
 }
@@ -145,17 +145,16 @@ void ChuzeAToceni(int kolik) {
 
 // VOLAJICI calls CIL 9,801 times; CIL learned before or after 10,000 others.
 void VolaniPodleMista(int kolik) {
-  TichyHostitel h;
-  auto priprav = [&h](vokin::Vokin& v, bool cilPrvni) {
-    v.kresleni.NastavKresleni(false);
+  TichyHostitel h = Tichy();
+  auto priprav = [](vokin::Vokin& v, bool cilPrvni) {
     v.Start();
     if (cilPrvni) Napis(v, {"POCHOP CIL", "VLEVO VBOK", "KONEC"});
     NaucMnoho(v, 10000);
     if (!cilPrvni) Napis(v, {"POCHOP CIL", "VLEVO VBOK", "KONEC"});
     Napis(v, {"POCHOP VOLAJICI", "OPAKUJ 99", "OPAKUJ 99", "CIL", "KONEC", "KONEC", "KONEC"});
   };
-  vokin::Vokin prvni(h);
-  vokin::Vokin posledni(h);
+  vokin::Vokin prvni(h, {.kreslit = false});
+  vokin::Vokin posledni(h, {.kreslit = false});
   priprav(prvni, true);
   priprav(posledni, false);
   Pomer("2. 9,801 calls of a command learned last / first (10,000)",
@@ -179,14 +178,11 @@ double UceniNa(vokin::Vokin& v, int kolo) {
 
 // The same figure taken on an empty memory and on one of 10,000 definitions.
 struct PrazdnaAPlna {
-  TichyHostitel h;
-  vokin::Vokin prazdna{h};
-  vokin::Vokin plna{h};
+  TichyHostitel h = Tichy();
+  vokin::Vokin prazdna{h, {.kreslit = false}};
+  vokin::Vokin plna{h, {.kreslit = false}};
   PrazdnaAPlna() {
-    for (vokin::Vokin* v : {&prazdna, &plna}) {
-      v->kresleni.NastavKresleni(false);
-      v->Start();
-    }
+    for (vokin::Vokin* v : {&prazdna, &plna}) v->Start();
     NaucMnoho(plna, 10000);
   }
 };
@@ -220,9 +216,8 @@ void KratkyBehPodlePameti(int kolik) {
 }
 
 double ChybaNaDefinici(int radku) {
-  TichyHostitel h;
-  vokin::Vokin v(h);
-  v.kresleni.NastavKresleni(false);
+  TichyHostitel h = Tichy();
+  vokin::Vokin v(h, {.kreslit = false});
   v.Start();
   v.ZpracujRadek("POCHOP DLOUHY");
   for (int i = 0; i < radku; ++i) v.ZpracujRadek("KROK");

@@ -20,16 +20,16 @@ namespace {
 
 void OverStav(const Vokin& vokin) {
   fuzz::Over(!vokin.Bezi());
-  fuzz::OverMesto(vokin.mesto);
-  for (const Text& radek : vokin.pamet.Radky()) fuzz::Over(OdsazeniTextu(radek) % 2 == 0);
+  fuzz::OverMesto(vokin.Mesto());
+  for (const Text& radek : vokin.Pamet().Radky()) fuzz::Over(OdsazeniTextu(radek) % 2 == 0);
 }
 
 void OverUlozeniANacteni(const Vokin& vokin) {
-  const std::string soubor = TextProjektu(vokin.pamet.Seznam(), vokin.pamet.Radky(), vokin.mesto);
+  const std::string soubor = TextProjektu(vokin.Pamet().Seznam(), vokin.Pamet().Radky(), vokin.Mesto());
   Projekt projekt;
   fuzz::Over(!CtiTextProjektu(soubor, projekt));
-  fuzz::Over(projekt.seznam == vokin.pamet.Seznam() && projekt.radky == vokin.pamet.Radky() &&
-             projekt.mesto.StejneJako(vokin.mesto));
+  fuzz::Over(projekt.seznam == vokin.Pamet().Seznam() && projekt.radky == vokin.Pamet().Radky() &&
+             projekt.mesto.StejneJako(vokin.Mesto()));
 }
 
 }  // namespace
@@ -40,9 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::OhranicenyHostitel hostitel(zbytek.substr(0, konecOdpovedi));
   zbytek.remove_prefix(std::min(konecOdpovedi + 1, zbytek.size()));
 
-  Vokin vokin(hostitel);
-  hostitel.ridici = &vokin.ridici;
-  fuzz::NastavKresleni(vokin, std::string_view(reinterpret_cast<const char*>(data), size));
+  Vokin vokin(hostitel.Hostitel(), fuzz::Volby(std::string_view(reinterpret_cast<const char*>(data), size)));
+  hostitel.Hlidej(vokin);
   vokin.Start();
   while (!zbytek.empty()) {
     const size_t konec = std::min(zbytek.find('\n'), zbytek.size());
@@ -52,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     vokin.ZpracujRadek(psany.radek);
     OverStav(vokin);
   }
-  // Saving is offered outside teaching only: an unfinished definition ends first.
-  vokin.dispecer.UkonciUceni();
+  // An unfinished definition is saved as it stands: the file does not depend
+  // on the mode.
   OverUlozeniANacteni(vokin);
   return 0;
 }

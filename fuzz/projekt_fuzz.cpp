@@ -21,16 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The dialogs answer from the file's last bytes: the fuzzer steers them too.
   fuzz::OhranicenyHostitel hostitel(bajty.substr(bajty.size() - std::min<size_t>(bajty.size(), 16)));
-  Vokin vokin(hostitel);
-  hostitel.ridici = &vokin.ridici;
-  fuzz::NastavKresleni(vokin, bajty);
+  Vokin vokin(hostitel.Hostitel(), fuzz::Volby(bajty));
+  hostitel.Hlidej(vokin);
   vokin.Start();
-  vokin.pamet.Nahrad(projekt.seznam, projekt.radky);
-  vokin.uprava.NahradMesto(projekt.mesto);
+  fuzz::Over(vokin.PrevezmiProjekt(projekt));
   for (const Text& jmeno : projekt.seznam) {
     vokin.ZpracujRadek(jmeno);
     fuzz::Over(!vokin.Bezi());
-    fuzz::OverMesto(vokin.mesto);
+    fuzz::OverMesto(vokin.Mesto());
   }
   return 0;
 }

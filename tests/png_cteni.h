@@ -14,7 +14,9 @@ struct PngObraz {
   int sirka = 0;
   int vyska = 0;
   std::vector<uint32_t> body;  // row by row, 0xFFRRGGBB
-  uint32_t Bod(int x, int y) const { return body[static_cast<size_t>(y) * sirka + x]; }
+  uint32_t Bod(int x, int y) const {
+    return body[static_cast<size_t>(y) * static_cast<size_t>(sirka) + static_cast<size_t>(x)];
+  }
 };
 
 inline std::optional<PngObraz> NactiPng(const std::filesystem::path& cesta) {

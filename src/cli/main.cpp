@@ -32,8 +32,8 @@ int NelzeNacist(const char* ci, const std::string& cesta) {
 }
 
 // After a run cut off by the limit no further line is typed.
-bool PoBehu(vokin::cli::TerminalovyHostitel& hostitel, int64_t limitAkci) {
-  if (!hostitel.Preruseno()) return true;
+bool PoBehu(const vokin::Vokin& v, int64_t limitAkci) {
+  if (!v.Preruseno()) return true;
   std::cout << "warning: Běh byl přerušen, protože robot provedl víc než " << limitAkci
             << " akcí; další řádky se už nezadávají." << std::endl;
   return false;
@@ -69,12 +69,10 @@ int OverVystup(int navrat) {
 
 int Spust(const vokin::cli::Volby& volby) {
   vokin::cli::TerminalovyHostitel hostitel(std::cout, volby.odpovedAno, volby.pocet, volby.podminka);
-  vokin::Vokin v(hostitel);
-  // Files named here may be pipes or devices, read and written as streams.
-  v.dokument.pristup = vokin::Pristup::IProudy;
-  v.kresleni.NastavKresleni(false);
+  // Nothing is drawn (a --png is drawn apart, from the city); files named
+  // here may be pipes or devices, read and written as streams.
+  vokin::Vokin v(hostitel, {.kreslit = false, .limitAkci = volby.limitAkci, .pristup = vokin::Pristup::IProudy});
   v.Start();
-  hostitel.HlidejAkce(v.ridici, volby.limitAkci);
   if (volby.projekt && !v.NactiProjekt(*volby.projekt)) return NelzeNacist("projekt (-p)", *volby.projekt);
   if (volby.mesto && !v.NactiMesto(*volby.mesto)) return NelzeNacist("město (-c)", *volby.mesto);
 
@@ -89,7 +87,7 @@ int Spust(const vokin::cli::Volby& volby) {
     }
     for (size_t i = 0; dal && i < radky.size(); ++i) {
       v.ZpracujRadek(radky[i]);
-      dal = PoBehu(hostitel, volby.limitAkci);
+      dal = PoBehu(v, volby.limitAkci);
     }
   } else {
     // Standard input is typed as a pasted program is: through the same queue,
@@ -102,7 +100,7 @@ int Spust(const vokin::cli::Volby& volby) {
     const vokin::Vlozeni vlozeni = fronta.Pridej(vstup);
     if (vlozeni.vadnyRadek != 0) return SpatneRadek(vlozeni.vadnyRadek, vlozeni.vada);
     const vokin::Napsano napsano = fronta.Napis(v);
-    dal = PoBehu(hostitel, volby.limitAkci);
+    dal = PoBehu(v, volby.limitAkci);
     if (napsano.konec == vokin::KonecPsani::Chyba && !napsano.prvniNenapsany.empty()) {
       std::cerr << "vokin-run: po chybovém hlášení se další řádky standardního vstupu nezadávají, první z nich: "
                 << vokin::DoUtf8(napsano.prvniNenapsany) << std::endl;
@@ -113,9 +111,9 @@ int Spust(const vokin::cli::Volby& volby) {
 
   if (volby.ulozitProjekt && !v.UlozProjekt(*volby.ulozitProjekt)) return ChybaSouboru;
   if (volby.ulozitMesto && !v.UlozMesto(*volby.ulozitMesto)) return ChybaSouboru;
-  if (volby.png && !UlozObrazek(vokin::cli::NakresliObraz(v.mesto, hostitel), hostitel, *volby.png, volby.meritko))
+  if (volby.png && !UlozObrazek(vokin::cli::NakresliObraz(v.Mesto(), hostitel), hostitel, *volby.png, volby.meritko))
     return ChybaSouboru;
-  if (volby.zobrazit) std::cout << vokin::cli::ZobrazMesto(v.mesto) << std::flush;
+  if (volby.zobrazit) std::cout << vokin::cli::ZobrazMesto(v.Mesto()) << std::flush;
 
   if (volby.ocekavaneMesto) {
     vokin::Mesto ocekavane;
@@ -124,11 +122,11 @@ int Spust(const vokin::cli::Volby& volby) {
     }, vokin::Pristup::IProudy);
     if (!nacteno) return NelzeNacist("cílové město (--expect-city)", *volby.ocekavaneMesto);
     if (volby.srovnaniPng &&
-        !UlozObrazek(vokin::cli::NakresliSrovnani(v.mesto, ocekavane, hostitel), hostitel, *volby.srovnaniPng,
+        !UlozObrazek(vokin::cli::NakresliSrovnani(v.Mesto(), ocekavane, hostitel), hostitel, *volby.srovnaniPng,
                      volby.meritko)) {
       return ChybaSouboru;
     }
-    const auto rozdily = vokin::cli::PopisRozdilu(v.mesto, ocekavane);
+    const auto rozdily = vokin::cli::PopisRozdilu(v.Mesto(), ocekavane);
     for (const auto& radek : rozdily) std::cout << radek << '\n';
     if (rozdily.empty()) std::cout << "shoda: město je stejné jako očekávané\n";
     std::cout << std::flush;
@@ -148,11 +146,11 @@ int main(int argc, char** argv) {
   std::signal(SIGXFSZ, SIG_IGN);
   const auto rozbor = vokin::cli::RozeberVolby(argc, argv);
   if (rozbor.chyba) {
-    std::cerr << "vokin-run: " << *rozbor.chyba << "\n\n" << vokin::cli::Pouziti;
+    std::cerr << "vokin-run: " << *rozbor.chyba << "\n\n" << vokin::cli::Pouziti();
     return SpatnePouziti;
   }
   if (rozbor.volby.napoveda) {
-    std::cout << vokin::cli::Pouziti;
+    std::cout << vokin::cli::Pouziti();
     return OverVystup(Hotovo);
   }
   return OverVystup(Spust(rozbor.volby));

@@ -52,9 +52,9 @@ Platno NakresliSrovnani(const Mesto& skutecne, const Mesto& cil, Hostitel& hosti
   Vloz(srovnani, pravy, x0);
   const RozdilMest rozdil = Porovnej(skutecne, cil);
   std::vector<PoleMesta> oramovat = rozdil.pole;
-  if (rozdil.Robot()) oramovat.push_back({skutecne.X, skutecne.Y});
+  if (rozdil.Robot()) oramovat.push_back({skutecne.X(), skutecne.Y()});
   for (const auto& pole : oramovat) Oramuj(srovnani, 0, pole);
-  if (rozdil.Robot()) oramovat.back() = {cil.X, cil.Y};
+  if (rozdil.Robot()) oramovat.back() = {cil.X(), cil.Y()};
   for (const auto& pole : oramovat) Oramuj(srovnani, x0, pole);
   return srovnani;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "slovnik.h"
+
 namespace vokin::cli {
 
 struct Volby {
@@ -15,7 +17,8 @@ struct Volby {
   bool radkyZVoleb = false;
   bool odpovedAno = true;
   int pocet = 1;
-  std::string podminka = "JE ZED";  // Windows-1250, one of the twelve
+  // Windows-1250, one of the twelve; the condition dialog's first by default.
+  std::string podminka = std::string(Podminky.front().text);
   std::optional<std::string> ulozitProjekt;
   std::optional<std::string> ulozitMesto;
   std::optional<std::string> ocekavaneMesto;
@@ -36,6 +39,7 @@ struct VysledekVoleb {
 
 VysledekVoleb RozeberVolby(int argc, const char* const* argv);
 
-extern const char* const Pouziti;
+// The help, made from the table the parsing reads.
+const std::string& Pouziti();
 
 }  // namespace vokin::cli

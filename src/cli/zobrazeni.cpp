@@ -8,7 +8,7 @@ namespace {
 
 char ZnakPole(char kod) {
   if (kod == Prazdne) return '.';
-  if (kod == Zed || (kod >= '1' && kod <= '9')) return kod;
+  if (kod == Zed || JsouZnacky(kod)) return kod;
   return '?';
 }
 
@@ -34,26 +34,26 @@ std::string Misto(int sloupec, int radek) {
 }
 
 std::string Rozmer(const Mesto& m) {
-  return std::to_string(m.SirkaMesta) + "x" + std::to_string(m.VyskaMesta);
+  return std::to_string(m.SirkaMesta()) + "x" + std::to_string(m.VyskaMesta());
 }
 
 bool RobotVMeste(const Mesto& m) {
-  return m.X >= 1 && m.X <= m.SirkaMesta && m.Y >= 1 && m.Y <= m.VyskaMesta;
+  return m.X() >= 1 && m.X() <= m.SirkaMesta() && m.Y() >= 1 && m.Y() <= m.VyskaMesta();
 }
 
 }  // namespace
 
 std::string ZobrazMesto(const Mesto& mesto) {
   std::string vystup;
-  for (int radek = 1; radek <= mesto.VyskaMesta && radek <= MaxRozmer; ++radek) {
-    for (int sloupec = 1; sloupec <= mesto.SirkaMesta && sloupec <= MaxRozmer; ++sloupec) {
-      const bool robot = sloupec == mesto.X && radek == mesto.Y;
-      vystup += robot ? Sipka(mesto.Smer) : ZnakPole(mesto.Kod(sloupec, radek));
+  for (int radek = 1; radek <= mesto.VyskaMesta() && radek <= MaxRozmer; ++radek) {
+    for (int sloupec = 1; sloupec <= mesto.SirkaMesta() && sloupec <= MaxRozmer; ++sloupec) {
+      const bool robot = sloupec == mesto.X() && radek == mesto.Y();
+      vystup += robot ? Sipka(mesto.Smer()) : ZnakPole(mesto.Kod(sloupec, radek));
     }
     vystup += '\n';
   }
-  vystup += "X=" + std::to_string(mesto.X) + " Y=" + std::to_string(mesto.Y) +
-            " Smer=" + std::to_string(mesto.Smer) + " pole=" +
+  vystup += "X=" + std::to_string(mesto.X()) + " Y=" + std::to_string(mesto.Y()) +
+            " Smer=" + std::to_string(mesto.Smer()) + " pole=" +
             (RobotVMeste(mesto) ? ZnakPole(mesto.KodVokina()) : '?') + '\n';
   return vystup;
 }
@@ -85,12 +85,12 @@ std::vector<std::string> PopisRozdilu(const Mesto& skutecne, const Mesto& ocekav
                       ZnakPole(ocekavane.Kod(p.sloupec, p.radek)) + "'");
   }
   if (rozdil.mistoRobota) {
-    vsechny.push_back("rozdíl: robot stojí na poli (" + Misto(skutecne.X, skutecne.Y) +
-                      "), má stát na poli (" + Misto(ocekavane.X, ocekavane.Y) + ")");
+    vsechny.push_back("rozdíl: robot stojí na poli (" + Misto(skutecne.X(), skutecne.Y()) +
+                      "), má stát na poli (" + Misto(ocekavane.X(), ocekavane.Y()) + ")");
   }
   if (rozdil.smerRobota) {
-    vsechny.push_back("rozdíl: robot se dívá na " + NazevSmeru(skutecne.Smer) + ", má se dívat na " +
-                      NazevSmeru(ocekavane.Smer));
+    vsechny.push_back("rozdíl: robot se dívá na " + NazevSmeru(skutecne.Smer()) + ", má se dívat na " +
+                      NazevSmeru(ocekavane.Smer()));
   }
   std::vector<std::string> radky{vsechny.front(), PocetRozdilu(rozdil)};
   for (size_t i = 1; i < vsechny.size() && i <= DalsichRozdilu; ++i) radky.push_back(vsechny[i]);

@@ -45,10 +45,10 @@ Napsano FrontaRadku::Napis(Vokin& vokin, const std::function<void(const Text&)>&
     radky_.pop_front();
     if (napsany) napsany(radek);
     const long chyb = vokin.PocetChyb();
-    // A stop pressed before this line belongs to no run of it.
-    vokin.ridici.Stop = false;
+    // A stop pressed before this line belongs to no run of it: the core
+    // clears it as the line begins.
     vokin.ZpracujRadek(radek);
-    if (vokin.ridici.Stop) {
+    if (vokin.Ridici().Stop) {
       vysledek.konec = KonecPsani::Stop;
       break;
     }

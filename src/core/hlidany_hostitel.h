@@ -1,21 +1,30 @@
 #pragma once
-// The host as the core's parts see it: every call goes on to the real host,
-// and the error boxes are counted, so a line typed from a queue can tell
-// whether it was answered by one. While Vokin shows something else than the
-// present (a past step, the pause), the caption and the running line the
-// parts send are kept for when the present is shown again.
+// The host as the core's parts see it: every call goes on to the real host.
+// On the way the error boxes are counted, so a line typed from a queue can
+// tell whether it was answered by one, and the built-in actions of a run, so
+// a run can be stopped at an action limit (vokin-run's --max-actions, the
+// class check): every action of a run passes the pacing call. While Vokin
+// shows something else than the present (a past step, the pause), the
+// caption and the running line the parts send are kept for when the present
+// is shown again.
+#include <cstdint>
 #include <optional>
 
+#include "city/ridici_prvky.h"
 #include "hostitel.h"
 
 namespace vokin {
 
 class HlidanyHostitel : public Hostitel {
  public:
-  explicit HlidanyHostitel(Hostitel& hostitel) : h_(hostitel) {}
+  // limitAkci 0: no limit.
+  HlidanyHostitel(Hostitel& hostitel, RidiciPrvky& ridici, int64_t limitAkci)
+      : h_(hostitel), ridici_(ridici), limitAkci_(limitAkci) {}
 
   // Error boxes shown since the core was made.
   long PocetChyb() const { return chyb_; }
+  // The last run was stopped by the action limit.
+  bool Preruseno() const { return preruseno_; }
 
   Odpoved Zprava(DruhZpravy druh, Tlacitka tlacitka, const Text& text) override {
     if (druh == DruhZpravy::Chyba) ++chyb_;
@@ -28,9 +37,21 @@ class HlidanyHostitel : public Hostitel {
   }
   int PocetOpakovani() override { return h_.PocetOpakovani(); }
   Text UrceniPodminky(const Text& popisek) override { return h_.UrceniPodminky(popisek); }
-  void Prodleva() override { h_.Prodleva(); }
+  void Prodleva() override {
+    // The action over the limit is done: the state reached is the state after it.
+    if (limitAkci_ > 0 && ++akci_ > limitAkci_) {
+      preruseno_ = true;
+      ridici_.Zastav();
+      h_.RidiciZmeneny();
+    }
+    h_.Prodleva();
+  }
   void Udrzuj() override { h_.Udrzuj(); }
-  void PripravBeh() override { h_.PripravBeh(); }
+  void PripravBeh() override {
+    akci_ = 0;
+    preruseno_ = false;
+    h_.PripravBeh();
+  }
   void UkonciBeh() override {
     // A run's end shows the present's caption and line.
     Prekryj(std::nullopt, std::nullopt);
@@ -61,12 +82,17 @@ class HlidanyHostitel : public Hostitel {
   void PametZmenena() override { h_.PametZmenena(); }
   void SeznamZmenen() override { h_.SeznamZmenen(); }
   void RezimZmenen() override { h_.RezimZmenen(); }
+  void RidiciZmeneny() override { h_.RidiciZmeneny(); }
   void UkazDialogSouboru(RezimDialogu rezim, const std::string& jmeno) override {
     h_.UkazDialogSouboru(rezim, jmeno);
   }
 
  private:
   Hostitel& h_;
+  RidiciPrvky& ridici_;
+  int64_t limitAkci_;
+  int64_t akci_ = 0;
+  bool preruseno_ = false;
   long chyb_ = 0;
   Text titulek_;
   int32_t radek_ = -1;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "files/rezim_dialogu.h"
+#include "rezim_dialogu.h"
 #include "text.h"
 
 namespace vokin {
@@ -57,6 +57,9 @@ class Hostitel {
   virtual void PametZmenena() {}
   virtual void SeznamZmenen() {}
   virtual void RezimZmenen() {}
+  // The run controls changed (stop, pause, fastest mode, speed): through
+  // Vokin's calls, the action limit or a run's end.
+  virtual void RidiciZmeneny() {}
   // The file dialog in one of its four modes, the name box holding jmeno
   // (UTF-8); returns when the dialog has closed.
   virtual void UkazDialogSouboru(RezimDialogu /*rezim*/, const std::string& /*jmeno*/) {}

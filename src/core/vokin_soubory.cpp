@@ -10,26 +10,27 @@
 
 namespace vokin {
 
-void Vokin::OtevriDialog(RezimDialogu rezim) {
+bool Vokin::OtevriDialog(RezimDialogu rezim) {
   DoPritomnosti();
-  if (Bezi()) return;
+  if (Bezi()) return false;
   const PopisRezimu& popis = Popis(rezim);
   const std::string& jmeno =
-      !popis.uklada ? std::string(popis.maska) : popis.projekt ? dokument.JmenoProjektu : dokument.JmenoMesta;
-  hostitel.UkazDialogSouboru(rezim, jmeno);
+      !popis.uklada ? std::string(popis.maska) : popis.projekt ? dokument_.JmenoProjektu : dokument_.JmenoMesta;
+  hlidany_.UkazDialogSouboru(rezim, jmeno);
+  return true;
 }
 
 bool Vokin::PrijmiJmeno(RezimDialogu rezim, const std::filesystem::path& slozka, const std::string& jmeno) {
   if (Bezi()) return false;
   if (!JmenoVyhovuje(jmeno)) {
-    hostitel.Zprava(DruhZpravy::Varovani, Tlacitka::Ok, ZUtf8("Jméno souboru je nevyhovující!"));
+    hlidany_.Zprava(DruhZpravy::Varovani, Tlacitka::Ok, ZUtf8("Jméno souboru je nevyhovující!"));
     return false;
   }
   const PopisRezimu& popis = Popis(rezim);
   const std::string nazev = DoplnPriponu(NativniCesta(jmeno).string(), popis.pripona);
   // Remembered before anything is tried: a declined overwrite or a missing
   // file still changes the name the dialog proposes next.
-  (popis.projekt ? dokument.JmenoProjektu : dokument.JmenoMesta) = nazev;
+  (popis.projekt ? dokument_.JmenoProjektu : dokument_.JmenoMesta) = nazev;
   const std::filesystem::path cesta = CestaVeSlozce(slozka, nazev);
 
   if (!popis.uklada) return popis.projekt ? NactiProjekt(cesta) : NactiMesto(cesta);
@@ -37,12 +38,12 @@ bool Vokin::PrijmiJmeno(RezimDialogu rezim, const std::filesystem::path& slozka,
   // Checked before the existence test: a FIFO is never opened, a device never
   // replaced, a dangling link never followed.
   if (const auto nevhodny = NevhodnyCil(cesta)) {
-    HlasNeulozeni(hostitel, *nevhodny, cesta, false);
+    HlasNeulozeni(hlidany_, *nevhodny, cesta, false);
     return false;
   }
   // Whenever the name exists, also as a file nobody may read.
   if (SouborExistuje(cesta) &&
-      hostitel.Zprava(DruhZpravy::Potvrzeni, Tlacitka::AnoNe,
+      hlidany_.Zprava(DruhZpravy::Potvrzeni, Tlacitka::AnoNe,
                       ZUtf8("Soubor tohoto jména již existuje. Přepsat?")) != Odpoved::Ano) {
     return false;
   }
@@ -50,41 +51,41 @@ bool Vokin::PrijmiJmeno(RezimDialogu rezim, const std::filesystem::path& slozka,
 }
 
 bool Vokin::UlozMesto(const std::filesystem::path& cesta) {
-  if (Bezi() || !UlozSHlasenim(cesta, hostitel, TextMesta(mesto), dokument.pristup)) return false;
-  dokument.ZapamatujMesto(mesto);
+  if (Bezi() || !UlozSHlasenim(cesta, hlidany_, TextMesta(mesto_), volby_.pristup)) return false;
+  dokument_.ZapamatujMesto(mesto_);
   return true;
 }
 
 bool Vokin::UlozProjekt(const std::filesystem::path& cesta) {
   if (Bezi() ||
-      !UlozSHlasenim(cesta, hostitel, TextProjektu(pamet.Seznam(), pamet.Radky(), mesto), dokument.pristup)) {
+      !UlozSHlasenim(cesta, hlidany_, TextProjektu(pamet_.Seznam(), pamet_.Radky(), mesto_), volby_.pristup)) {
     return false;
   }
-  dokument.ZapamatujProjekt(pamet);
-  dokument.ZapamatujMesto(mesto);
+  dokument_.ZapamatujProjekt(pamet_);
+  dokument_.ZapamatujMesto(mesto_);
   return true;
 }
 
 std::optional<std::string> Vokin::UlozMestoDoBajtu() {
   if (Bezi()) return std::nullopt;
-  std::string bajty = TextMesta(mesto);
-  dokument.ZapamatujMesto(mesto);
+  std::string bajty = TextMesta(mesto_);
+  dokument_.ZapamatujMesto(mesto_);
   return bajty;
 }
 
 std::optional<std::string> Vokin::UlozProjektDoBajtu() {
   if (Bezi()) return std::nullopt;
-  std::string bajty = TextProjektu(pamet.Seznam(), pamet.Radky(), mesto);
-  dokument.ZapamatujProjekt(pamet);
-  dokument.ZapamatujMesto(mesto);
+  std::string bajty = TextProjektu(pamet_.Seznam(), pamet_.Radky(), mesto_);
+  dokument_.ZapamatujProjekt(pamet_);
+  dokument_.ZapamatujMesto(mesto_);
   return bajty;
 }
 
 bool Vokin::NactiMesto(const std::filesystem::path& cesta) {
   if (Bezi()) return false;
-  Mesto nove = mesto;
+  vokin::Mesto nove = mesto_;
   if (!NactiSHlasenim(
-          cesta, hostitel, [&](std::string_view data) { return CtiTextMesta(data, nove); }, dokument.pristup)) {
+          cesta, hlidany_, [&](std::string_view data) { return CtiTextMesta(data, nove); }, volby_.pristup)) {
     return false;
   }
   PrevezmiMesto(nove);
@@ -94,8 +95,8 @@ bool Vokin::NactiMesto(const std::filesystem::path& cesta) {
 bool Vokin::NactiMestoZBajtu(std::string_view bajty) {
   DoPritomnosti();
   if (Bezi()) return false;
-  Mesto nove = mesto;
-  if (!RozeberSHlasenim(bajty, hostitel, [&](std::string_view data) { return CtiTextMesta(data, nove); })) {
+  vokin::Mesto nove = mesto_;
+  if (!RozeberSHlasenim(bajty, hlidany_, [&](std::string_view data) { return CtiTextMesta(data, nove); })) {
     return false;
   }
   PrevezmiMesto(nove);
@@ -104,10 +105,10 @@ bool Vokin::NactiMestoZBajtu(std::string_view bajty) {
 
 bool Vokin::NactiProjekt(const std::filesystem::path& cesta) {
   if (Bezi()) return false;
-  Projekt projekt{{}, {}, mesto};
+  Projekt projekt{{}, {}, mesto_};
   if (!NactiSHlasenim(
-          cesta, hostitel, [&](std::string_view data) { return CtiTextProjektu(data, projekt); },
-          dokument.pristup)) {
+          cesta, hlidany_, [&](std::string_view data) { return CtiTextProjektu(data, projekt); },
+          volby_.pristup)) {
     return false;
   }
   PrevezmiProjekt(std::move(projekt));
@@ -117,26 +118,31 @@ bool Vokin::NactiProjekt(const std::filesystem::path& cesta) {
 bool Vokin::NactiProjektZBajtu(std::string_view bajty) {
   DoPritomnosti();
   if (Bezi()) return false;
-  Projekt projekt{{}, {}, mesto};
-  if (!RozeberSHlasenim(bajty, hostitel, [&](std::string_view data) { return CtiTextProjektu(data, projekt); })) {
+  Projekt projekt{{}, {}, mesto_};
+  if (!RozeberSHlasenim(bajty, hlidany_, [&](std::string_view data) { return CtiTextProjektu(data, projekt); })) {
     return false;
   }
   PrevezmiProjekt(std::move(projekt));
   return true;
 }
 
-void Vokin::PrevezmiMesto(const Mesto& nove) {
+bool Vokin::PrevezmiMesto(const vokin::Mesto& nove) {
   DoPritomnosti();
-  uprava.NahradMesto(nove);
-  dokument.ZapamatujMesto(mesto);
+  if (Bezi() || !uprava_.NahradMesto(nove)) return false;
+  dokument_.ZapamatujMesto(mesto_);
+  return true;
 }
 
-void Vokin::PrevezmiProjekt(Projekt&& projekt) {
-  dispecer.UkonciUceni();
-  pamet.Nahrad(std::move(projekt.seznam), std::move(projekt.radky));
-  uprava.NahradMesto(projekt.mesto);
-  dokument.ZapamatujProjekt(pamet);
-  dokument.ZapamatujMesto(mesto);
+bool Vokin::PrevezmiProjekt(Projekt projekt) {
+  // A city that is not sound is refused before anything changes.
+  if (projekt.mesto.Vada()) return false;
+  return MimoBeh([&] {
+    dispecer_.UkonciUceni();
+    pamet_.Nahrad(std::move(projekt.seznam), std::move(projekt.radky));
+    uprava_.NahradMesto(projekt.mesto);
+    dokument_.ZapamatujProjekt(pamet_);
+    dokument_.ZapamatujMesto(mesto_);
+  });
 }
 
 }  // namespace vokin

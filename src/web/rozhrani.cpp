@@ -13,8 +13,9 @@
 #include "files/projekt_soubor.h"
 #include "hostitel_webu.h"
 #include "language/psany_radek.h"
+#include "priprava_ulohy.h"
 #include "slovnik.h"
-#include "tasks/priprava.h"
+#include "tasks/otevreni_sbirky.h"
 #include "vokin.h"
 
 namespace {
@@ -23,7 +24,9 @@ using namespace vokin;
 
 struct Stranka {
   web::HostitelWebu hostitel;
-  Vokin v{hostitel};
+  // As in the desktop's windows: time for the pupil to pause or stop a
+  // frozen run before it is reported.
+  Vokin v{hostitel, {.nejkratsiZamrznuti = VolbyVokina::SledovaneZamrznuti}};
   std::string vystup;  // what the last call handed out, kept until the next
   std::optional<NalezenaSbirka> sbirka;
 
@@ -51,25 +54,16 @@ std::string Radky(const std::vector<Text>& radky) {
 bool Ma(int i) { return S().sbirka && i >= 0 && static_cast<size_t>(i) < S().sbirka->ulohy.size(); }
 
 enum class Prikaz { NovyProjekt, NoveMesto, ZnicitZdi, ZnicitZnacky, Fixovat, Obnovit };
-enum class Uprava { Znacka, BezZnacky, DevetZnacek, Zed, Posun, Znacek };
+// The palette's edits are the core's UpravaPalety, in its order.
 
-void Uprav(UpravaMesta& u, int co, int kolik) {
-  switch (static_cast<Uprava>(co)) {
-    case Uprava::Znacka: u.PolozZnacku(); break;
-    case Uprava::BezZnacky: u.ZvedniZnacku(); break;
-    case Uprava::DevetZnacek: u.DevetZnacek(); break;
-    case Uprava::Zed: u.ManipulaceSeZdi(); break;
-    case Uprava::Posun: u.PosunoutVokina(kolik); break;
-    case Uprava::Znacek: u.PolozZnacky(kolik); break;
-  }
+void Uprav(Vokin& v, int co, int kolik) {
+  if (co < 0 || co > static_cast<int>(UpravaPalety::Znacky)) return;
+  v.UpravPaletou(static_cast<UpravaPalety>(co), kolik);
 }
 
 Stranka::Stranka() {
-  hostitel.Sleduj(v.ridici);
-  hostitel.PriUprave([this](int co, int kolik) { Uprav(v.uprava, co, kolik); });
-  // As in the desktop's windows: time for the pupil to pause or stop a
-  // frozen run before it is reported.
-  v.vykonavac.NastavNejkratsiZamrznuti(std::chrono::seconds(2));
+  hostitel.Sleduj(v.Ridici());
+  hostitel.PriUprave([this](int co, int kolik) { Uprav(v, co, kolik); });
 }
 
 }  // namespace
@@ -104,14 +98,14 @@ EMSCRIPTEN_KEEPALIVE const char* vokin_podminky() {
   return Vydej(s);
 }
 
-EMSCRIPTEN_KEEPALIVE const char* vokin_pamet() { return Vydej(Radky(S().v.pamet.Radky())); }
-EMSCRIPTEN_KEEPALIVE const char* vokin_seznam() { return Vydej(Radky(S().v.pamet.Seznam())); }
+EMSCRIPTEN_KEEPALIVE const char* vokin_pamet() { return Vydej(Radky(S().v.Pamet().Radky())); }
+EMSCRIPTEN_KEEPALIVE const char* vokin_seznam() { return Vydej(Radky(S().v.Pamet().Seznam())); }
 
 // 1 a run, 2 teaching, 4 unsaved work, 8 paused, 16 the fastest mode.
 EMSCRIPTEN_KEEPALIVE int vokin_stav() {
   const Vokin& v = S().v;
-  return (v.Bezi() ? 1 : 0) | (v.dispecer.Uci() ? 2 : 0) | (v.NeulozenaPrace() ? 4 : 0) |
-         (v.ridici.Pauza ? 8 : 0) | (v.ridici.Nejrychlejsi ? 16 : 0);
+  return (v.Bezi() ? 1 : 0) | (v.Uci() ? 2 : 0) | (v.NeulozenaPrace() ? 4 : 0) | (v.Ridici().Pauza ? 8 : 0) |
+         (v.Ridici().Nejrychlejsi ? 16 : 0);
 }
 
 EMSCRIPTEN_KEEPALIVE const Barva* vokin_obraz() { return S().v.ZobrazenyObraz().Data(); }
@@ -134,9 +128,9 @@ EMSCRIPTEN_KEEPALIVE const char* vokin_minulost() {
   return Vydej(krok ? std::to_string(krok->krok) + " " + std::to_string(krok->celkem) : std::string());
 }
 
-EMSCRIPTEN_KEEPALIVE void vokin_nejrychlejsi(int zapnout) { S().v.ridici.PrepniNejrychlejsi(zapnout != 0); }
-EMSCRIPTEN_KEEPALIVE void vokin_rychlost(int rychlost) { S().v.ridici.Rychlost = rychlost; }
-EMSCRIPTEN_KEEPALIVE int vokin_rychlost_ted() { return S().v.ridici.Rychlost; }
+EMSCRIPTEN_KEEPALIVE void vokin_nejrychlejsi(int zapnout) { S().v.NastavNejrychlejsi(zapnout != 0); }
+EMSCRIPTEN_KEEPALIVE void vokin_rychlost(int rychlost) { S().v.NastavRychlost(rychlost); }
+EMSCRIPTEN_KEEPALIVE int vokin_rychlost_ted() { return S().v.Ridici().Rychlost; }
 
 // Město's and Projekt's commands; false when refused or answered no.
 EMSCRIPTEN_KEEPALIVE int vokin_prikaz(int prikaz) {
@@ -154,7 +148,7 @@ EMSCRIPTEN_KEEPALIVE int vokin_prikaz(int prikaz) {
 
 // The palette's buttons and keys outside a run (a box they raise waits);
 // during one the page queues them for the run's next turn.
-EMSCRIPTEN_KEEPALIVE void vokin_paleta(int co, int kolik) { Uprav(S().v.uprava, co, kolik); }
+EMSCRIPTEN_KEEPALIVE void vokin_paleta(int co, int kolik) { Uprav(S().v, co, kolik); }
 
 // The bytes of a save (marked as saved), or null during a run; the length by vokin_delka.
 EMSCRIPTEN_KEEPALIVE const char* vokin_uloz(int projekt) {
@@ -167,7 +161,7 @@ EMSCRIPTEN_KEEPALIVE int vokin_delka() { return static_cast<int>(S().vystup.size
 // The work as a project file without counting it as saved: what the browser keeps.
 EMSCRIPTEN_KEEPALIVE const char* vokin_zaloha() {
   const Vokin& v = S().v;
-  return Vydej(TextProjektu(v.pamet.Seznam(), v.pamet.Radky(), v.mesto));
+  return Vydej(TextProjektu(v.Pamet().Seznam(), v.Pamet().Radky(), v.Mesto()));
 }
 
 EMSCRIPTEN_KEEPALIVE int vokin_nacti(int projekt, const char* data, int delka) {

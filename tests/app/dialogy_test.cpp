@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "app/city/rychl.h"
+#include "zpravy.h"
 #include "app/language/opakov.h"
 #include "app/shell/hlaform.h"
 #include "app/language/podminky.h"
@@ -19,6 +20,7 @@
 #include "prostredi.h"
 
 using namespace vokin;
+namespace zpravy = vokin::testy::zpravy;
 
 class DialogyTest : public testy::OknaTest {
   Q_OBJECT
@@ -76,12 +78,12 @@ class DialogyTest : public testy::OknaTest {
       }
     });
     const Odpoved dana = UkazZpravu(nullptr, DruhZpravy(druh), Tlacitka(tlacitka),
-                                    QStringLiteral("Neznámý příkaz!"));
+                                    QString::fromStdString(zpravy::NeznamyPrikaz));
     QTEST(ikona, "ikona");
     popisky.sort();
     QTEST(popisky, "popisky");
     QCOMPARE(titulek, QStringLiteral("Vokin 98"));
-    QCOMPARE(text, QStringLiteral("Neznámý příkaz!"));
+    QCOMPARE(text, QString::fromStdString(zpravy::NeznamyPrikaz));
     QCOMPARE(int(dana), odpoved);
   }
 
@@ -153,7 +155,7 @@ class DialogyTest : public testy::OknaTest {
       RychlostVokinaForm->BitBtn1->click();
     });
     Form1->Rychlost1->trigger();
-    QCOMPARE(prostredi_->Jadro().ridici.Rychlost, 95);
+    QCOMPARE(prostredi_->Jadro().Ridici().Rychlost, 95);
   }
 
   void podminkaZeSeznamu() {
@@ -188,7 +190,7 @@ class DialogyTest : public testy::OknaTest {
     });
     prostredi_->Napis("OPAKUJ");
     bool nalezeno = false;
-    for (const Text& r : prostredi_->Jadro().pamet.Radky()) nalezeno |= r.find("OPAKUJ 3") != Text::npos;
+    for (const Text& r : prostredi_->Jadro().Pamet().Radky()) nalezeno |= r.find("OPAKUJ 3") != Text::npos;
     QVERIFY(nalezeno);
   }
 };

@@ -44,12 +44,12 @@ class KlavesyBehemBehuTest : public testy::OknaTest {
       prostredi_->Napis(r);
     }
     RychlostVokinaForm->ScrollBar1->setValue(99);
-    const Mesto pred = prostredi_->Jadro().mesto;
+    const Mesto pred = prostredi_->Jadro().Mesto();
 
     const Vysledek bez = Spust(nejrychleji, {});
     QCOMPARE(bez.mesto.KodNeboPrazdne(1, 10), '1');
 
-    prostredi_->Jadro().uprava.NahradMesto(pred);
+    prostredi_->Jadro().PrevezmiMesto(pred);
     prostredi_->zpravy.clear();
     QApplication::clipboard()->setText(QStringLiteral("CHYBA\nPOCHOP X"));
     int prodlev = 0;
@@ -76,9 +76,9 @@ class KlavesyBehemBehuTest : public testy::OknaTest {
     prostredi_->Napis("OBCHUZKA");
     prostredi_->Hostitel().priProdleve = nullptr;
     Vysledek v;
-    v.mesto = prostredi_->Jadro().mesto;
-    v.pamet = prostredi_->Jadro().pamet.Radky();
-    v.seznam = prostredi_->Jadro().pamet.Seznam();
+    v.mesto = prostredi_->Jadro().Mesto();
+    v.pamet = prostredi_->Jadro().Pamet().Radky();
+    v.seznam = prostredi_->Jadro().Pamet().Seznam();
     for (const testy::Zaznam& z : prostredi_->zpravy) v.zpravy.push_back(z.text);
     v.konzole = OvladaniForm->Memo_Monitor->toPlainText();
     v.polozekSeznamu = SeznamForm->ListBox_Seznam->PocetRadku();

@@ -46,7 +46,7 @@ class KonecTest : public testy::OknaTest {
     };
     QVERIFY(testy::AplikaceSkonci([&] { prostredi_->Napis("DALEKO"); }));
     QCOMPARE(prodlev, 2);
-    QCOMPARE(prostredi_->Jadro().mesto.X, int16_t{3});
+    QCOMPARE(prostredi_->Jadro().Mesto().X(), int16_t{3});
     QVERIFY(!Form1->isVisible());
     // The learned command was never saved: the pupil was asked first.
     QCOMPARE(prostredi_->zpravy.size(), size_t{1});
@@ -64,7 +64,7 @@ class KonecTest : public testy::OknaTest {
     };
     QVERIFY(!testy::AplikaceSkonci([&] { prostredi_->Napis("DALEKO"); }, 1000));
     QCOMPARE(prodlev, 8);
-    QCOMPARE(prostredi_->Jadro().mesto.X, int16_t{9});
+    QCOMPARE(prostredi_->Jadro().Mesto().X(), int16_t{9});
     QCOMPARE(prostredi_->zpravy.size(), size_t{1});
     QCOMPARE(prostredi_->zpravy[0].druh, DruhZpravy::Varovani);
     QVERIFY(Form1->isVisible());
@@ -85,7 +85,7 @@ class KonecTest : public testy::OknaTest {
       }
     };
     QVERIFY(testy::AplikaceSkonci([&] { prostredi_->Napis("DALEKO"); }));
-    QCOMPARE(prostredi_->Jadro().mesto.X, int16_t{2});
+    QCOMPARE(prostredi_->Jadro().Mesto().X(), int16_t{2});
   }
 
   // Outside the ending the tool windows refuse to close (a window manager

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "app/city/medit.h"
+#include "zpravy.h"
 #include "app/city/mestoform.h"
 #include "app/city/obraz_mesta.h"
 #include "app/city/rychl.h"
@@ -20,6 +21,7 @@
 #include "prostredi.h"
 
 using namespace vokin;
+namespace zpravy = vokin::testy::zpravy;
 
 namespace {
 
@@ -126,8 +128,8 @@ class KonzoleTest : public testy::OknaTest {
     auto ridici = [](const Text& t) {
       return std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
     };
-    for (const Text& r : prostredi_->Jadro().pamet.Radky()) QVERIFY(!ridici(r));
-    for (const Text& jmeno : prostredi_->Jadro().pamet.Seznam()) QVERIFY(!ridici(jmeno));
+    for (const Text& r : prostredi_->Jadro().Pamet().Radky()) QVERIFY(!ridici(r));
+    for (const Text& jmeno : prostredi_->Jadro().Pamet().Seznam()) QVERIFY(!ridici(jmeno));
   }
 
   // A pasted definition, by either paste key, leaves the memory that typing
@@ -154,7 +156,7 @@ class KonzoleTest : public testy::OknaTest {
     }
     QTRY_COMPARE(Radky(OvladaniForm->Memo_Monitor),
                  (QStringList{"", "TAM", "  KROK", "  OPAKUJ 2", "    VLEVO VBOK", "  KONEC", "KONEC"}));
-    QVERIFY(!prostredi_->Jadro().dispecer.Uci());
+    QVERIFY(!prostredi_->Jadro().Uci());
     QVERIFY(prostredi_->zpravy.empty());
     QVERIFY(OvladaniForm->Radek->text().isEmpty());
     QCOMPARE(Historie(), (QStringList{"POCHOP TAM", "KROK", "OPAKUJ 2", "VLEVO VBOK", "KONEC"}));
@@ -167,11 +169,11 @@ class KonzoleTest : public testy::OknaTest {
     QTest::keyClick(OvladaniForm->Radek, Qt::Key_V, Qt::ControlModifier);
     QTRY_COMPARE(OvladaniForm->Radek->text(), QStringLiteral("KROK"));
     QCOMPARE(prostredi_->zpravy.size(), size_t{1});
-    QCOMPARE(prostredi_->zpravy[0].text, std::string("Neznámý příkaz!"));
-    const Mesto& m = prostredi_->Jadro().mesto;
-    QCOMPARE(m.X, int16_t{2});
-    QCOMPARE(m.Y, int16_t{10});
-    QCOMPARE(m.Smer, int16_t{2});
+    QCOMPARE(prostredi_->zpravy[0].text, zpravy::NeznamyPrikaz);
+    const Mesto& m = prostredi_->Jadro().Mesto();
+    QCOMPARE(m.X(), int16_t{2});
+    QCOMPARE(m.Y(), int16_t{10});
+    QCOMPARE(m.Smer(), int16_t{2});
     QCOMPARE(Historie(), (QStringList{"KROK", "VLEVO VBOK", "SKOK"}));
     QTRY_VERIFY(OvladaniForm->Radek->hasFocus());
   }
@@ -192,9 +194,9 @@ class KonzoleTest : public testy::OknaTest {
     prostredi_->Hostitel().priProdleve = nullptr;
     QCOMPARE(akci, 4);  // four paced turns of TOCIT, then the stop
     QCOMPARE(Historie().mid(4), (QStringList{"VLEVO VBOK", "TOCIT"}));
-    const Mesto& m = prostredi_->Jadro().mesto;
-    QCOMPARE(m.X, int16_t{1});
-    QCOMPARE(m.Smer, int16_t{2});  // five left turns from east
+    const Mesto& m = prostredi_->Jadro().Mesto();
+    QCOMPARE(m.X(), int16_t{1});
+    QCOMPARE(m.Smer(), int16_t{2});  // five left turns from east
     QVERIFY(OvladaniForm->Radek->text().isEmpty());
     QVERIFY(prostredi_->zpravy.empty());
   }
@@ -220,7 +222,7 @@ class KonzoleTest : public testy::OknaTest {
     }
     // A recalled line is typed again with Enter.
     QTest::keyClick(OvladaniForm->Radek, Qt::Key_Return);
-    QCOMPARE(prostredi_->Jadro().mesto.Smer, int16_t{3});
+    QCOMPARE(prostredi_->Jadro().Mesto().Smer(), int16_t{3});
   }
 
   // A line the shared gate refuses never reaches the core, even when the
@@ -228,8 +230,8 @@ class KonzoleTest : public testy::OknaTest {
   void odmitnutyRadekNedojdeDoJadra() {
     OvladaniForm->Radek->setText(QStringLiteral("POCHOP A\rB"));
     QTest::keyClick(OvladaniForm->Radek, Qt::Key_Return);
-    QVERIFY(!prostredi_->Jadro().dispecer.Uci());
-    QVERIFY(prostredi_->Jadro().pamet.Radky().empty());
+    QVERIFY(!prostredi_->Jadro().Uci());
+    QVERIFY(prostredi_->Jadro().Pamet().Radky().empty());
     QVERIFY(prostredi_->zpravy.empty());
   }
 
@@ -237,9 +239,9 @@ class KonzoleTest : public testy::OknaTest {
     QCOMPARE(ObrazMestaNaObrazovce(MestoForm).pixel(10, 183), Zluta);
     prostredi_->Napis("krok");
     QVERIFY(OvladaniForm->Radek->text().isEmpty());
-    QCOMPARE(prostredi_->Jadro().mesto.X, int16_t{2});
+    QCOMPARE(prostredi_->Jadro().Mesto().X(), int16_t{2});
     const QImage obraz = ObrazMestaNaObrazovce(MestoForm);
-    QCOMPARE(obraz, ObrazPlatna(prostredi_->Jadro().kresleni.Obraz()));
+    QCOMPARE(obraz, ObrazPlatna(prostredi_->Jadro().Obraz()));
     QCOMPARE(obraz.pixel(10, 183), Cerna);
     QCOMPARE(obraz.pixel(30, 183), Zluta);
   }
@@ -260,16 +262,16 @@ class KonzoleTest : public testy::OknaTest {
         }
         return false;
       }
-    } pozorovatel(prostredi_->Jadro().kresleni.Obraz());
+    } pozorovatel(prostredi_->Jadro().Obraz());
     MestoForm->Image_Mesto->installEventFilter(&pozorovatel);
     for (const char* radek : {"POCHOP TAM A ZPET", "OPAKUJ 50", "KROK", "KROK", "VLEVO VBOK", "VLEVO VBOK",
                               "KONEC", "VLEVO VBOK", "KONEC"}) {
       prostredi_->Napis(radek);
     }
     prostredi_->Napis("TAM A ZPET");
-    QCOMPARE(prostredi_->Jadro().mesto.Smer, int16_t{2});
+    QCOMPARE(prostredi_->Jadro().Mesto().Smer(), int16_t{2});
     QVERIFY2(pozorovatel.kresleni < 200, qPrintable(QString::number(pozorovatel.kresleni)));
-    QTRY_COMPARE(pozorovatel.posledni, ObrazPlatna(prostredi_->Jadro().kresleni.Obraz()));
+    QTRY_COMPARE(pozorovatel.posledni, ObrazPlatna(prostredi_->Jadro().Obraz()));
   }
 
   void titulekMestaZJadra() {
@@ -282,7 +284,7 @@ class KonzoleTest : public testy::OknaTest {
     prostredi_->Napis("NECO");
     QCOMPARE(prostredi_->zpravy.size(), size_t{1});
     QCOMPARE(prostredi_->zpravy[0].druh, DruhZpravy::Chyba);
-    QCOMPARE(prostredi_->zpravy[0].text, std::string("Neznámý příkaz!"));
+    QCOMPARE(prostredi_->zpravy[0].text, zpravy::NeznamyPrikaz);
     QVERIFY(OvladaniForm->Radek->text().isEmpty());
   }
 
@@ -294,7 +296,7 @@ class KonzoleTest : public testy::OknaTest {
     QVERIFY(Form1->Uloit1->isEnabled());
 
     QStringList ocekavane;
-    for (const Text& r : prostredi_->Jadro().pamet.Radky()) ocekavane << QString::fromStdString(DoUtf8(r));
+    for (const Text& r : prostredi_->Jadro().Pamet().Radky()) ocekavane << QString::fromStdString(DoUtf8(r));
     QVERIFY(ocekavane.contains("TAM"));
     QCOMPARE(ocekavane.filter("KROK").size(), 1);
     QCOMPARE(Radky(OvladaniForm->Memo_Monitor), ocekavane);
@@ -306,7 +308,7 @@ class KonzoleTest : public testy::OknaTest {
   void konzoleSledujeKazdouZmenuPameti() {
     auto ukazuje = [this] {
       QStringList pamet;
-      for (const Text& r : prostredi_->Jadro().pamet.Radky()) pamet << QString::fromStdString(DoUtf8(r));
+      for (const Text& r : prostredi_->Jadro().Pamet().Radky()) pamet << QString::fromStdString(DoUtf8(r));
       return Radky(OvladaniForm->Memo_Monitor) == pamet || (pamet.isEmpty() && OvladaniForm->Memo_Monitor->toPlainText().isEmpty());
     };
     for (const QStringList& kroky :
@@ -363,7 +365,7 @@ class KonzoleTest : public testy::OknaTest {
   void behVypneOvladaniAPotomZapne() {
     Naucit("TAM", {"KROK", "KROK"});
     RychlostVokinaForm->ScrollBar1->setValue(90);
-    QCOMPARE(prostredi_->Jadro().ridici.Rychlost, 90);
+    QCOMPARE(prostredi_->Jadro().Ridici().Rychlost, 90);
 
     std::vector<StavOvladani> behem;
     prostredi_->Hostitel().priProdleve = [&] { behem.push_back(StavOvladani::Ted(prostredi_->Okna())); };
@@ -372,7 +374,7 @@ class KonzoleTest : public testy::OknaTest {
     QCOMPARE(behem.size(), size_t{2});
     for (const StavOvladani& s : behem) QVERIFY(s.StavBehu());
     QVERIFY(StavOvladani::Ted(prostredi_->Okna()).VsePovoleno());
-    QCOMPARE(prostredi_->Jadro().mesto.X, int16_t{3});
+    QCOMPARE(prostredi_->Jadro().Mesto().X(), int16_t{3});
     QVERIFY(OvladaniForm->Radek->text().isEmpty());
     QTRY_COMPARE(QApplication::focusWidget(), OvladaniForm->Radek);
   }
@@ -398,7 +400,7 @@ class KonzoleTest : public testy::OknaTest {
     };
     prostredi_->Napis("DALEKO");
     QCOMPARE(prodlev, 2);
-    QCOMPARE(prostredi_->Jadro().mesto.X, int16_t{3});
+    QCOMPARE(prostredi_->Jadro().Mesto().X(), int16_t{3});
     QVERIFY(prostredi_->zpravy.empty());
   }
 
@@ -415,7 +417,7 @@ class KonzoleTest : public testy::OknaTest {
     QVERIFY(!UpravaMestaForm->RSb2->isChecked());
     QCOMPARE(RychlostVokinaForm->ScrollBar1->value(), 40);
     QCOMPARE(RychlostVokinaForm->Label1->text(), QStringLiteral("40%"));
-    QCOMPARE(prostredi_->Jadro().ridici.Rychlost, 40);
+    QCOMPARE(prostredi_->Jadro().Ridici().Rychlost, 40);
   }
 
   void klavesaVPametiZcervenaRadek() {
@@ -479,7 +481,7 @@ class KonzoleTest : public testy::OknaTest {
     prostredi_->Napis("POCHOP " + jmeno);
     for (const QString& r : telo) prostredi_->Napis(r);
     prostredi_->Napis("KONEC");
-    QVERIFY(!prostredi_->Jadro().dispecer.Uci());
+    QVERIFY(!prostredi_->Jadro().Uci());
   }
 };
 

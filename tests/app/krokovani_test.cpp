@@ -87,13 +87,13 @@ class KrokovaniTest : public testy::OknaTest {
     int naposled = -1;
     QTimer ridic;
     connect(&ridic, &QTimer::timeout, [&] {
-      if (!Jadro().ridici.Pauza || akci == naposled) return;  // the step still under way
+      if (!Jadro().Ridici().Pauza || akci == naposled) return;  // the step still under way
       QCOMPARE(MestoForm->windowTitle(), QStringLiteral("pauza – F8: další krok"));
       if (krok > 0) {
         akciPoKroku.push_back(akci);
         radkyPoKroku.push_back(Memo()->Bezici());
         // The robot is drawn after a step, also in the fastest mode.
-        QCOMPARE(ObrazPlatna(Jadro().kresleni.Obraz()), ObrazPlatna(NakresliSnimek(Jadro().mesto)));
+        QCOMPARE(ObrazPlatna(Jadro().Obraz()), ObrazPlatna(NakresliSnimek(Jadro().Mesto())));
       }
       if (krok == 3) {
         UpravaMestaForm->RSb1->click();
@@ -133,19 +133,19 @@ class KrokovaniTest : public testy::OknaTest {
   // shows, the model stays; a typed line is the present again.
   void cestaZpet() {
     Nauc();
-    const Mesto start = Jadro().mesto;
+    const Mesto start = Jadro().Mesto();
     std::vector<QImage> zastavene;
     for (size_t k = 0; k <= RadkyAkci.size(); ++k) {
-      Jadro().uprava.NahradMesto(start);
+      Jadro().PrevezmiMesto(start);
       size_t akci = 0;
       prostredi_->Hostitel().priProdleve = [&] {
         if (++akci == k) UpravaMestaForm->RSb1->click();
       };
       if (k > 0) prostredi_->Napis(QStringLiteral("TAM"));
-      zastavene.push_back(ObrazPlatna(NakresliSnimek(Jadro().mesto)).copy());
+      zastavene.push_back(ObrazPlatna(NakresliSnimek(Jadro().Mesto())).copy());
     }
     prostredi_->Hostitel().priProdleve = nullptr;
-    const Mesto pritomnost = Jadro().mesto;
+    const Mesto pritomnost = Jadro().Mesto();
     const long celkem = static_cast<long>(RadkyAkci.size());
 
     for (long k = celkem - 1; k >= 0; --k) Over(Qt::Key_Left, k, zastavene);
@@ -154,7 +154,7 @@ class KrokovaniTest : public testy::OknaTest {
     Over(Qt::Key_PageDown, celkem, zastavene);
     Over(Qt::Key_PageUp, 0, zastavene);
     Over(Qt::Key_End, celkem, zastavene);
-    QVERIFY(Jadro().mesto.StejneJako(pritomnost));
+    QVERIFY(Jadro().Mesto().StejneJako(pritomnost));
 
     // Esc: the present, the fuchsia frame, the city's caption.
     QTest::keyClick(MestoForm, Qt::Key_Escape);
@@ -165,7 +165,7 @@ class KrokovaniTest : public testy::OknaTest {
     Over(Qt::Key_Left, celkem - 1, zastavene);
     prostredi_->Napis(QStringLiteral("VLEVO VBOK"));
     QVERIFY(!Jadro().ZobrazenaMinulost());
-    QCOMPARE(MestoForm->windowTitle(), QString::fromStdString(DoUtf8(TitulekMesta(Jadro().mesto))));
+    QCOMPARE(MestoForm->windowTitle(), QString::fromStdString(DoUtf8(TitulekMesta(Jadro().Mesto()))));
     // A typed KROK changed the city after the run: Left has nothing to show.
     prostredi_->Napis(QStringLiteral("KROK"));
     QTest::keyClick(MestoForm, Qt::Key_Left);

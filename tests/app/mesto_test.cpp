@@ -50,12 +50,12 @@ class MestoTest : public testy::OknaTest {
     QFETCH(QString, prikaz);
     prostredi_->Napis("POLOZ");
     prostredi_->Napis("KROK");
-    QTRY_COMPARE(ObrazNaObrazovce(MestoForm), ObrazPlatna(prostredi_->Jadro().kresleni.Obraz()));
+    QTRY_COMPARE(ObrazNaObrazovce(MestoForm), ObrazPlatna(prostredi_->Jadro().Obraz()));
     const QImage predtim = ObrazNaObrazovce(MestoForm);
 
     Form1->findChild<QAction*>(prikaz)->trigger();
-    QCOMPARE(prostredi_->Jadro().mesto.X, int16_t{1});
-    QTRY_COMPARE(ObrazNaObrazovce(MestoForm), ObrazPlatna(prostredi_->Jadro().kresleni.Obraz()));
+    QCOMPARE(prostredi_->Jadro().Mesto().X(), int16_t{1});
+    QTRY_COMPARE(ObrazNaObrazovce(MestoForm), ObrazPlatna(prostredi_->Jadro().Obraz()));
     QVERIFY(ObrazNaObrazovce(MestoForm) != predtim);
   }
 
@@ -67,7 +67,7 @@ class MestoTest : public testy::OknaTest {
 
     QCOMPARE(MestoForm->Image_Mesto->size(), QSize(301, 81));
     QCOMPARE(MestoForm->size(), QSize(311, 91));
-    QTRY_COMPARE(ObrazNaObrazovce(MestoForm), ObrazPlatna(prostredi_->Jadro().kresleni.Obraz()));
+    QTRY_COMPARE(ObrazNaObrazovce(MestoForm), ObrazPlatna(prostredi_->Jadro().Obraz()));
     const Rozvrzeni r = SpoctiRozvrzeni(Form1->VstupProRozvrzeni());
     QCOMPARE(MestoForm->frameGeometry(), r.mesto);
     QCOMPARE(UpravaMestaForm->frameGeometry(), r.paleta);

@@ -26,7 +26,7 @@ class ObrazHidpiTest : public QObject {
     const qreal pomer = snimek.devicePixelRatio();
     QVERIFY2(pomer >= 2, "the test runs with QT_SCALE_FACTOR=2");
     const QImage obraz = snimek.toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage platno = ObrazPlatna(prostredi.Jadro().kresleni.Obraz());
+    const QImage platno = ObrazPlatna(prostredi.Jadro().Obraz());
     QCOMPARE(obraz.size(), platno.size() * pomer);
     for (int y = 0; y < obraz.height(); ++y) {
       for (int x = 0; x < obraz.width(); ++x) {

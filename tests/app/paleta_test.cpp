@@ -10,20 +10,37 @@
 #include <QToolButton>
 
 #include "app/city/medit.h"
+#include "zpravy.h"
 #include "app/city/mestoform.h"
 #include "app/city/obraz_mesta.h"
 #include "app/city/rychl.h"
+#include "city/kresleni.h"
+#include "cp1250.h"
+#include "falesny_hostitel.h"
 #include "files/mesto_soubor.h"
+#include "mesto_z_radku.h"
 #include "prostredi.h"
 
 using namespace vokin;
+namespace zpravy = vokin::testy::zpravy;
 
 namespace {
 
-const std::string PolePlne = "Kritická chyba: Nemohu položit značku - pole je plné!";
-const std::string PolePrazdne = "Kritická chyba: Nemohu zvednout značku - pole je prázdné!";
-const std::string Zafixovano = "Stávající město je zafixováno.";
-const std::string NejdriveZafixovat = "Město musíte nejdříve zafixovat.";
+// The start-up's 10 x 10 city with the robot in the middle, looking east.
+Mesto Stred() {
+  return testy::MestoZRadku({
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "....>.....",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+  });
+}
 
 // A key as the keyboard sends it when held: the first press, auto-repeated
 // release and press pairs, and the real release at the end.
@@ -56,16 +73,9 @@ class PaletaTest : public testy::OknaTest {
 
  private:
   Vokin& Jadro() { return prostredi_->Jadro(); }
-  const Mesto& M() { return prostredi_->Jadro().mesto; }
-  // The robot on (x, y) looking east, its field holding kod.
-  void Postav(int x, int y, char kod) {
-    Mesto m = M();
-    m.X = static_cast<int16_t>(x);
-    m.Y = static_cast<int16_t>(y);
-    m.Smer = Vychod;
-    m.Kod(x, y) = kod;
-    Jadro().uprava.NahradMesto(m);
-  }
+  const Mesto& M() { return prostredi_->Jadro().Mesto(); }
+  // The city drawn as rows becomes the core's, as a load makes it.
+  void Postav(const Mesto& mesto) { QVERIFY(Jadro().PrevezmiMesto(mesto)); }
   void Klikni(QToolButton* tlacitko) {
     QVERIFY(tlacitko->isVisible());
     QTest::mouseClick(tlacitko, Qt::LeftButton);
@@ -83,105 +93,84 @@ class PaletaTest : public testy::OknaTest {
     prostredi_->Napis("POCHOP " + jmeno);
     for (const QString& r : telo) prostredi_->Napis(r);
     prostredi_->Napis("KONEC");
-    QVERIFY(!Jadro().dispecer.Uci());
+    QVERIFY(!Jadro().Uci());
   }
 
  private slots:
-  void devetZnacekZapAVyp_data() {
-    QTest::addColumn<char>("pred");
-    QTest::addColumn<char>("po");
+  // The wiring, control by control: each button and each key of keyboard
+  // mode hands its edit to the core (the same edit made through the core's
+  // own entry in a Vokin without windows gives the same city and the same
+  // boxes), and the city window's caption follows what the core says of the
+  // new robot's field. What each edit does is the core's, tested there.
+  void ovladaniVolaJadro_data() {
+    QTest::addColumn<QString>("tlacitko");  // a button's name, or empty for a key
+    QTest::addColumn<int>("klavesa");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("uprava");
+    QTest::addColumn<int>("kolik");
     QTest::addColumn<QString>("titulek");
-    QTest::newRow("empty") << ' ' << '9' << QStringLiteral("Město - 9");
-    QTest::newRow("three marks") << '3' << '9' << QStringLiteral("Město - 9");
-    QTest::newRow("wall") << 'z' << '9' << QStringLiteral("Město - 9");
-    QTest::newRow("nine marks") << '9' << ' ' << QStringLiteral("Město");
+    const auto u = [](UpravaPalety co) { return static_cast<int>(co); };
+    QTest::newRow("Sb1 a mark") << "Sb1" << 0 << "" << u(UpravaPalety::PolozZnacku) << 0 << "Město - 4";
+    QTest::newRow("Sb3 a mark off") << "Sb3" << 0 << "" << u(UpravaPalety::ZvedniZnacku) << 0 << "Město - 2";
+    QTest::newRow("Sb4 nine marks") << "Sb4" << 0 << "" << u(UpravaPalety::DevetZnacek) << 0 << "Město - 9";
+    QTest::newRow("Sb8 a wall") << "Sb8" << 0 << "" << u(UpravaPalety::PrepniZed) << 0 << "Město - z";
+    QTest::newRow("Sb7 east") << "Sb7" << 0 << "" << u(UpravaPalety::Posun) << int{Vychod} << "Město - z";
+    QTest::newRow("Sb2 north") << "Sb2" << 0 << "" << u(UpravaPalety::Posun) << int{Sever} << "Město - 1";
+    QTest::newRow("Sb5 west") << "Sb5" << 0 << "" << u(UpravaPalety::Posun) << int{Zapad} << "Město";
+    QTest::newRow("Sb6 south") << "Sb6" << 0 << "" << u(UpravaPalety::Posun) << int{Jih} << "Město - 9";
+    QTest::newRow("key 5") << "" << int{Qt::Key_5} << "5" << u(UpravaPalety::Znacky) << 5 << "Město - 8";
+    QTest::newRow("key 8, beyond nine") << "" << int{Qt::Key_8} << "8" << u(UpravaPalety::Znacky) << 8 << "Město - 9";
+    QTest::newRow("Enter") << "" << int{Qt::Key_Return} << "\r" << u(UpravaPalety::DevetZnacek) << 0 << "Město - 9";
+    QTest::newRow("Space") << "" << int{Qt::Key_Space} << " " << u(UpravaPalety::PrepniZed) << 0 << "Město - z";
+    QTest::newRow("Right") << "" << int{Qt::Key_Right} << "" << u(UpravaPalety::Posun) << int{Vychod} << "Město - z";
+    QTest::newRow("Up") << "" << int{Qt::Key_Up} << "" << u(UpravaPalety::Posun) << int{Sever} << "Město - 1";
+    QTest::newRow("Left") << "" << int{Qt::Key_Left} << "" << u(UpravaPalety::Posun) << int{Zapad} << "Město";
+    QTest::newRow("Down") << "" << int{Qt::Key_Down} << "" << u(UpravaPalety::Posun) << int{Jih} << "Město - 9";
   }
-  void devetZnacekZapAVyp() {
-    QFETCH(char, pred);
-    QFETCH(char, po);
-    QFETCH(QString, titulek);
-    Postav(4, 5, pred);
-    Klikni(UpravaMestaForm->Sb4);
-    QCOMPARE(M().KodVokina(), po);
-    QCOMPARE(MestoForm->windowTitle(), titulek);
-    QCOMPARE(M().PlatiPodminka("JE ZNACKA"), po == '9');
-    QVERIFY(prostredi_->zpravy.empty());
-  }
-
-  void zedZapAVypZtratiZnacky() {
-    Postav(4, 5, '3');
-    Klikni(UpravaMestaForm->Sb8);
-    QCOMPARE(M().KodVokina(), Zed);
-    QCOMPARE(MestoForm->windowTitle(), QStringLiteral("Město - z"));
-    QVERIFY(!M().PlatiPodminka("JE ZNACKA"));
-    Klikni(UpravaMestaForm->Sb8);
-    QCOMPARE(M().KodVokina(), Prazdne);
-    QCOMPARE(MestoForm->windowTitle(), QStringLiteral("Město"));
-  }
-
-  void jednaZnackaAJejiChyby() {
-    Postav(4, 5, '8');
-    Klikni(UpravaMestaForm->Sb1);
-    QCOMPARE(M().KodVokina(), '9');
-    Klikni(UpravaMestaForm->Sb1);
-    QCOMPARE(M().KodVokina(), '9');
-    Klikni(UpravaMestaForm->Sb3);
-    QCOMPARE(M().KodVokina(), '8');
-    Postav(4, 5, ' ');
-    Klikni(UpravaMestaForm->Sb3);
-    QCOMPARE(Texty(), (std::vector<std::string>{PolePlne, PolePrazdne}));
-    // On a wall neither button does anything.
-    Postav(4, 5, 'z');
-    prostredi_->zpravy.clear();
-    Klikni(UpravaMestaForm->Sb1);
-    Klikni(UpravaMestaForm->Sb3);
-    QCOMPARE(M().KodVokina(), Zed);
-    QVERIFY(prostredi_->zpravy.empty());
-  }
-
-  void posun_data() {
-    QTest::addColumn<QString>("tlacitko");
-    QTest::addColumn<int>("x");
-    QTest::addColumn<int>("y");
-    QTest::addColumn<int>("poX");
-    QTest::addColumn<int>("poY");
-    QTest::newRow("Sb7 east") << "Sb7" << 5 << 5 << 6 << 5;
-    QTest::newRow("Sb2 north") << "Sb2" << 5 << 5 << 5 << 4;
-    QTest::newRow("Sb5 west") << "Sb5" << 5 << 5 << 4 << 5;
-    QTest::newRow("Sb6 south") << "Sb6" << 5 << 5 << 5 << 6;
-    QTest::newRow("Sb7 at the east edge") << "Sb7" << 10 << 5 << 10 << 5;
-    QTest::newRow("Sb2 at the north edge") << "Sb2" << 5 << 1 << 5 << 1;
-  }
-  void posun() {
+  void ovladaniVolaJadro() {
     QFETCH(QString, tlacitko);
-    QFETCH(int, x);
-    QFETCH(int, y);
-    QFETCH(int, poX);
-    QFETCH(int, poY);
-    Postav(x, y, ' ');
-    Klikni(UpravaMestaForm->findChild<QToolButton*>(tlacitko));
-    QCOMPARE(int{M().X}, poX);
-    QCOMPARE(int{M().Y}, poY);
-    QCOMPARE(int{M().Smer}, int{Vychod});
-    QVERIFY(prostredi_->zpravy.empty());
-  }
+    QFETCH(int, klavesa);
+    QFETCH(QString, text);
+    QFETCH(int, uprava);
+    QFETCH(int, kolik);
+    QFETCH(QString, titulek);
+    // The robot on three marks, a wall east of it, one mark north, nine south.
+    const Mesto vychozi = testy::MestoZRadku({
+        "..........",
+        "..........",
+        "..........",
+        "...1......",
+        "...>z.....",
+        "...9......",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+    }, '3');
+    testy::FalesnyHostitel hostitelVzoru;
+    Vokin vzor(hostitelVzoru, {.kreslit = false});
+    vzor.Start();
+    QVERIFY(vzor.PrevezmiMesto(vychozi));
+    vzor.UpravPaletou(static_cast<UpravaPalety>(uprava), kolik);
+    QVERIFY(!vzor.Mesto().StejneJako(vychozi));
 
-  void posunNaZedSePovede() {
-    Postav(5, 5, '4');
-    Jadro().uprava.NastavPole(6, 5, Zed);
-    QVERIFY(M().PlatiPodminka("JE ZNACKA"));
-    Klikni(UpravaMestaForm->Sb7);
-    QCOMPARE(int{M().X}, 6);
-    QVERIFY(!M().PlatiPodminka("JE ZNACKA"));
-    QCOMPARE(MestoForm->windowTitle(), QStringLiteral("Město - z"));
-  }
-
-  void klavesa5NaSedmiZnackach() {
-    Postav(4, 5, '7');
-    ZapniKlavesnici();
-    QTest::keyClick(UpravaMestaForm, Qt::Key_5);
-    QCOMPARE(M().KodVokina(), '9');
-    QCOMPARE(Texty(), (std::vector<std::string>{PolePlne, PolePlne, PolePlne}));
+    QVERIFY(Jadro().PrevezmiMesto(vychozi));
+    QCOMPARE(MestoForm->windowTitle(), QStringLiteral("Město - 3"));
+    if (!tlacitko.isEmpty()) {
+      Klikni(UpravaMestaForm->findChild<QToolButton*>(tlacitko));
+    } else {
+      ZapniKlavesnici();
+      QTest::keyClick(UpravaMestaForm, static_cast<Qt::Key>(klavesa), Qt::NoModifier);
+      if (!text.isEmpty() && klavesa != Qt::Key_Return && klavesa != Qt::Key_Space) {
+        QVERIFY(!OvladaniForm->RadekZvyraznen());
+      }
+    }
+    // A key acts on its release, once no repeat has followed it.
+    QTRY_VERIFY(M().StejneJako(vzor.Mesto()));
+    QCOMPARE(M().KodVokina(), vzor.Mesto().KodVokina());
+    QCOMPARE(Texty(), hostitelVzoru.Texty());
+    QCOMPARE(MestoForm->windowTitle(), QString::fromStdString(DoUtf8(TitulekMesta(M()))));
+    QCOMPARE(MestoForm->windowTitle(), titulek);
   }
 
   void klavesyPusobiPriUvolneniJednou_data() {
@@ -218,7 +207,7 @@ class PaletaTest : public testy::OknaTest {
     QFETCH(char, kod);
     QFETCH(int, poX);
     QFETCH(int, poY);
-    Postav(5, 5, ' ');
+    Postav(Stred());
     ZapniKlavesnici();
     const Qt::KeyboardModifiers mod = klavesnicovaCast ? Qt::KeypadModifier : Qt::NoModifier;
     DrzKlavesu(UpravaMestaForm, static_cast<Qt::Key>(klavesa), text, mod, opakovani, priznak);
@@ -226,9 +215,9 @@ class PaletaTest : public testy::OknaTest {
     QTRY_COMPARE(M().Kod(poX, poY), kod);
     QTest::qWait(100);
     QCOMPARE(M().Kod(poX, poY), kod);
-    QCOMPARE(int{M().X}, poX);
-    QCOMPARE(int{M().Y}, poY);
-    QCOMPARE(int{M().Smer}, int{Vychod});
+    QCOMPARE(int{M().X()}, poX);
+    QCOMPARE(int{M().Y()}, poY);
+    QCOMPARE(int{M().Smer()}, int{Vychod});
     QVERIFY(prostredi_->zpravy.empty());
     QVERIFY(!OvladaniForm->RadekZvyraznen());
   }
@@ -236,7 +225,7 @@ class PaletaTest : public testy::OknaTest {
   // The Enter that closed a message box is released in the palette: its
   // press went elsewhere, so it does nothing here.
   void uvolneniBezStiskuNicNedela() {
-    Postav(5, 5, ' ');
+    Postav(Stred());
     ZapniKlavesnici();
     for (const Qt::Key klavesa : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Left}) {
       QKeyEvent uvolneni(QEvent::KeyRelease, klavesa, Qt::NoModifier, QString());
@@ -244,13 +233,13 @@ class PaletaTest : public testy::OknaTest {
     }
     QTest::qWait(100);
     QCOMPARE(M().Kod(5, 5), ' ');
-    QCOMPARE(int{M().X}, 5);
+    QCOMPARE(int{M().X()}, 5);
   }
 
   // A held digit puts its marks once, however its repeats are marked.
   void drzenaCisliceJednou() {
     for (const bool priznak : {true, false}) {
-      Postav(5, 5, ' ');
+      Postav(Stred());
       if (!UpravaMestaForm->SBKlavesnice->isChecked()) ZapniKlavesnici();
       DrzKlavesu(UpravaMestaForm, Qt::Key_3, QStringLiteral("3"), Qt::NoModifier, 10, priznak);
       QTest::qWait(100);
@@ -260,14 +249,14 @@ class PaletaTest : public testy::OknaTest {
   }
 
   void bezKlavesniceKlavesyJenBlikaji() {
-    Postav(5, 5, ' ');
+    Postav(Stred());
     QVERIFY(!UpravaMestaForm->SBKlavesnice->isChecked());
     QTest::keyClick(UpravaMestaForm, Qt::Key_5);
     QVERIFY(OvladaniForm->RadekZvyraznen());
     QTest::keyClick(UpravaMestaForm, Qt::Key_Right);
     QTest::keyClick(UpravaMestaForm, Qt::Key_Return);
     QCOMPARE(M().KodVokina(), Prazdne);
-    QCOMPARE(int{M().X}, 5);
+    QCOMPARE(int{M().X()}, 5);
     QVERIFY(OvladaniForm->Radek->text().isEmpty());
   }
 
@@ -287,7 +276,7 @@ class PaletaTest : public testy::OknaTest {
     QVERIFY(klavesnicePredPauzou);
     QVERIFY(!klavesnicePoPauze);
     QVERIFY(!UpravaMestaForm->SBKlavesnice->isChecked());
-    QCOMPARE(int{M().X}, 3);
+    QCOMPARE(int{M().X()}, 3);
   }
 
   void klavesaBehemBehuMeniMestoPredDalsimKrokem() {
@@ -311,8 +300,18 @@ class PaletaTest : public testy::OknaTest {
   }
 
   void znicitZdiBezZdiNicNezmeni() {
-    Postav(3, 3, '2');
-    Jadro().uprava.NastavPole(7, 7, '5');
+    Postav(testy::MestoZRadku({
+        "..........",
+        "..........",
+        "..>.......",
+        "..........",
+        "..........",
+        "..........",
+        "......5...",
+        "..........",
+        "..........",
+        "..........",
+    }, '2'));
     const Mesto pred = M();
     Form1->Zniitzdi1->trigger();
     QVERIFY(M().StejneJako(pred));
@@ -320,17 +319,25 @@ class PaletaTest : public testy::OknaTest {
   }
 
   void znicitZnackyNechaZdiARobota() {
-    Postav(3, 3, '2');
-    Jadro().uprava.VlevoVbok();
-    Jadro().uprava.NastavPole(3, 2, Zed);
-    Jadro().uprava.NastavPole(7, 7, '5');
+    Postav(testy::MestoZRadku({
+        "..........",
+        "..z.......",
+        "..^.......",
+        "..........",
+        "..........",
+        "..........",
+        "......5...",
+        "..........",
+        "..........",
+        "..........",
+    }, '2'));
     Form1->Zniitznaky2->trigger();
     QCOMPARE(M().Kod(3, 3), Prazdne);
     QCOMPARE(M().Kod(7, 7), Prazdne);
     QCOMPARE(M().Kod(3, 2), Zed);
-    QCOMPARE(int{M().X}, 3);
-    QCOMPARE(int{M().Y}, 3);
-    QCOMPARE(int{M().Smer}, int{Sever});
+    QCOMPARE(int{M().X()}, 3);
+    QCOMPARE(int{M().Y()}, 3);
+    QCOMPARE(int{M().Smer()}, int{Sever});
     QVERIFY(M().PlatiPodminka("JE ZED"));
     QCOMPARE(MestoForm->windowTitle(), QStringLiteral("Město"));
     QVERIFY(prostredi_->zpravy.empty());
@@ -352,10 +359,20 @@ class PaletaTest : public testy::OknaTest {
     aktivni->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(aktivni));
 
-    Postav(3, 3, '2');
-    Jadro().uprava.NastavPole(5, 5, Zed);
+    Postav(testy::MestoZRadku({
+        "..........",
+        "..........",
+        "..>.......",
+        "..........",
+        "....z.....",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+    }, '2'));
     QTest::keyClick(aktivni, Qt::Key_F11, Qt::ControlModifier);
-    QCOMPARE(Texty(), std::vector<std::string>{Zafixovano});
+    QCOMPARE(Texty(), std::vector<std::string>{zpravy::Zafixovano});
     const Mesto fixovane = M();
 
     QTest::keyClick(aktivni, Qt::Key_F7, Qt::ControlModifier);
@@ -368,19 +385,41 @@ class PaletaTest : public testy::OknaTest {
   }
 
   void obnovitPredFixacijenOznami() {
-    Postav(3, 3, '2');
+    Postav(testy::MestoZRadku({
+        "..........",
+        "..........",
+        "..>.......",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+    }, '2'));
     const Mesto pred = M();
     Form1->Obnovit2->trigger();
-    QCOMPARE(Texty(), std::vector<std::string>{NejdriveZafixovat});
+    QCOMPARE(Texty(), std::vector<std::string>{zpravy::NejdriveZafixovat});
     QCOMPARE(prostredi_->zpravy[0].druh, DruhZpravy::Informace);
     QVERIFY(M().StejneJako(pred));
   }
 
   void fixacePrikazObnova() {
-    Postav(3, 5, '2');
-    Jadro().uprava.NastavPole(3, 4, Zed);  // in front after the turn north
+    // The wall is in front after the turn north.
+    Postav(testy::MestoZRadku({
+        "..........",
+        "..........",
+        "..........",
+        "..z.......",
+        "..>.......",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+    }, '2'));
     Form1->Fixovat2->trigger();
-    QCOMPARE(Texty(), std::vector<std::string>{Zafixovano});
+    QCOMPARE(Texty(), std::vector<std::string>{zpravy::Zafixovano});
     QCOMPARE(prostredi_->zpravy[0].druh, DruhZpravy::Informace);
     const Mesto fixovane = M();
     const QImage obrazPred = MestoForm->Image_Mesto->grab().toImage();
@@ -401,17 +440,26 @@ class PaletaTest : public testy::OknaTest {
   }
 
   void obnovitPoNacteniJineVelikostiANovemMeste() {
-    Postav(3, 5, '2');
+    Postav(testy::MestoZRadku({
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..>.......",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+    }, '2'));
     Form1->Fixovat2->trigger();
     const Mesto fixovane = M();
     const QSize velikostPred = MestoForm->size();
 
     Mesto velke;
-    velke.SirkaMesta = 15;
-    velke.VyskaMesta = 12;
-    velke.X = 15;
-    velke.Y = 12;
-    velke.Kod(14, 12) = Zed;
+    velke.NastavRozmer(15, 12);
+    velke.PostavVokina(15, 12, velke.Smer());
+    velke.NastavKod(14, 12, Zed);
     QTemporaryDir slozka;
     const QString cesta = slozka.filePath(QStringLiteral("velke.mes"));
     QFile soubor(cesta);
@@ -431,7 +479,7 @@ class PaletaTest : public testy::OknaTest {
     QCOMPARE(M().KodVokina(), Prazdne);
     Form1->Obnovit2->trigger();
     QVERIFY(M().StejneJako(fixovane));
-    QCOMPARE(Texty(), std::vector<std::string>{Zafixovano});
+    QCOMPARE(Texty(), std::vector<std::string>{zpravy::Zafixovano});
   }
 };
 

@@ -18,11 +18,13 @@
 #include <functional>
 
 #include "app/shell/pohled_radku.h"
+#include "zpravy.h"
 #include "app/shell/okna_aplikace.h"
 #include "app/shell/pozadi.h"
 #include "prostredi.h"
 
 using namespace vokin;
+namespace zpravy = vokin::testy::zpravy;
 
 class PlochaTest : public testy::OknaTest {
   Q_OBJECT
@@ -189,9 +191,9 @@ class PlochaTest : public testy::OknaTest {
     QCOMPARE(QApplication::activeWindow(), cil);
     if (paleta) {
       // An arrow moves the robot.
-      const int x = prostredi_->Jadro().mesto.X;
+      const int x = prostredi_->Jadro().Mesto().X();
       QTest::keyClick(UpravaMestaForm, Qt::Key_Right);
-      QTRY_COMPARE(int{prostredi_->Jadro().mesto.X}, x + 1);
+      QTRY_COMPARE(int{prostredi_->Jadro().Mesto().X()}, x + 1);
     }
   }
 
@@ -216,7 +218,7 @@ class PlochaTest : public testy::OknaTest {
       QTest::keyClick(box, Qt::Key_Return);
     });
     QCOMPARE(prostredi_->Hostitel().Zprava(DruhZpravy::Varovani, Tlacitka::AnoNe,
-                                            ZUtf8("POZOR! Všechny neuložené změny budou ztraceny. Pokračovat?")),
+                                            ZUtf8(zpravy::Ztrata)),
              Odpoved::Ne);
     QCOMPARE(vychozi, QStringLiteral("Ne"));
   }

@@ -25,12 +25,10 @@ class PriblizeniTest : public testy::OknaTest {
 
   // A 3 x 3 city: at 4x its window still fits the test's 800 x 600 screen.
   void MaleMesto() {
-    Mesto m = prostredi_->Jadro().mesto;
-    m.SirkaMesta = 3;
-    m.VyskaMesta = 3;
-    m.X = 1;
-    m.Y = 3;
-    prostredi_->Jadro().uprava.NahradMesto(m);
+    Mesto m = prostredi_->Jadro().Mesto();
+    m.NastavRozmer(3, 3);
+    m.PostavVokina(1, 3, m.Smer());
+    prostredi_->Jadro().PrevezmiMesto(m);
   }
 
   void OveritRozvrzeni() {
@@ -91,7 +89,7 @@ class PriblizeniTest : public testy::OknaTest {
     MaleMesto();
     for (int meritko : {3, 1, 4, 2}) {
       QVERIFY(Priblizeni().Zvol(meritko));
-      const Platno& platno = prostredi_->Jadro().kresleni.Obraz();
+      const Platno& platno = prostredi_->Jadro().Obraz();
       QCOMPARE(QSize(platno.Sirka(), platno.Vyska()), QSize(61, 61));
       QCOMPARE(MestoForm->size(), QSize(61 * meritko + 10, 61 * meritko + 10));
       const QImage obraz = MestoForm->Image_Mesto->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -105,7 +103,7 @@ class PriblizeniTest : public testy::OknaTest {
     // A step of the robot shows zoomed too.
     prostredi_->Napis("krok");
     QTRY_COMPARE(MestoForm->Image_Mesto->grab().toImage().convertToFormat(QImage::Format_RGB32),
-                 ObrazPlatna(prostredi_->Jadro().kresleni.Obraz()).scaled(122, 122));
+                 ObrazPlatna(prostredi_->Jadro().Obraz()).scaled(122, 122));
   }
 
   // The 10 x 10 city at 2x would push the list below an 800 x 600 screen.
@@ -125,11 +123,10 @@ class PriblizeniTest : public testy::OknaTest {
     MaleMesto();
     QVERIFY(Priblizeni().Zvol(4));
     QVERIFY(prostredi_->Jadro().VytvorNovyProjekt(false));
-    Mesto m = prostredi_->Jadro().mesto;
-    m.SirkaMesta = 6;
-    m.VyskaMesta = 6;
-    m.Y = 6;
-    prostredi_->Jadro().uprava.NahradMesto(m);
+    Mesto m = prostredi_->Jadro().Mesto();
+    m.NastavRozmer(6, 6);
+    m.PostavVokina(m.X(), 6, m.Smer());
+    prostredi_->Jadro().PrevezmiMesto(m);
     QCOMPARE(Priblizeni().Meritko(), 2);
     OveritRozvrzeni();
     MaleMesto();

@@ -8,11 +8,13 @@
 #include <thread>
 
 #include "app/city/medit.h"
+#include "zpravy.h"
 #include "app/city/mestoform.h"
 #include "app/city/rychl.h"
 #include "prostredi.h"
 
 using namespace vokin;
+namespace zpravy = vokin::testy::zpravy;
 
 namespace {
 
@@ -53,7 +55,7 @@ class ProdlevaTest : public testy::OknaTest {
 
   void pauzaDrziAzDoUvolneni() {
     UpravaMestaForm->RSb3->setChecked(true);
-    QVERIFY(prostredi_->Jadro().ridici.Pauza);
+    QVERIFY(prostredi_->Jadro().Ridici().Pauza);
     QTimer::singleShot(250, UpravaMestaForm->RSb3, [this] { UpravaMestaForm->RSb3->setChecked(false); });
     const qint64 trvani = TrvaniProdlevy(MestoForm);
     QVERIFY2(trvani >= 250 && trvani <= 250 + Rezerva, qPrintable(QString::number(trvani)));
@@ -74,7 +76,7 @@ class ProdlevaTest : public testy::OknaTest {
     const qint64 trvani = TrvaniProdlevy(MestoForm);
     QVERIFY2(trvani >= 100 && trvani <= 100 + Rezerva, qPrintable(QString::number(trvani)));
     QVERIFY(!UpravaMestaForm->RSb3->isChecked());
-    QVERIFY(prostredi_->Jadro().ridici.Stop);
+    QVERIFY(prostredi_->Jadro().Ridici().Stop);
   }
 
   // A loop without actions reaches its line limit within milliseconds; the
@@ -100,7 +102,7 @@ class ProdlevaTest : public testy::OknaTest {
     hodiny.start();
     prostredi_->Napis("ZAMRZ");
     QCOMPARE(prostredi_->zpravy.size(), size_t(1));
-    QCOMPARE(prostredi_->zpravy[0].text, std::string("Zamrzl!"));
+    QCOMPARE(prostredi_->zpravy[0].text, zpravy::Zamrzl);
     // Not before the pupil had two seconds to stop it.
     QVERIFY2(hodiny.elapsed() >= 1950, qPrintable(QString::number(hodiny.elapsed())));
   }
@@ -137,7 +139,7 @@ class ProdlevaTest : public testy::OknaTest {
   // The fastest mode does not hand the windows a turn after every action,
   // but often enough that a click is answered at once.
   void nejrychlejsiRezimObsluhujeUdalostiPrubezne() {
-    prostredi_->Jadro().ridici.PrepniNejrychlejsi(true);
+    prostredi_->Jadro().NastavNejrychlejsi(true);
     bool obslouzeno = false;
     QTimer::singleShot(0, MestoForm, [&obslouzeno] { obslouzeno = true; });
     QElapsedTimer hodiny;
@@ -153,7 +155,7 @@ class ProdlevaTest : public testy::OknaTest {
     QVERIFY(!UpravaMestaForm->SBKlavesnice->isChecked());
     UpravaMestaForm->SBKlavesnice->setChecked(true);
     QVERIFY(!UpravaMestaForm->RSb3->isChecked());
-    QVERIFY(!prostredi_->Jadro().ridici.Pauza);
+    QVERIFY(!prostredi_->Jadro().Ridici().Pauza);
     UpravaMestaForm->SBKlavesnice->setChecked(false);
     QVERIFY(!UpravaMestaForm->RSb3->isChecked());  // both may be up
   }

@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "app/shell/data.h"
+#include "zpravy.h"
 #include "app/shell/ikona.h"
 #include "app/shell/oprog.h"
 #include "app/shell/ucebnice.h"
@@ -35,6 +36,7 @@
 #include "prostredi.h"
 
 using namespace vokin;
+namespace zpravy = vokin::testy::zpravy;
 
 namespace fs = std::filesystem;
 
@@ -80,14 +82,12 @@ class SbirkaTest : public testy::OknaTest {
     // A start directory of its own for every test.
     start_ = std::make_unique<QTemporaryDir>();
     QVERIFY(start_->isValid());
-    mestoUlohy_.SirkaMesta = 6;
-    mestoUlohy_.VyskaMesta = 5;
+    mestoUlohy_.NastavRozmer(6, 5);
     mestoUlohy_.Vyprazdni();
-    mestoUlohy_.Kod(6, 3) = Zed;
-    mestoUlohy_.X = 2;
-    mestoUlohy_.Y = 3;
+    mestoUlohy_.NastavKod(6, 3, Zed);
+    mestoUlohy_.PostavVokina(2, 3, mestoUlohy_.Smer());
     mestoReseni_ = mestoUlohy_;
-    mestoReseni_.X = 5;
+    mestoReseni_.PostavVokina(5, mestoReseni_.Y(), mestoReseni_.Smer());
     Zapis(Cesta("SBIRKA.TXT"), ZUtf8(Sbirka));
     Zapis(Cesta("Úlohy/Město.mes"), TextMesta(mestoUlohy_));
     Zapis(Cesta("Úlohy/Řešení.vok"),
@@ -167,9 +167,9 @@ class SbirkaTest : public testy::OknaTest {
     QVERIFY(!dialog->isVisible());
     QVERIFY(dialog->Pripraveno());
     OcekavejOtazku();
-    QCOMPARE(Jadro().pamet.Seznam(), (std::vector<Text>{"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI"}));
-    QVERIFY(Jadro().pamet.Radky().empty());
-    QVERIFY(Jadro().mesto.StejneJako(mestoUlohy_));
+    QCOMPARE(Jadro().Pamet().Seznam(), (std::vector<Text>{"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI"}));
+    QVERIFY(Jadro().Pamet().Radky().empty());
+    QVERIFY(Jadro().Mesto().StejneJako(mestoUlohy_));
   }
 
   void pripravaSObema() {
@@ -179,10 +179,10 @@ class SbirkaTest : public testy::OknaTest {
     QVERIFY(!dialog->isVisible());
     // Nothing unsaved: nothing to ask.
     QVERIFY(prostredi_->zpravy.empty());
-    QCOMPARE(Jadro().pamet.Seznam().back(), Text("KE ZDI"));
-    QCOMPARE(Jadro().pamet.Radky().size(), size_t(6));
+    QCOMPARE(Jadro().Pamet().Seznam().back(), Text("KE ZDI"));
+    QCOMPARE(Jadro().Pamet().Radky().size(), size_t(6));
     // The solution's city is the one that remains.
-    QVERIFY(Jadro().mesto.StejneJako(mestoReseni_));
+    QVERIFY(Jadro().Mesto().StejneJako(mestoReseni_));
   }
 
   void odpovedNeNechaDialogOtevreny() {
@@ -193,7 +193,7 @@ class SbirkaTest : public testy::OknaTest {
     OcekavejOtazku();
     QVERIFY(dialog->isVisible());
     QVERIFY(!dialog->Pripraveno());
-    QCOMPARE(Jadro().pamet.Seznam().back(), Text("MOJE"));
+    QCOMPARE(Jadro().Pamet().Seznam().back(), Text("MOJE"));
   }
 
   void escZavreOdevsad_data() {
@@ -227,8 +227,11 @@ class SbirkaTest : public testy::OknaTest {
   void sbirkaSeNajdeIPoZmeneSlozky() {
     // Started in the collection's folder; the file dialog then changes the
     // current directory while the pupil browses.
-    Jadro().dokument.PocatecniAdresar = Start();
-    Jadro().dokument.JmenoProjektu = "Moje";
+    SpustVeStartu();
+    // A name the file dialog proposes, as an attempt to load a missing file leaves it.
+    Jadro().PrijmiJmeno(RezimDialogu::NacteniProjektu, Start(), "Moje");
+    QCOMPARE(Jadro().Dokument().JmenoProjektu, std::string("Moje.vok"));
+    prostredi_->zpravy.clear();
     QTemporaryDir jinde;
     const QString puvodni = QDir::currentPath();
     QVERIFY(QDir::setCurrent(jinde.path()));
@@ -242,8 +245,8 @@ class SbirkaTest : public testy::OknaTest {
     Hlavni().Sbrkapklad1->trigger();
     QDir::setCurrent(puvodni);
     QCOMPARE(uloh, 3);
-    QVERIFY(Jadro().mesto.StejneJako(mestoUlohy_));
-    QCOMPARE(Jadro().dokument.JmenoProjektu, std::string("Prog1"));
+    QVERIFY(Jadro().Mesto().StejneJako(mestoUlohy_));
+    QCOMPARE(Jadro().Dokument().JmenoProjektu, std::string("Prog1"));
   }
 
   void chybejiciSbirka() {
@@ -262,7 +265,7 @@ class SbirkaTest : public testy::OknaTest {
     QVERIFY(!dialog->BitBtn1->isEnabled());
     dialog->BitBtn1Click();
     QCOMPARE(prostredi_->zpravy.size(), size_t(1));
-    QCOMPARE(Jadro().pamet.Seznam().back(), Text("MOJE"));
+    QCOMPARE(Jadro().Pamet().Seznam().back(), Text("MOJE"));
   }
 
   void poskozenaSbirka_data() {
@@ -304,7 +307,7 @@ class SbirkaTest : public testy::OknaTest {
     const int uloh = static_cast<int>(cisla.size());
     QVERIFY(uloh >= 30);
 
-    TSbirkaForm dialog(Jadro(), {data}, nullptr);
+    TSbirkaForm dialog(Jadro(), prostredi_->Hostitel(), {data}, nullptr);
     dialog.show();
     QCOMPARE(dialog.ListBox1->count(), uloh);
     dialog.Nab2->setChecked(true);
@@ -316,12 +319,13 @@ class SbirkaTest : public testy::OknaTest {
       prostredi_->zpravy.clear();
       dialog.BitBtn1Click();
       QCOMPARE(prostredi_->zpravy.size(), size_t(0));
-      QVERIFY(Jadro().pamet.Seznam().size() > 4);
+      QVERIFY(Jadro().Pamet().Seznam().size() > 4);
       dialog.show();
     }
   }
 
   void dialogJeVzdyNovy() {
+    SpustVeStartu();
     // Shown modally and closed with Esc, twice: the ticks start afresh.
     for (int i = 0; i < 2; ++i) {
       bool zaskrtnuto = true;
@@ -336,7 +340,6 @@ class SbirkaTest : public testy::OknaTest {
         QVERIFY(dialog->windowFlags() & Qt::WindowCloseButtonHint);
         QTest::keyClick(dialog->ListBox1, Qt::Key_Escape);
       });
-      Jadro().dokument.PocatecniAdresar = Start();
       Hlavni().Sbrkapklad1->trigger();
       QVERIFY(!zaskrtnuto);
     }
@@ -405,7 +408,7 @@ class SbirkaTest : public testy::OknaTest {
 
   void ucebniceZNabidkyDrziKlavesnici() {
     Zapis(Cesta("doc/vok98kni.htm"), "<html><body><pre>POCHOP TANEC</pre></body></html>");
-    Jadro().dokument.PocatecniAdresar = Start();
+    SpustVeStartu();
     Hlavni().Uebnicejazyka1->trigger();
     TUcebniceForm& okno = prostredi_->Okna().UcebniceForm();
     QVERIFY(okno.isVisible());
@@ -482,6 +485,18 @@ class SbirkaTest : public testy::OknaTest {
   QString Cesta(const QString& relativni) const { return start_->path() + "/" + relativni; }
   fs::path Start() const { return start_->path().toStdString(); }
   Vokin& Jadro() { return prostredi_->Jadro(); }
+  // The application made afresh and started in the start folder, which its
+  // core takes as the start directory (as a pupil starting Vokin there).
+  void SpustVeStartu() {
+    prostredi_.reset();
+    const QString puvodni = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(start_->path()));
+    prostredi_ = std::make_unique<testy::Prostredi>();
+    const bool spusteno = prostredi_->Spust();
+    QDir::setCurrent(puvodni);
+    QVERIFY(spusteno);
+    QCOMPARE(Jadro().Dokument().PocatecniAdresar, Start());
+  }
   TForm1& Hlavni() { return *prostredi_->Okna().Form1; }
 
   void NecoNauc() {
@@ -490,7 +505,7 @@ class SbirkaTest : public testy::OknaTest {
 
   // The dialog shown without waiting, so the test can work it.
   std::unique_ptr<TSbirkaForm> Otevri() {
-    auto dialog = std::make_unique<TSbirkaForm>(Jadro(), SlozkyDat(Start()), nullptr);
+    auto dialog = std::make_unique<TSbirkaForm>(Jadro(), prostredi_->Hostitel(), SlozkyDat(Start()), nullptr);
     dialog->show();
     return dialog;
   }
@@ -505,7 +520,7 @@ class SbirkaTest : public testy::OknaTest {
     QCOMPARE(prostredi_->zpravy.size(), size_t(1));
     QCOMPARE(prostredi_->zpravy[0].druh, DruhZpravy::Varovani);
     QCOMPARE(QString::fromStdString(prostredi_->zpravy[0].text),
-             QStringLiteral("POZOR! Všechny neuložené změny budou ztraceny. Pokračovat?"));
+             QString::fromStdString(zpravy::Ztrata));
   }
 
   std::unique_ptr<QTemporaryDir> start_;

@@ -50,8 +50,8 @@ class StartTest : public testy::OknaTest {
     QVERIFY(prostredi_->zpravy.empty());
     QCOMPARE(Form1->windowTitle(), QStringLiteral("Vokin 98"));
     QCOMPARE(MestoForm->windowTitle(), QStringLiteral("Město"));
-    QCOMPARE(prostredi_->Jadro().dokument.JmenoProjektu, std::string("Prog1"));
-    QCOMPARE(prostredi_->Jadro().dokument.JmenoMesta, std::string("Mesto1"));
+    QCOMPARE(prostredi_->Jadro().Dokument().JmenoProjektu, std::string("Prog1"));
+    QCOMPARE(prostredi_->Jadro().Dokument().JmenoMesta, std::string("Mesto1"));
     QCOMPARE(UrceniPodminkyForm->ListBox1->currentItem()->text(), QStringLiteral("JE ZED"));
 
     QVERIFY(OvladaniForm->Radek->isEnabled());
@@ -76,7 +76,7 @@ class StartTest : public testy::OknaTest {
     QVERIFY(!o.RychlostVokinaForm.Vyrobeny() && !o.UlozeniForm.Vyrobeny() && !o.UrceniPodminkyForm.Vyrobeny() &&
             !o.PocetOpakovaniForm.Vyrobeny());
 
-    p.Jadro().ridici.Rychlost = 37;
+    p.Jadro().NastavRychlost(37);
     TRychlostVokinaForm* rychlost = o.RychlostVokinaForm.get();
     QCOMPARE(rychlost->ScrollBar1->value(), 37);
     TUrceniPodminkyForm* podminky = o.UrceniPodminkyForm.get();
@@ -96,7 +96,7 @@ class StartTest : public testy::OknaTest {
     QCOMPARE(MestoForm->size(), QSize(211, 211));
     QCOMPARE(MestoForm->Image_Mesto->geometry(), QRect(5, 5, 201, 201));
     const QImage obraz = MestoForm->Image_Mesto->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(obraz, ObrazPlatna(prostredi_->Jadro().kresleni.Obraz()));
+    QCOMPARE(obraz, ObrazPlatna(prostredi_->Jadro().Obraz()));
     QCOMPARE(obraz.pixel(10, 183), Zluta);  // the robot's body
     QCOMPARE(obraz.pixel(100, 100), Cerna);
     QCOMPARE(obraz.pixel(200, 200), Cerna);

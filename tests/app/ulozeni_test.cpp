@@ -20,15 +20,13 @@
 #include <iterator>
 
 #include "prostredi.h"
+#include "zpravy.h"
 
 using namespace vokin;
+namespace zpravy = vokin::testy::zpravy;
 
 namespace {
 
-const std::string Nevyhovujici = "Jméno souboru je nevyhovující!";
-const std::string Prepsat = "Soubor tohoto jména již existuje. Přepsat?";
-const std::string Neexistuje = "Soubor tohoto jména neexistuje.";
-const std::string Ztrata = "POZOR! Všechny neuložené změny budou ztraceny. Pokračovat?";
 
 QStringList Polozky(const QListWidget* seznam) {
   QStringList p;
@@ -180,7 +178,7 @@ class UlozeniTest : public testy::OknaTest {
       UlozeniForm->FilterComboBox1->activated(1);
       UlozeniForm->Edit1->setText("*.VOK");
       UlozeniForm->Btn_Ulozit->click();
-      QCOMPARE(PosledniZprava(), Nevyhovujici);
+      QCOMPARE(PosledniZprava(), zpravy::Nevyhovujici);
       QCOMPARE(prostredi_->zpravy.back().druh, DruhZpravy::Varovani);
       QVERIFY(UlozeniForm->isVisible());
       QCOMPARE(Polozky(UlozeniForm->FileListBox1).size(), 3);
@@ -190,7 +188,7 @@ class UlozeniTest : public testy::OknaTest {
       QCOMPARE(prostredi_->zpravy.size(), size_t{1});
       UlozeniForm->Edit1->setText("prog?");
       QTest::keyClick(UlozeniForm->Edit1, Qt::Key_Return);
-      QCOMPARE(PosledniZprava(), Nevyhovujici);
+      QCOMPARE(PosledniZprava(), zpravy::Nevyhovujici);
       QVERIFY(UlozeniForm->isVisible());
     }));
   }
@@ -236,12 +234,12 @@ class UlozeniTest : public testy::OknaTest {
       QVERIFY(b);
       QTest::mouseClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualItemRect(b).center());
       QCOMPARE(UlozeniForm->Edit1->text(), QStringLiteral("b.mes"));
-      QCOMPARE(Jadro().mesto.VyskaMesta, int16_t{10});
+      QCOMPARE(Jadro().Mesto().VyskaMesta(), int16_t{10});
       QTest::mouseDClick(seznam->viewport(), Qt::LeftButton, {}, seznam->visualItemRect(b).center());
       QVERIFY(!UlozeniForm->isVisible());
     }));
-    QCOMPARE(Jadro().mesto.VyskaMesta, int16_t{5});
-    QCOMPARE(Jadro().dokument.JmenoMesta, std::string("b.mes"));
+    QCOMPARE(Jadro().Mesto().VyskaMesta(), int16_t{5});
+    QCOMPARE(Jadro().Dokument().JmenoMesta, std::string("b.mes"));
   }
 
   void prepsaniAnoANe() {
@@ -251,11 +249,11 @@ class UlozeniTest : public testy::OknaTest {
     QVERIFY(VDialogu(Form1->Uloit1, [&] {
       UlozeniForm->Edit1->setText("stary");
       UlozeniForm->Btn_Ulozit->click();
-      QCOMPARE(PosledniZprava(), Prepsat);
+      QCOMPARE(PosledniZprava(), zpravy::Prepsat);
       QCOMPARE(prostredi_->zpravy.back().druh, DruhZpravy::Potvrzeni);
       QVERIFY(UlozeniForm->isVisible());
       QCOMPARE(Obsah("stary.vok"), QByteArray("puvodni\r\n"));
-      QCOMPARE(Jadro().dokument.JmenoProjektu, std::string("stary.vok"));
+      QCOMPARE(Jadro().Dokument().JmenoProjektu, std::string("stary.vok"));
       prostredi_->odpovedAno = true;
       UlozeniForm->Btn_Ulozit->click();
       QVERIFY(!UlozeniForm->isVisible());
@@ -270,12 +268,12 @@ class UlozeniTest : public testy::OknaTest {
     prostredi_->Napis("KONEC");
     prostredi_->Napis("POLOZ");
     Zapis("rozbity.vok", "2\r\nKROK\r\n");
-    const auto radky = Jadro().pamet.Radky();
-    const Mesto mesto = Jadro().mesto;
+    const auto radky = Jadro().Pamet().Radky();
+    const Mesto mesto = Jadro().Mesto();
     QVERIFY(VDialogu(Form1->Otevrit1, [&] {
       UlozeniForm->Edit1->setText("neni");
       QTest::keyClick(UlozeniForm->Edit1, Qt::Key_Return);
-      QCOMPARE(PosledniZprava(), Neexistuje + "\n" + Cesta("neni.vok").toStdString());
+      QCOMPARE(PosledniZprava(), zpravy::Neexistuje + "\n" + Cesta("neni.vok").toStdString());
       QCOMPARE(prostredi_->zpravy.back().druh, DruhZpravy::Informace);
       QVERIFY(UlozeniForm->isVisible());
       UlozeniForm->Edit1->setText("rozbity");
@@ -284,8 +282,8 @@ class UlozeniTest : public testy::OknaTest {
       QVERIFY(PosledniZprava().starts_with("Soubor je poškozen"));
       QVERIFY(UlozeniForm->isVisible());
     }));
-    QCOMPARE(Jadro().pamet.Radky(), radky);
-    QVERIFY(Jadro().mesto.StejneJako(mesto));
+    QCOMPARE(Jadro().Pamet().Radky(), radky);
+    QVERIFY(Jadro().Mesto().StejneJako(mesto));
   }
 
   void escZKazdehoPrvku_data() {
@@ -361,8 +359,8 @@ class UlozeniTest : public testy::OknaTest {
       QTest::keyClick(UlozeniForm->Edit1, Qt::Key_Return);
       QVERIFY(!UlozeniForm->isVisible());
     }));
-    QCOMPARE(Jadro().mesto.VyskaMesta, int16_t{7});
-    QCOMPARE(Jadro().pamet.PocetRadku(), 2);
+    QCOMPARE(Jadro().Mesto().VyskaMesta(), int16_t{7});
+    QCOMPARE(Jadro().Pamet().PocetRadku(), 2);
   }
 
   void novyProjektANazvy() {
@@ -375,7 +373,7 @@ class UlozeniTest : public testy::OknaTest {
       UlozeniForm->Edit1->setText("vysoke");
       UlozeniForm->Btn_Ulozit->click();
     }));
-    QCOMPARE(Jadro().mesto.VyskaMesta, int16_t{15});
+    QCOMPARE(Jadro().Mesto().VyskaMesta(), int16_t{15});
     QVERIFY(VDialogu(Form1->Uloit1, [&] {
       UlozeniForm->Edit1->setText("muj");
       UlozeniForm->Btn_Ulozit->click();
@@ -384,15 +382,15 @@ class UlozeniTest : public testy::OknaTest {
     prostredi_->Napis("VLEVO VBOK");
     prostredi_->odpovedAno = false;
     Form1->Novy->trigger();
-    QCOMPARE(PosledniZprava(), Ztrata);
-    QCOMPARE(Jadro().pamet.Seznam().size(), size_t{5});
-    QCOMPARE(Jadro().mesto.Kod(1, 1), 'z');
+    QCOMPARE(PosledniZprava(), zpravy::Ztrata);
+    QCOMPARE(Jadro().Pamet().Seznam().size(), size_t{5});
+    QCOMPARE(Jadro().Mesto().Kod(1, 1), 'z');
     // Yes: the robot goes to the bottom row of the loaded city.
     prostredi_->odpovedAno = true;
     Form1->Novy->trigger();
-    QCOMPARE(Jadro().pamet.Seznam().size(), size_t{4});
-    QCOMPARE(Jadro().mesto.Y, int16_t{15});
-    QCOMPARE(Jadro().mesto.Kod(1, 1), ' ');
+    QCOMPARE(Jadro().Pamet().Seznam().size(), size_t{4});
+    QCOMPARE(Jadro().Mesto().Y(), int16_t{15});
+    QCOMPARE(Jadro().Mesto().Kod(1, 1), ' ');
     QVERIFY(VDialogu(Form1->Uloit1, [&] { QCOMPARE(UlozeniForm->Edit1->text(), QStringLiteral("Prog1")); }));
     QVERIFY(VDialogu(Form1->Ulozit1, [&] { QCOMPARE(UlozeniForm->Edit1->text(), QStringLiteral("vysoke.mes")); }));
   }
@@ -406,19 +404,19 @@ class UlozeniTest : public testy::OknaTest {
                           "KONEC"}) {
       prostredi_->Napis(r);
     }
-    const Mesto prazdne = Jadro().mesto;
+    const Mesto prazdne = Jadro().Mesto();
     // The palette's edits, as its buttons make them: robot north twice, a
     // wall, east, nine marks, east, a mark.
-    UpravaMesta& paleta = Jadro().uprava;
-    paleta.PosunoutVokina(Sever);
-    paleta.PosunoutVokina(Sever);
-    paleta.ManipulaceSeZdi();
-    paleta.PosunoutVokina(Vychod);
-    paleta.DevetZnacek();
-    paleta.PosunoutVokina(Vychod);
-    paleta.PolozZnacku();
-    QVERIFY(!Jadro().mesto.StejneJako(prazdne));
-    const Mesto postavene = Jadro().mesto;
+    Vokin& v = Jadro();
+    v.UpravPaletou(UpravaPalety::Posun, Sever);
+    v.UpravPaletou(UpravaPalety::Posun, Sever);
+    v.UpravPaletou(UpravaPalety::PrepniZed);
+    v.UpravPaletou(UpravaPalety::Posun, Vychod);
+    v.UpravPaletou(UpravaPalety::DevetZnacek);
+    v.UpravPaletou(UpravaPalety::Posun, Vychod);
+    v.UpravPaletou(UpravaPalety::PolozZnacku);
+    QVERIFY(!Jadro().Mesto().StejneJako(prazdne));
+    const Mesto postavene = Jadro().Mesto();
     const auto napisDoDialogu = [&](QAction* polozka, const QString& jmeno) {
       QVERIFY(VDialogu(polozka, [&] {
         testy::Pis(UlozeniForm->Edit1, jmeno);
@@ -430,22 +428,22 @@ class UlozeniTest : public testy::OknaTest {
     napisDoDialogu(Form1->Ulozit1, "moje mesto");
     prostredi_->Napis("TAM");
     prostredi_->Napis("OTOC");
-    const Mesto cil = Jadro().mesto;
+    const Mesto cil = Jadro().Mesto();
 
     Form1->Novy->trigger();
-    QCOMPARE(Jadro().pamet.Seznam().size(), size_t{4});
-    QVERIFY(Jadro().pamet.Radky().empty());
+    QCOMPARE(Jadro().Pamet().Seznam().size(), size_t{4});
+    QVERIFY(Jadro().Pamet().Radky().empty());
     // The city saved alone first, then the project: the project's city wins.
     napisDoDialogu(Form1->Nacist1, "moje mesto");
-    QVERIFY(Jadro().mesto.StejneJako(postavene));
+    QVERIFY(Jadro().Mesto().StejneJako(postavene));
     Form1->Nov2->trigger();
     napisDoDialogu(Form1->Otevrit1, "lekce");
-    QCOMPARE(Jadro().pamet.Seznam(), (std::vector<Text>{"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI", "TAM", "OTOC"}));
-    QVERIFY(Jadro().mesto.StejneJako(postavene));
+    QCOMPARE(Jadro().Pamet().Seznam(), (std::vector<Text>{"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI", "TAM", "OTOC"}));
+    QVERIFY(Jadro().Mesto().StejneJako(postavene));
     prostredi_->Napis("TAM");
     prostredi_->Napis("OTOC");
-    QVERIFY(Jadro().mesto.StejneJako(cil));
-    QCOMPARE(Texty(), std::vector<std::string>{Ztrata});
+    QVERIFY(Jadro().Mesto().StejneJako(cil));
+    QCOMPARE(Texty(), std::vector<std::string>{zpravy::Ztrata});
   }
 
   void zavreniSeZeptaJenPoZmene_data() {
@@ -473,7 +471,7 @@ class UlozeniTest : public testy::OknaTest {
     prostredi_->odpovedAno = false;
     const bool skoncila = testy::AplikaceSkonci([&] { Form1->close(); }, ptaSe ? 300 : 20000);
     QCOMPARE(skoncila, !ptaSe);
-    QCOMPARE(Texty(), ptaSe ? std::vector<std::string>{Ztrata} : std::vector<std::string>{});
+    QCOMPARE(Texty(), ptaSe ? std::vector<std::string>{zpravy::Ztrata} : std::vector<std::string>{});
     if (ptaSe) {
       QCOMPARE(prostredi_->zpravy.back().druh, DruhZpravy::Varovani);
       QVERIFY(Form1->isVisible());
@@ -496,8 +494,8 @@ class UlozeniTest : public testy::OknaTest {
     };
     prostredi_->Napis("DALEKO");
     // No: the run went on to its end and the application stays.
-    QCOMPARE(Texty(), std::vector<std::string>{Ztrata});
-    QCOMPARE(Jadro().mesto.X, int16_t{7});
+    QCOMPARE(Texty(), std::vector<std::string>{zpravy::Ztrata});
+    QCOMPARE(Jadro().Mesto().X(), int16_t{7});
     QVERIFY(Form1->isVisible());
     QVERIFY(OvladaniForm->Radek->isEnabled());
   }
@@ -519,7 +517,8 @@ class UlozeniTest : public testy::OknaTest {
       std::ofstream f(soubor, std::ios::binary);
       f << MestoVysky(5, 3).toStdString();
     }
-    Jadro().dokument.PocatecniAdresar = slozka;
+    ZacniVeSlozce(slozka);
+    QCOMPARE(Jadro().Dokument().PocatecniAdresar, std::filesystem::path(slozka));
     QVERIFY(VDialogu(Form1->Nacist1, [&] {
       QCOMPARE(UlozeniForm->Label1->text(), slozka_->path() + QStringLiteral("/Úkoly"));
       QCOMPARE(Polozky(UlozeniForm->FileListBox1), QStringList{"úloha.mes"});
@@ -528,7 +527,7 @@ class UlozeniTest : public testy::OknaTest {
       QVERIFY(!UlozeniForm->isVisible());
     }));
     QVERIFY2(prostredi_->zpravy.empty(), PosledniZprava().c_str());
-    QCOMPARE(Jadro().mesto.VyskaMesta, int16_t{5});
+    QCOMPARE(Jadro().Mesto().VyskaMesta(), int16_t{5});
     prostredi_->Napis("POLOZ");
     QVERIFY(VDialogu(Form1->Ulozit1, [&] {
       UlozeniForm->FilterComboBox1->activated(1);
@@ -539,7 +538,7 @@ class UlozeniTest : public testy::OknaTest {
       QTest::keyClick(UlozeniForm->Edit1, Qt::Key_Return);
       QVERIFY(!UlozeniForm->isVisible());
     }));
-    QCOMPARE(Texty(), std::vector<std::string>{Prepsat});
+    QCOMPARE(Texty(), std::vector<std::string>{zpravy::Prepsat});
     std::vector<std::string> jmena;
     for (const auto& p : std::filesystem::directory_iterator(slozka)) jmena.push_back(p.path().filename());
     QCOMPARE(jmena, std::vector<std::string>{"\xFAloha.mes"});

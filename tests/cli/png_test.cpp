@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/falesny_hostitel.h"
+#include "falesny_hostitel.h"
 #include "core/files/docasna_slozka.h"
 #include "png_cteni.h"
 #include "vokin.h"
@@ -54,7 +54,7 @@ TEST_P(PngTest, PixelyJsouPlatnoMesta) {
     ASSERT_TRUE(v.NactiMesto(slozka_ / "m.mes"));
   }
   for (const auto& r : p.radky) v.ZpracujRadek(VelkymiPismeny(ZUtf8(r)));
-  const Platno& platno = v.kresleni.Obraz();
+  const Platno& platno = v.Obraz();
 
   const auto obraz = NactiPng(slozka_ / "m.png");
   ASSERT_TRUE(obraz);
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         PripadPng{"na_vychod_zvetseno", PestreMesto, {"vlevo vbok"}, 2},
         PripadPng{"na_zapad_nejvetsi", PestreMesto, {"vlevo vbok", "vlevo vbok", "vlevo vbok"}, 8},
         PripadPng{"na_sever_uzke", Crlf({"3", "7", "  z", " 9 ", "   ", "z  ", "   ", "1 1", "   ", "2", "7", "2"}), {}, 3}),
-    [](const auto& info) { return std::string(info.param.nazev); });
+    [](const auto& pripad) { return std::string(pripad.param.nazev); });
 
 }  // namespace
 }  // namespace vokin::testy

@@ -5,8 +5,9 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
-#include "core/falesny_hostitel.h"
+#include "falesny_hostitel.h"
 #include "core/files/docasna_slozka.h"
 #include "cp1250.h"
 #include "vokin.h"
@@ -28,16 +29,12 @@ static_assert(NelzeKopirovat<Vykonavac>);
 static_assert(NelzeKopirovat<Dispecer>);
 static_assert(NelzeKopirovat<Uceni>);
 
-// A host that lets a test act in the middle of a run, at one pacing step.
-class HostitelSeZasahem : public testy::FalesnyHostitel {
- public:
-  void Prodleva() override {
-    FalesnyHostitel::Prodleva();
-    if (prodlev == kdy && zasah) zasah();
-  }
-  long kdy = 3;
-  std::function<void()> zasah;
-};
+// The test acts in the middle of a run, at the given pacing step.
+void Zasah(testy::FalesnyHostitel& h, long kdy, std::function<void()> zasah) {
+  h.priProdleve = [&h, kdy, zasah] {
+    if (h.prodlev == kdy) zasah();
+  };
+}
 
 class VokinBeh : public testy::DocasnaSlozka {
  protected:
@@ -69,52 +66,162 @@ TEST_F(VokinBeh, EntryPointsAreRefusedDuringARunAndTheRunCompletesUnchanged) {
   };
   const std::filesystem::path jinam = slozka_ / "jinam";
   const Pripad pripady[] = {
-      {"typed built-in", [](Vokin& v) { v.ZpracujRadek("KROK"); return false; }},
-      {"typed learned command", [](Vokin& v) { v.ZpracujRadek("JINAM"); return false; }},
-      {"typed teaching", [](Vokin& v) { v.ZpracujRadek("POCHOP NOVY"); return false; }},
+      {"typed built-in", [](Vokin& v) { return v.ZpracujRadek("KROK"); }},
+      {"typed learned command", [](Vokin& v) { return v.ZpracujRadek("JINAM"); }},
+      {"typed teaching", [](Vokin& v) { return v.ZpracujRadek("POCHOP NOVY"); }},
       {"new project", [](Vokin& v) { return v.VytvorNovyProjekt(false); }},
+      {"new project, asked", [](Vokin& v) { return v.VytvorNovyProjekt(); }},
       {"new city", [](Vokin& v) { return v.VytvorNoveMesto(); }},
+      {"walls destroyed", [](Vokin& v) { return v.ZnicitZdiVeMeste(); }},
+      {"marks destroyed", [](Vokin& v) { return v.ZnicitZnackyVeMeste(); }},
+      {"city fixed", [](Vokin& v) { return v.ZafixovatMesto(); }},
+      {"city restored", [](Vokin& v) { return v.ObnovitMesto(); }},
+      {"file dialog, save project", [](Vokin& v) { return v.Ulozit(); }},
+      {"file dialog, load project", [](Vokin& v) { return v.Otevrit(); }},
+      {"file dialog, save city", [](Vokin& v) { return v.UlozitMesto(); }},
+      {"file dialog, load city", [](Vokin& v) { return v.NacistMesto(); }},
+      {"file dialog's accept", [&](Vokin& v) { return v.PrijmiJmeno(RezimDialogu::UlozeniMesta, slozka_, "jinam"); }},
       {"load city", [&](Vokin& v) { return v.NactiMesto(mesto); }},
       {"load project", [&](Vokin& v) { return v.NactiProjekt(projekt); }},
       {"save city", [&](Vokin& v) { return v.UlozMesto(jinam); }},
       {"save project", [&](Vokin& v) { return v.UlozProjekt(jinam); }},
+      {"city to bytes", [](Vokin& v) { return v.UlozMestoDoBajtu().has_value(); }},
+      {"project to bytes", [](Vokin& v) { return v.UlozProjektDoBajtu().has_value(); }},
+      {"city from bytes", [&](Vokin& v) { return v.NactiMestoZBajtu(ulozeneMesto); }},
+      {"project from bytes", [&](Vokin& v) { return v.NactiProjektZBajtu(Obsah(projekt)); }},
+      {"a city taken over", [](Vokin& v) { return v.PrevezmiMesto(Mesto()); }},
+      {"a project taken over", [](Vokin& v) { return v.PrevezmiProjekt({{"KROK"}, {}, Mesto()}); }},
+      {"start again", [](Vokin& v) { v.Start(); return false; }},
   };
   for (const Pripad& p : pripady) {
-    HostitelSeZasahem hostitel;
+    testy::FalesnyHostitel hostitel;
     Vokin v(hostitel);
     Priprav(v);
     bool prijato = true;
-    hostitel.zasah = [&] {
+    Zasah(hostitel, 3, [&] {
       EXPECT_TRUE(v.Bezi());
       prijato = p.akce(v);
-    };
+    });
     v.ZpracujRadek("TAM");
     EXPECT_FALSE(prijato) << p.nazev;
     EXPECT_FALSE(v.Bezi()) << p.nazev;
-    EXPECT_TRUE(v.mesto.StejneJako(vzor.mesto)) << p.nazev;
-    EXPECT_EQ(v.pamet.Radky(), vzor.pamet.Radky()) << p.nazev;
-    EXPECT_EQ(v.pamet.Seznam(), vzor.pamet.Seznam()) << p.nazev;
-    EXPECT_EQ(v.vykonavac.PocetKroku(), vzor.vykonavac.PocetKroku()) << p.nazev;
+    EXPECT_TRUE(v.Mesto().StejneJako(vzor.Mesto())) << p.nazev;
+    EXPECT_EQ(v.Pamet().Radky(), vzor.Pamet().Radky()) << p.nazev;
+    EXPECT_EQ(v.Pamet().Seznam(), vzor.Pamet().Seznam()) << p.nazev;
+    EXPECT_EQ(v.PocetKroku(), vzor.PocetKroku()) << p.nazev;
+    EXPECT_EQ(v.Dokument().JmenoMesta, vzor.Dokument().JmenoMesta) << p.nazev;
+    EXPECT_TRUE(v.NeulozenaPrace()) << p.nazev;
     EXPECT_EQ(hostitel.prodlev, vzorovy.prodlev) << p.nazev;
     EXPECT_EQ(hostitel.pripravBehu, 1) << p.nazev;
     EXPECT_TRUE(hostitel.zpravy.empty()) << p.nazev;
+    EXPECT_TRUE(hostitel.dialogy.empty()) << p.nazev;
     EXPECT_FALSE(std::filesystem::exists(jinam)) << p.nazev;
     EXPECT_EQ(Obsah(mesto), ulozeneMesto) << p.nazev;
   }
 }
 
-TEST_F(VokinBeh, AfterTheRunEverythingIsAcceptedAgain) {
-  HostitelSeZasahem hostitel;
+// The run controls and the palette act during a run; each control tells the
+// host, so every window showing it follows.
+TEST_F(VokinBeh, RunControlsAndThePaletteActDuringARunAndTellTheHost) {
+  testy::FalesnyHostitel hostitel;
   Vokin v(hostitel);
   Priprav(v);
-  hostitel.zasah = [&] { v.ZpracujRadek("KROK"); };
+  Zasah(hostitel, 2, [&] {
+    hostitel.zmenRidicich = 0;
+    v.NastavRychlost(40);
+    EXPECT_EQ(v.Ridici().Rychlost, 40);
+    v.NastavNejrychlejsi(true);
+    EXPECT_TRUE(v.Ridici().Nejrychlejsi);
+    EXPECT_EQ(v.Ridici().Rychlost, 100);
+    v.NastavPauzu(true);
+    EXPECT_TRUE(v.Ridici().Pauza);
+    v.UpravPaletou(UpravaPalety::PrepniZed);
+    EXPECT_EQ(v.Mesto().KodVokina(), Zed);
+    v.Zastav();
+    EXPECT_TRUE(v.Ridici().Stop);
+    EXPECT_FALSE(v.Ridici().Pauza);
+    EXPECT_EQ(hostitel.zmenRidicich, 4);
+  });
+  v.ZpracujRadek("TAM");
+  EXPECT_TRUE(v.Ridici().Stop);
+  EXPECT_EQ(hostitel.prodlev, 2);
+  // The run's end released the fastest mode and gave the speed back.
+  EXPECT_FALSE(v.Ridici().Nejrychlejsi);
+  EXPECT_EQ(v.Ridici().Rychlost, 40);
+  // The speed is taken into 1..100.
+  v.NastavRychlost(0);
+  EXPECT_EQ(v.Ridici().Rychlost, 1);
+  v.NastavRychlost(250);
+  EXPECT_EQ(v.Ridici().Rychlost, 100);
+}
+
+// A stop pressed while nothing ran belongs to no run of the next line.
+TEST_F(VokinBeh, ALineStartsWithoutAnEarlierStop) {
+  testy::FalesnyHostitel hostitel;
+  Vokin v(hostitel);
+  Priprav(v);
+  v.Zastav();
+  EXPECT_TRUE(v.ZpracujRadek("KROK"));
+  EXPECT_FALSE(v.Ridici().Stop);
+  EXPECT_TRUE(v.ZpracujRadek("TAM"));
+  EXPECT_EQ(hostitel.prodlev, 11);  // a typed built-in is not paced
+}
+
+// vokin-run's action limit: the run is stopped after the action over it, the
+// state reached is the state after that action, and the next run counts anew.
+TEST_F(VokinBeh, TheActionLimitStopsARunAsTheStopButtonDoes) {
+  testy::FalesnyHostitel hostitel;
+  Vokin v(hostitel, {.kreslit = false, .limitAkci = 3});
+  Priprav(v);
+  v.ZpracujRadek("TAM");
+  EXPECT_TRUE(v.Preruseno());
+  EXPECT_TRUE(v.Ridici().Stop);
+  EXPECT_EQ(hostitel.prodlev, 4);
+  EXPECT_EQ(v.Mesto().X(), 3);
+  v.ZpracujRadek("JINAM");
+  EXPECT_FALSE(v.Preruseno());
+  EXPECT_TRUE(v.Obraz().Sirka() == 0);
+}
+
+TEST_F(VokinBeh, AfterTheRunEverythingIsAcceptedAgain) {
+  testy::FalesnyHostitel hostitel;
+  Vokin v(hostitel);
+  Priprav(v);
+  Zasah(hostitel, 3, [&] { v.ZpracujRadek("KROK"); });
   v.ZpracujRadek("TAM");
   // TAM ends facing north.
-  const int16_t x = v.mesto.X;
+  const int16_t x = v.Mesto().X();
   v.ZpracujRadek("KROK");
-  EXPECT_EQ(v.mesto.X, x);
-  EXPECT_EQ(v.mesto.Y, 9);
+  EXPECT_EQ(v.Mesto().X(), x);
+  EXPECT_EQ(v.Mesto().Y(), 9);
   EXPECT_TRUE(v.VytvorNoveMesto());
+}
+
+// A city that is not sound is refused whole, as the readers refuse it: the
+// robot outside the city, an unknown code, a size or heading out of range.
+TEST(VokinMesto, AnUnsoundCityIsNotTakenOver) {
+  testy::FalesnyHostitel hostitel;
+  Vokin v(hostitel);
+  v.Start();
+  v.ZpracujRadek("POCHOP A");
+  v.ZpracujRadek("KROK");
+  v.ZpracujRadek("KONEC");
+  const Mesto pred = v.Mesto();
+  const std::vector<Text> radky = v.Pamet().Radky();
+  Mesto venku;
+  venku.PostavVokina(11, 3, Vychod);
+  Mesto kod;
+  kod.NastavKod(2, 2, '0');
+  Mesto smer;
+  smer.PostavVokina(1, 10, 5);
+  for (const Mesto& m : {venku, kod, smer}) {
+    ASSERT_TRUE(m.Vada());
+    EXPECT_FALSE(v.PrevezmiMesto(m));
+    EXPECT_FALSE(v.PrevezmiProjekt({{"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI"}, {}, m}));
+    EXPECT_TRUE(v.Mesto().StejneJako(pred));
+    EXPECT_EQ(v.Pamet().Radky(), radky);
+  }
+  EXPECT_TRUE(hostitel.zpravy.empty());
 }
 
 TEST(VokinMesto, EveryFullRedrawIsShownAndANewSizeIsAnnounced) {
@@ -132,13 +239,13 @@ TEST(VokinMesto, EveryFullRedrawIsShownAndANewSizeIsAnnounced) {
       {"new project", [&] { v.VytvorNovyProjekt(false); }, 0},
       {"start again", [&] { v.Start(); }, 0},
       {"a city of another size", [&] {
-         Mesto jine = v.mesto;
-         jine.SirkaMesta = 15;
-         jine.VyskaMesta = 4;
-         v.uprava.NahradMesto(jine);
+         Mesto jine = v.Mesto();
+         jine.NastavRozmer(15, 4);
+         jine.PostavDomu();
+         v.PrevezmiMesto(jine);
        }, 1},
       {"new city keeps the size", [&] { v.VytvorNoveMesto(); }, 0},
-      {"a city of the same size", [&] { v.uprava.NahradMesto(Mesto(v.mesto)); }, 0},
+      {"a city of the same size", [&] { v.PrevezmiMesto(Mesto(v.Mesto())); }, 0},
   };
   for (const Pripad& p : pripady) {
     const long prekresleni = hostitel.prekresleni;

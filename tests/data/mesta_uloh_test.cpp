@@ -53,38 +53,29 @@ Projekt Nauc(const UlohaUcitele& u, const std::vector<std::string>& radky) {
   for (const auto& r : radky) h.v.ZpracujRadek(ZUtf8(r));
   h.v.ZpracujRadek("KONEC");
   EXPECT_TRUE(h.hostitel.Texty().empty()) << h.hostitel.Texty().front();
-  return {h.v.pamet.Seznam(), h.v.pamet.Radky(), h.v.mesto};
+  return {h.v.Pamet().Seznam(), h.v.Pamet().Radky(), h.v.Mesto()};
 }
 
 // The built-in actions the sample solution performs in the pupil's city, as
 // lines: the program a pupil writes who follows the robot on the screen.
-class ZapisAkci : public FalesnyHostitel {
- public:
-  void Prodleva() override {
-    const Mesto& m = *mesto;
-    if (m.X != pred.X || m.Y != pred.Y) akce.push_back("KROK");
-    else if (m.Smer != pred.Smer) akce.push_back("VLEVO VBOK");
+std::vector<std::string> AkceVzoru(const UlohaUcitele& u) {
+  FalesnyHostitel hostitel;
+  Vokin v(hostitel, {.kreslit = false});
+  v.Start();
+  const Projekt reseni = NactiProjekt(u.reseni);
+  v.PrevezmiProjekt({reseni.seznam, reseni.radky, NactiMesto(u.mesta.front().mesto)});
+  std::vector<std::string> akce;
+  Mesto pred = v.Mesto();
+  hostitel.priProdleve = [&] {
+    const Mesto& m = v.Mesto();
+    if (m.X() != pred.X() || m.Y() != pred.Y()) akce.push_back("KROK");
+    else if (m.Smer() != pred.Smer()) akce.push_back("VLEVO VBOK");
     else if (m.KodVokina() != pred.KodVokina())
       akce.push_back(m.KodVokina() > pred.KodVokina() || pred.KodVokina() == Prazdne ? "POLOZ" : "ZVEDNI");
     pred = m;
-  }
-  const Mesto* mesto = nullptr;
-  Mesto pred;
-  std::vector<std::string> akce;
-};
-
-std::vector<std::string> AkceVzoru(const UlohaUcitele& u) {
-  ZapisAkci hostitel;
-  Vokin v(hostitel);
-  v.kresleni.NastavKresleni(false);
-  v.Start();
-  const Projekt reseni = NactiProjekt(u.reseni);
-  v.pamet.Nahrad(reseni.seznam, reseni.radky);
-  v.uprava.NahradMesto(NactiMesto(u.mesta.front().mesto));
-  hostitel.mesto = &v.mesto;
-  hostitel.pred = v.mesto;
+  };
   v.ZpracujRadek(Prikaz(u));
-  return hostitel.akce;
+  return akce;
 }
 
 TEST(MestaUloh, VzoroveReseniDojdeKCiliVKazdemMeste) {

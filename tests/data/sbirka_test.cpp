@@ -9,7 +9,8 @@
 
 #include "cp1250.h"
 #include "files/mesto_soubor.h"
-#include "tasks/priprava.h"
+#include "priprava_ulohy.h"
+#include "tasks/otevreni_sbirky.h"
 #include "tasks/sbirka.h"
 #include "soubory_dat.h"
 
@@ -133,9 +134,9 @@ TEST_F(Sbirka, PopisJmenujePrikazMestaAKonecRobota) {
     std::smatch shoda;
     ASSERT_TRUE(std::regex_search(popis, shoda, cilRobota)) << popis;
     const Mesto cil = NactiMesto(SlozkaDat / mesta[0].cil);
-    EXPECT_EQ(std::stoi(shoda[1]), cil.X);
-    EXPECT_EQ(std::stoi(shoda[2]), cil.Y);
-    EXPECT_EQ(shoda[3].str(), smery[cil.Smer]);
+    EXPECT_EQ(std::stoi(shoda[1]), cil.X());
+    EXPECT_EQ(std::stoi(shoda[2]), cil.Y());
+    EXPECT_EQ(shoda[3].str(), smery[cil.Smer()]);
   }
 }
 
@@ -143,7 +144,7 @@ TEST_F(Sbirka, PopisJmenujePrikazMestaAKonecRobota) {
 // any message in exactly the target city.
 bool DojdeKCili(HlidanyVokin& h, const std::vector<std::string>& radky, const RadekUcitele& r) {
   for (const auto& radek : radky) h.v.ZpracujRadek(VelkymiPismeny(ZUtf8(radek)));
-  return h.hostitel.Texty().empty() && h.v.mesto.StejneJako(NactiMesto(SlozkaDat / r.cil));
+  return h.hostitel.Texty().empty() && h.v.Mesto().StejneJako(NactiMesto(SlozkaDat / r.cil));
 }
 
 // The teacher's check in every city of a task: the sample loaded, the city
@@ -159,7 +160,7 @@ TEST_F(Sbirka, VzoroveReseniDojdeKCiliVeVsechMestech) {
       HlidanyVokin h;
       ASSERT_EQ(PripravUlohu(h.v, ulohy_[i], SlozkaDat, {.mesto = true, .reseni = true}),
                 VysledekPripravy::Hotova);
-      EXPECT_TRUE(h.v.mesto.StejneJako(NactiMesto(SlozkaDat / mesta[0].mesto)))
+      EXPECT_TRUE(h.v.Mesto().StejneJako(NactiMesto(SlozkaDat / mesta[0].mesto)))
           << "the solution's city is the task's city";
       EXPECT_FALSE(NactiMesto(SlozkaDat / mesta[0].mesto).StejneJako(NactiMesto(SlozkaDat / mesta[0].cil)))
           << "the command changes the pupil's city";
@@ -169,7 +170,7 @@ TEST_F(Sbirka, VzoroveReseniDojdeKCiliVeVsechMestech) {
       HlidanyVokin h;
       ASSERT_TRUE(h.v.NactiProjekt(SlozkaDat / r.reseni));
       ASSERT_TRUE(h.v.NactiMesto(SlozkaDat / r.mesto));
-      ASSERT_TRUE(h.v.pamet.JeZnamy(ZUtf8(r.prikaz))) << r.prikaz;
+      ASSERT_TRUE(h.v.Pamet().JeZnamy(ZUtf8(r.prikaz))) << r.prikaz;
       EXPECT_TRUE(DojdeKCili(h, {r.prikaz}, r)) << ::testing::PrintToString(h.hostitel.Texty());
     }
   }
@@ -190,12 +191,12 @@ TEST_F(Sbirka, ProjektUlohyNeseDrivejsiPrikazy) {
               VysledekPripravy::Hotova);
     // Nothing unsaved: no question, no other message.
     EXPECT_EQ(h.hostitel.Texty().size(), 0u);
-    EXPECT_TRUE(h.v.mesto.StejneJako(NactiMesto(SlozkaDat / mesta.at(0).mesto)));
-    const std::vector<Text> zacatek = h.v.pamet.Seznam();
+    EXPECT_TRUE(h.v.Mesto().StejneJako(NactiMesto(SlozkaDat / mesta.at(0).mesto)));
+    const std::vector<Text> zacatek = h.v.Pamet().Seznam();
     EXPECT_GT(zacatek.size(), 4u) << "more than the built-ins";
     HlidanyVokin vzor;
     ASSERT_TRUE(vzor.v.NactiProjekt(SlozkaDat / ulohy_[i].souborReseni));
-    for (const Text& prikaz : zacatek) EXPECT_TRUE(vzor.v.pamet.JeZnamy(prikaz)) << DoUtf8(prikaz);
+    for (const Text& prikaz : zacatek) EXPECT_TRUE(vzor.v.Pamet().JeZnamy(prikaz)) << DoUtf8(prikaz);
   }
   EXPECT_GT(navazujicich, 0);
 }
@@ -265,7 +266,7 @@ TEST_F(Sbirka, PrikladUcebniceNeresiUlohu) {
           ASSERT_TRUE(h.v.NactiMesto(SlozkaDat / r.mesto));
           // A project that already holds the command (a program to read
           // or to mend) is the task's, not the textbook's.
-          if (!svymPrikazem && h.v.pamet.JeZnamy(ZUtf8(r.prikaz))) {
+          if (!svymPrikazem && h.v.Pamet().JeZnamy(ZUtf8(r.prikaz))) {
             vsude = false;
             break;
           }

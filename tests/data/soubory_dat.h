@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/falesny_hostitel.h"
+#include "falesny_hostitel.h"
 #include "vokin.h"
 
 namespace vokin::testy {
@@ -36,24 +36,12 @@ inline bool RadkyCrLf(const std::string& obsah, std::vector<std::string>& radky)
   return true;
 }
 
-// Presses stop once a run has performed a million actions, so a solution that
-// never ends fails its test instead of hanging it.
-class HlidanyHostitel : public FalesnyHostitel {
- public:
-  void Prodleva() override {
-    if (++prodlev > 1'000'000 && ridici) ridici->Zastav();
-  }
-  RidiciPrvky* ridici = nullptr;
-};
-
+// A run is stopped once it has performed a million actions, so a solution
+// that never ends fails its test instead of hanging it.
 struct HlidanyVokin {
-  HlidanyVokin() {
-    hostitel.ridici = &v.ridici;
-    v.kresleni.NastavKresleni(false);
-    v.Start();
-  }
-  HlidanyHostitel hostitel;
-  Vokin v{hostitel};
+  HlidanyVokin() { v.Start(); }
+  FalesnyHostitel hostitel;
+  Vokin v{hostitel, {.kreslit = false, .limitAkci = 1'000'000}};
 };
 
 // An example program of a page: <pre class="program" data-...> (or another

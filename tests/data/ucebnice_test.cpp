@@ -59,7 +59,7 @@ TEST_F(Ucebnice, PrikladyDelajiCoUkazujeText) {
     if (p.data.count("cil")) {
       Mesto cil;
       ASSERT_FALSE(CtiTextMesta(CelySoubor(SlozkaUcebnice / p.data.at("cil")), cil)) << p.data.at("cil");
-      EXPECT_TRUE(h.v.mesto.StejneJako(cil)) << p.data.at("cil");
+      EXPECT_TRUE(h.v.Mesto().StejneJako(cil)) << p.data.at("cil");
     }
   }
 }

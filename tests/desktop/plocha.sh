@@ -48,7 +48,7 @@ dokud() {
 
 # A display of its own: the first free number from 70 on.
 cislo=70
-while [ -e "/tmp/.X11-unix/X$cislo" ] || [ -e "/tmp/.X$cislo-lock" ]; do cislo=$((cislo + 1)); done
+while [ -e "/tmp/.X11-unix/X$cislo" ] || [ -e "/tmp/.X()$cislo-lock" ]; do cislo=$((cislo + 1)); done
 export DISPLAY=":$cislo"
 Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$prac/xvfb.log" 2>&1 &
 pids+=($!)

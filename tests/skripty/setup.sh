@@ -58,6 +58,9 @@ over "no argument: the test profile" '[ $kod -eq 0 ] && [ "$(instalovano)" = "cl
 spust "libbenchmark-dev" "$tmp/repo/scripts/setup" test
 over "test: the benchmarks' library" '[ $kod -eq 0 ] && [ "$(instalovano)" = "libbenchmark-dev" ]'
 
+spust "clang-format xvfb" "$tmp/repo/scripts/setup" format
+over "format: the formatter alone" '[ $kod -eq 0 ] && [ "$(instalovano)" = "clang-format" ]'
+
 spust "" "$tmp/repo/scripts/setup" vsechno
 over "an unknown profile is wrong usage" '[ $kod -eq 2 ] && [ ! -s "$log" ]'
 

@@ -37,7 +37,7 @@ const Navrh NavrhTlacitek[] = {
     {&TUpravaMestaForm::Sb5, "Sb5", 5, 42, 31, 32, "Udělá krok na západ", ObrazekTlacitka::Zapad, 3},
     {&TUpravaMestaForm::Sb6, "Sb6", 42, 42, 31, 32, "Udělá krok na jih", ObrazekTlacitka::Jih, 4},
     {&TUpravaMestaForm::Sb7, "Sb7", 79, 42, 31, 32, "Udělá krok na východ", ObrazekTlacitka::Vychod, 1},
-    {&TUpravaMestaForm::Sb8, "Sb8", 116, 42, 31, 32, "Vytvoří nebo zničí zeď", ObrazekTlacitka::Zed, 0},
+    {&TUpravaMestaForm::Sb8, "Sb8", 116, 42, 31, 32, "Vytvoří nebo zničí zeď", ObrazekTlacitka::Zdi, 0},
     {&TUpravaMestaForm::RSb1, "RSb1", 21, 23, 31, 32, nullptr, ObrazekTlacitka::Stop, 0},
     {&TUpravaMestaForm::RSb2, "RSb2", 61, 23, 31, 32, "Nastaví nejrychlejší režim Vokinovy činnosti",
      ObrazekTlacitka::Nejrychlejsi, 0},
@@ -101,20 +101,16 @@ TUpravaMestaForm::TUpravaMestaForm(Vokin& vokin, OknaAplikace& okna)
 void TUpravaMestaForm::ObnovRidici() {
   const QSignalBlocker b2(RSb2);
   const QSignalBlocker b3(RSb3);
-  RSb2->setChecked(vokin_.ridici.Nejrychlejsi);
-  RSb3->setChecked(vokin_.ridici.Pauza);
+  RSb2->setChecked(vokin_.Ridici().Nejrychlejsi);
+  RSb3->setChecked(vokin_.Ridici().Pauza);
   if (auto* rychlost = okna_.RychlostVokinaForm.Vyrobeny()) rychlost->ObnovRychlost();
 }
 
-void TUpravaMestaForm::StopniCinnostVokina() {
-  vokin_.Zastav();
-  ObnovRidici();
-}
+// The run buttons ask the core; the core tells the host, and the host this
+// palette and the speed dialog (ObnovRidici).
+void TUpravaMestaForm::StopniCinnostVokina() { vokin_.Zastav(); }
 
-void TUpravaMestaForm::RSb2Click(bool dole) {
-  vokin_.ridici.PrepniNejrychlejsi(dole);
-  if (auto* rychlost = okna_.RychlostVokinaForm.Vyrobeny()) rychlost->ObnovRychlost();
-}
+void TUpravaMestaForm::RSb2Click(bool dole) { vokin_.NastavNejrychlejsi(dole); }
 
 void TUpravaMestaForm::RSb3Click(bool dole) {
   vokin_.NastavPauzu(dole);
@@ -131,16 +127,17 @@ void TUpravaMestaForm::SBKlavesniceClick(bool dole) {
   okna_.Klavesnice().PracujVPalete(dole);
 }
 
-void TUpravaMestaForm::Sb1Click() { vokin_.uprava.PolozZnacku(); }
+void TUpravaMestaForm::Sb1Click() { vokin_.UpravPaletou(UpravaPalety::PolozZnacku); }
 
-void TUpravaMestaForm::Sb3Click() { vokin_.uprava.ZvedniZnacku(); }
+void TUpravaMestaForm::Sb3Click() { vokin_.UpravPaletou(UpravaPalety::ZvedniZnacku); }
 
-void TUpravaMestaForm::Sb4Click() { vokin_.uprava.DevetZnacek(); }
+void TUpravaMestaForm::Sb4Click() { vokin_.UpravPaletou(UpravaPalety::DevetZnacek); }
 
-void TUpravaMestaForm::Sb8Click() { vokin_.uprava.ManipulaceSeZdi(); }
+void TUpravaMestaForm::Sb8Click() { vokin_.UpravPaletou(UpravaPalety::PrepniZed); }
 
 void TUpravaMestaForm::SbClick() {
-  if (const QObject* tlacitko = sender()) vokin_.uprava.PosunoutVokina(tlacitko->property("Tag").toInt());
+  if (const QObject* tlacitko = sender())
+    vokin_.UpravPaletou(UpravaPalety::Posun, tlacitko->property("Tag").toInt());
 }
 
 void TUpravaMestaForm::keyPressEvent(QKeyEvent* event) {
@@ -188,7 +185,8 @@ void TUpravaMestaForm::FormKeyPress(QKeyEvent* event) {
   }
   vokin_.DoPritomnosti();
   const QString znak = event->text();
-  if (znak.size() == 1 && znak[0] >= u'0' && znak[0] <= u'9') vokin_.uprava.PolozZnacky(znak[0].digitValue());
+  if (znak.size() == 1 && znak[0] >= u'0' && znak[0] <= u'9')
+    vokin_.UpravPaletou(UpravaPalety::Znacky, znak[0].digitValue());
 }
 
 void TUpravaMestaForm::FormKeyUp(int klavesa) {
@@ -198,12 +196,12 @@ void TUpravaMestaForm::FormKeyUp(int klavesa) {
   vokin_.DoPritomnosti();
   switch (klavesa) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: vokin_.uprava.DevetZnacek(); break;
-    case Qt::Key_Space: vokin_.uprava.ManipulaceSeZdi(); break;
-    case Qt::Key_Left: vokin_.uprava.PosunoutVokina(Zapad); break;
-    case Qt::Key_Up: vokin_.uprava.PosunoutVokina(Sever); break;
-    case Qt::Key_Right: vokin_.uprava.PosunoutVokina(Vychod); break;
-    case Qt::Key_Down: vokin_.uprava.PosunoutVokina(Jih); break;
+    case Qt::Key_Enter: vokin_.UpravPaletou(UpravaPalety::DevetZnacek); break;
+    case Qt::Key_Space: vokin_.UpravPaletou(UpravaPalety::PrepniZed); break;
+    case Qt::Key_Left: vokin_.UpravPaletou(UpravaPalety::Posun, Zapad); break;
+    case Qt::Key_Up: vokin_.UpravPaletou(UpravaPalety::Posun, Sever); break;
+    case Qt::Key_Right: vokin_.UpravPaletou(UpravaPalety::Posun, Vychod); break;
+    case Qt::Key_Down: vokin_.UpravPaletou(UpravaPalety::Posun, Jih); break;
     default: break;
   }
 }

@@ -33,7 +33,7 @@ TMestoForm::TMestoForm(Vokin& vokin, OknaAplikace& okna)
   setWindowTitle(QStringLiteral("Město"));
   NastavBarvuPozadi(this, QColor::fromRgb(Paleta[Fuchsiova]));
 
-  Image_Mesto = new ObrazMesta(vokin_.kresleni.Obraz(), this);
+  Image_Mesto = new ObrazMesta(vokin_.Obraz(), this);
   Image_Mesto->setObjectName(QStringLiteral("Image_Mesto"));
 
   Timer1 = new QTimer(this);
@@ -49,7 +49,7 @@ TMestoForm::TMestoForm(Vokin& vokin, OknaAplikace& okna)
 }
 
 QSize TMestoForm::VelikostPriMeritku(int meritko) const {
-  const Platno& obraz = vokin_.kresleni.Obraz();
+  const Platno& obraz = vokin_.Obraz();
   return {obraz.Sirka() * meritko + 2 * Okraj, obraz.Vyska() * meritko + 2 * Okraj};
 }
 
@@ -94,15 +94,15 @@ void TMestoForm::Prodleva() {
   // Handling events costs far more than a fast action: the fastest mode
   // handles them on a time basis (the pause and stop buttons are read only
   // from events, so nothing is missed in between).
-  if (!vokin_.ridici.Nejrychlejsi || !posledniUdalosti_.isValid() ||
+  if (!vokin_.Ridici().Nejrychlejsi || !posledniUdalosti_.isValid() ||
       posledniUdalosti_.elapsed() >= UdalostiNejrychleji) {
     ZpracujUdalosti();
   }
-  if (vokin_.ridici.Pauza) {
+  if (vokin_.Ridici().Pauza) {
     Cekej(TikPauzy);
     konecCekani_.reset();  // after a pause the pace starts afresh
   }
-  const int interval = vokin_.ridici.IntervalProdlevy();
+  const int interval = vokin_.Ridici().IntervalProdlevy();
   if (interval <= 0) return;
   const auto ted = Hodiny::now();
   const auto krok = std::chrono::milliseconds(interval);
@@ -114,7 +114,7 @@ void TMestoForm::Prodleva() {
 
 void TMestoForm::Udrzuj() {
   ZpracujUdalosti();
-  if (vokin_.ridici.Pauza) {
+  if (vokin_.Ridici().Pauza) {
     Cekej(TikPauzy);
     konecCekani_.reset();
   }
@@ -152,7 +152,7 @@ void TMestoForm::Cekej(int ms) {
 }
 
 void TMestoForm::Timer1Timer() {
-  if (vokin_.ridici.Pauza) {
+  if (vokin_.Ridici().Pauza) {
     pauzaBehemCekani_ = true;
     return;
   }

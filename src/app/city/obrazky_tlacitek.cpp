@@ -55,7 +55,7 @@ void Nakresli(QPainter& p, ObrazekTlacitka druh) {
       p.drawEllipse(QRectF(4, 4, 16, 16));
       p.drawLine(QPointF(5, 19), QPointF(19, 5));
       break;
-    case ObrazekTlacitka::Zed:
+    case ObrazekTlacitka::Zdi:
       p.setPen(QPen(Qt::black, 1));
       p.setBrush(Qt::white);
       p.drawRect(QRectF(4.5, 4.5, 15, 15));

@@ -12,7 +12,7 @@ enum class ObrazekTlacitka {
   Zapad,
   Jih,
   Vychod,
-  Zed,           // white square
+  Zdi,           // white square
   Stop,          // red cross
   Nejrychlejsi,  // ambulance with a red light
   Pauza,         // film strip with a red running figure

@@ -23,7 +23,7 @@ TRychlostVokinaForm::TRychlostVokinaForm(Vokin& vokin) : QDialog(nullptr, Dialog
   ScrollBar1->setRange(1, 100);
   ScrollBar1->setPageStep(5);
   ScrollBar1->setSingleStep(1);
-  ScrollBar1->setValue(vokin_.ridici.Rychlost);
+  ScrollBar1->setValue(vokin_.Ridici().Rychlost);
   // Reached with Tab and moved with the arrows, PgUp and PgDn.
   ScrollBar1->setFocusPolicy(Qt::StrongFocus);
   ScrollBar1->installEventFilter(this);
@@ -31,17 +31,15 @@ TRychlostVokinaForm::TRychlostVokinaForm(Vokin& vokin) : QDialog(nullptr, Dialog
 
   BitBtn1 = TlacitkoOk(this, QRect(88, 48, 89, 33));
   setFixedSize(264, 96);
-  ScrollBar1Change(ScrollBar1->value());
+  ObnovRychlost();
 }
 
-void TRychlostVokinaForm::ScrollBar1Change(int pozice) {
-  vokin_.ridici.Rychlost = pozice;
-  Label1->setText(QStringLiteral("%1%").arg(pozice));
-}
+// The core tells the host, and the host every window showing the speed.
+void TRychlostVokinaForm::ScrollBar1Change(int pozice) { vokin_.NastavRychlost(pozice); }
 
 void TRychlostVokinaForm::ObnovRychlost() {
-  ScrollBar1->setValue(vokin_.ridici.Rychlost);
-  Label1->setText(QStringLiteral("%1%").arg(vokin_.ridici.Rychlost));
+  ScrollBar1->setValue(vokin_.Ridici().Rychlost);
+  Label1->setText(QStringLiteral("%1%").arg(vokin_.Ridici().Rychlost));
 }
 
 void TRychlostVokinaForm::Ukaz() { UkazModalne(this); }

@@ -56,7 +56,8 @@ QListWidgetItem* RadekSlozky(QListWidget* seznam, const QIcon& ikona, const QStr
 
 }  // namespace
 
-TUlozeniForm::TUlozeniForm(Vokin& vokin) : QDialog(nullptr, DialogoveOkno()), vokin_(vokin) {
+TUlozeniForm::TUlozeniForm(Vokin& vokin, Hostitel& hostitel)
+    : QDialog(nullptr, DialogoveOkno()), vokin_(vokin), hostitel_(hostitel) {
   setObjectName(QStringLiteral("UlozeniForm"));
   setWindowTitle(QString::fromUtf8(Popis(RezimDialogu::UlozeniProjektu).titulek));
   VytvorPrvky();
@@ -121,12 +122,12 @@ void TUlozeniForm::FormShow() {
   NactiMista();
   // The folder may have been removed since: the nearest one that is left,
   // and the pupil is told, so nothing is saved elsewhere unawares.
-  const fs::path chtena = slozka_.empty() ? PocatecniSlozka(vokin_.dokument.PocatecniAdresar) : slozka_;
+  const fs::path chtena = slozka_.empty() ? PocatecniSlozka(vokin_.Dokument().PocatecniAdresar) : slozka_;
   NastavSlozku(chtena);
   if (!chtena.empty() && !SlozkaLzeOtevrit(chtena)) {
     QTimer::singleShot(0, this, [this, chtena] {
       if (isVisible()) {
-        vokin_.hostitel.ZpravaSCestami(DruhZpravy::Informace, Tlacitka::Ok, ZUtf8("Složku nelze otevřít:"), {chtena},
+        hostitel_.ZpravaSCestami(DruhZpravy::Informace, Tlacitka::Ok, ZUtf8("Složku nelze otevřít:"), {chtena},
                                        ZUtf8("Seznam ukazuje nejbližší složku nad ní."));
       }
     });
@@ -164,7 +165,7 @@ void TUlozeniForm::NastavSlozku(const fs::path& slozka) {
 void TUlozeniForm::OtevriSlozku(const fs::path& slozka) {
   if (!SlozkaLzeOtevrit(slozka)) {
     std::error_code chyba;
-    vokin_.hostitel.Zprava(DruhZpravy::Chyba, Tlacitka::Ok,
+    hostitel_.Zprava(DruhZpravy::Chyba, Tlacitka::Ok,
                            ZUtf8(fs::exists(slozka, chyba) ? "Složku nelze otevřít: přístup odepřen"
                                                            : "Složku nelze otevřít: složka neexistuje"));
     return;

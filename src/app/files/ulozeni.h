@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "files/rezim_dialogu.h"
+#include "rezim_dialogu.h"
 
 class QComboBox;
 class QLabel;
@@ -19,6 +19,7 @@ class QPushButton;
 
 namespace vokin {
 
+class Hostitel;
 class Vokin;
 struct PolozkaSlozky;
 
@@ -26,7 +27,7 @@ class TUlozeniForm : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TUlozeniForm(Vokin& vokin);
+  TUlozeniForm(Vokin& vokin, Hostitel& hostitel);
 
   // Sets up a mode in the order the menu commands do it: the caption, the
   // filter (its first entry's mask applies), the name box, the button.
@@ -80,6 +81,7 @@ class TUlozeniForm : public QDialog {
   std::string JmenoKPrijeti() const;
 
   Vokin& vokin_;
+  Hostitel& hostitel_;
   std::filesystem::path slozka_;
   QString maska_ = QStringLiteral("*.*");
 };

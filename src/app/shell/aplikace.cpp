@@ -17,10 +17,10 @@ bool Nastaveno(const char* promenna) { return promenna != nullptr && *promenna !
 
 }  // namespace
 
-Aplikace::Aplikace() : vokin_(hostitel_), okna_(vokin_) {
+// Time for the pupil to pause or stop a frozen run before it is reported.
+Aplikace::Aplikace()
+    : vokin_(hostitel_, {.nejkratsiZamrznuti = VolbyVokina::SledovaneZamrznuti}), okna_(vokin_, hostitel_) {
   hostitel_.Pripoj(okna_);
-  // Time for the pupil to pause or stop a frozen run before it is reported.
-  vokin_.vykonavac.NastavNejkratsiZamrznuti(std::chrono::seconds(2));
 }
 
 Aplikace::~Aplikace() = default;

@@ -47,7 +47,7 @@ xcb_atom_t Atom(xcb_connection_t* spojeni, const char* jmeno) {
   const xcb_intern_atom_cookie_t dotaz =
       xcb_intern_atom(spojeni, 0, static_cast<uint16_t>(std::strlen(jmeno)), jmeno);
   const Odpoved<xcb_intern_atom_reply_t> odpoved(xcb_intern_atom_reply(spojeni, dotaz, nullptr));
-  return odpoved ? odpoved->atom : XCB_ATOM_NONE;
+  return odpoved ? odpoved->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
 void ZapisHinty(QWidget* okno, TlacitkaRamu tlacitka) {

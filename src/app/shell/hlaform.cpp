@@ -129,7 +129,7 @@ void TForm1::VytvorMenu() {
   connect(Uebnicejazyka1, &QAction::triggered, this,
           [this] {
             // The textbook's window keeps the keyboard it was opened with.
-            if (Uebnicejazyka1Click(vokin_.hostitel, SlozkyDat(vokin_.dokument.PocatecniAdresar),
+            if (Uebnicejazyka1Click(okna_.Hostitel(), SlozkyDat(vokin_.Dokument().PocatecniAdresar),
                                     okna_.UcebniceForm())) {
               okna_.Klavesnice().Zrus();
             }
@@ -227,7 +227,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
   // The application's own ending closes every window; any other close
   // request (the caption button, Alt+F4) starts that ending.
-  if (okna_.Konci() && !vokin_.vykonavac.Bezi()) {
+  if (okna_.Konci() && !vokin_.Bezi()) {
     event->accept();
     return;
   }
@@ -239,7 +239,7 @@ void TForm1::Rychlost1Click() { okna_.RychlostVokinaForm->Ukaz(); }
 
 void TForm1::Sbirka1Click() {
   // The prepared task is a new project: the core proposes "Prog1" again.
-  vokin::Sbirka1Click(vokin_, SlozkyDat(vokin_.dokument.PocatecniAdresar), this);
+  vokin::Sbirka1Click(vokin_, okna_.Hostitel(), SlozkyDat(vokin_.Dokument().PocatecniAdresar), this);
 }
 
 void TForm1::Konec1Click() { okna_.Ukonci(); }

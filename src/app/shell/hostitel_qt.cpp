@@ -78,6 +78,12 @@ void HostitelQt::SeznamZmenen() { okna_->SeznamForm->ObnovSeznam(); }
 
 void HostitelQt::RezimZmenen() { okna_->ObnovStav(); }
 
+void HostitelQt::RidiciZmeneny() {
+  // The windows are joined after the core: the speed dialog sets the
+  // speed it shows while they are being made.
+  if (okna_ && okna_->UpravaMestaForm) okna_->UpravaMestaForm->ObnovRidici();
+}
+
 void HostitelQt::UkazDialogSouboru(RezimDialogu rezim, const std::string& jmeno) {
   okna_->UlozeniForm->Otevri(rezim, QString::fromStdString(jmeno));
 }

@@ -41,6 +41,7 @@ class HostitelQt : public Hostitel {
   void PametZmenena() override;
   void SeznamZmenen() override;
   void RezimZmenen() override;
+  void RidiciZmeneny() override;
   void UkazDialogSouboru(RezimDialogu rezim, const std::string& jmeno) override;
 
  private:

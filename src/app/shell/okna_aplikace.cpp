@@ -35,7 +35,9 @@ template <class T>
 std::function<std::unique_ptr<T>()> OknaAplikace::Pozdeji(size_t poradi) {
   return [this, poradi] {
     std::unique_ptr<T> okno;
-    if constexpr (std::is_constructible_v<T, Vokin&>) {
+    if constexpr (std::is_constructible_v<T, Vokin&, vokin::Hostitel&>) {
+      okno = std::make_unique<T>(vokin_, hostitel_);
+    } else if constexpr (std::is_constructible_v<T, Vokin&>) {
       okno = std::make_unique<T>(vokin_);
     } else {
       okno = std::make_unique<T>();
@@ -46,12 +48,13 @@ std::function<std::unique_ptr<T>()> OknaAplikace::Pozdeji(size_t poradi) {
   };
 }
 
-OknaAplikace::OknaAplikace(Vokin& vokin)
+OknaAplikace::OknaAplikace(Vokin& vokin, vokin::Hostitel& hostitel)
     : RychlostVokinaForm(Pozdeji<TRychlostVokinaForm>(PoradiRychlosti)),
       UlozeniForm(Pozdeji<TUlozeniForm>(PoradiUlozeni)),
       UrceniPodminkyForm(Pozdeji<TUrceniPodminkyForm>(PoradiPodminky)),
       PocetOpakovaniForm(Pozdeji<TPocetOpakovaniForm>(PoradiOpakovani)),
-      vokin_(vokin) {
+      vokin_(vokin),
+      hostitel_(hostitel) {
   // The order of creation is the order the windows rely on one another.
   Form1 = std::make_unique<TForm1>(vokin_, *this);
   MestoForm = std::make_unique<TMestoForm>(vokin_, *this);
@@ -103,15 +106,15 @@ void OknaAplikace::Priprav(const PopisOkna& popis) {
 
 
 TUcebniceForm& OknaAplikace::UcebniceForm() {
-  if (!ucebnice_) ucebnice_ = std::make_unique<TUcebniceForm>(vokin_.hostitel);
+  if (!ucebnice_) ucebnice_ = std::make_unique<TUcebniceForm>(hostitel_);
   return *ucebnice_;
 }
 
 void OknaAplikace::ObnovStav() {
-  const bool volno = !vokin_.vykonavac.Bezi();
+  const bool volno = !vokin_.Bezi();
   // Main menu: the items themselves too, so their shortcuts are off during a run.
   Form1->PovolNabidky(volno);
-  Form1->Uloit1->setEnabled(volno && vokin_.dispecer.UlozitPovoleno());
+  Form1->Uloit1->setEnabled(volno && vokin_.UlozitPovoleno());
 
   OvladaniForm->Radek->setEnabled(volno);
 
@@ -133,7 +136,7 @@ void OknaAplikace::Ukonci() {
   // and goes on after no.
   if (!konci_ && !vokin_.MuzeSkoncit()) return;
   konci_ = true;
-  if (vokin_.vykonavac.Bezi()) {
+  if (vokin_.Bezi()) {
     // A run lives inside the event loop: stop it; its end (ObnovStav) quits.
     vokin_.Zastav();
     ObnovStav();

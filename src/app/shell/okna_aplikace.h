@@ -69,7 +69,9 @@ class NaPozadani {
 
 class OknaAplikace {
  public:
-  explicit OknaAplikace(Vokin& vokin);
+  // The host shows the boxes the windows themselves raise (the file dialog,
+  // the collection, the textbook).
+  OknaAplikace(Vokin& vokin, vokin::Hostitel& hostitel);
   ~OknaAplikace();
   OknaAplikace(const OknaAplikace&) = delete;
   OknaAplikace& operator=(const OknaAplikace&) = delete;
@@ -106,6 +108,8 @@ class OknaAplikace {
   NaPozadani<TUrceniPodminkyForm> UrceniPodminkyForm;
   NaPozadani<TPocetOpakovaniForm> PocetOpakovaniForm;
 
+  vokin::Hostitel& Hostitel() const { return hostitel_; }
+
   // The textbook's window, made when the pupil first opens it.
   TUcebniceForm& UcebniceForm();
 
@@ -118,6 +122,7 @@ class OknaAplikace {
   std::function<std::unique_ptr<T>()> Pozdeji(size_t poradi);
 
   Vokin& vokin_;
+  vokin::Hostitel& hostitel_;
   bool konci_ = false;
   std::vector<PopisOkna> popisy_;
   std::unique_ptr<HlidacOken> hlidac_;

@@ -25,7 +25,7 @@ TOvladaniForm::TOvladaniForm(Vokin& vokin) : QWidget(nullptr, NastrojoveOkno()),
   setWindowTitle(QStringLiteral("Nové příkazy"));
   resize(540, 381);
 
-  Memo_Monitor = new PohledRadku(vokin_.pamet.Radky(), this);
+  Memo_Monitor = new PohledRadku(vokin_.Pamet().Radky(), this);
   Memo_Monitor->setObjectName(QStringLiteral("Memo_Monitor"));
   Memo_Monitor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo_Monitor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -14,7 +14,7 @@ TSeznamForm::TSeznamForm(Vokin& vokin, OknaAplikace& okna)
   setObjectName(QStringLiteral("SeznamForm"));
   setWindowTitle(QStringLiteral("Známé příkazy"));
   // The pupil reads the list; nothing is done on a double click.
-  ListBox_Seznam = new PohledRadku(vokin_.pamet.Seznam(), this);
+  ListBox_Seznam = new PohledRadku(vokin_.Pamet().Seznam(), this);
   ListBox_Seznam->setObjectName(QStringLiteral("ListBox_Seznam"));
   NastavMeritko(1);
   FormResize();

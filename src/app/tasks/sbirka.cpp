@@ -47,8 +47,9 @@ Qt::WindowFlags OknoSbirky() {
 
 }  // namespace
 
-TSbirkaForm::TSbirkaForm(Vokin& vokin, std::vector<std::filesystem::path> slozky, QWidget* vlastnik)
-    : QDialog(vlastnik, OknoSbirky()), vokin_(vokin), slozky_(std::move(slozky)) {
+TSbirkaForm::TSbirkaForm(Vokin& vokin, Hostitel& hostitel, std::vector<std::filesystem::path> slozky,
+                         QWidget* vlastnik)
+    : QDialog(vlastnik, OknoSbirky()), vokin_(vokin), hostitel_(hostitel), slozky_(std::move(slozky)) {
   setObjectName(QStringLiteral("SbirkaForm"));
   setWindowTitle(QStringLiteral("Sbírka úloh"));
   setFixedSize(524, 338);
@@ -102,7 +103,7 @@ void TSbirkaForm::showEvent(QShowEvent* event) {
 
 void TSbirkaForm::FormShow() {
   ListBox1->clear();
-  sbirka_ = OtevriSbirku(slozky_, vokin_.hostitel);
+  sbirka_ = OtevriSbirku(slozky_, hostitel_);
   if (sbirka_) {
     for (const Uloha& uloha : sbirka_->ulohy) ListBox1->addItem(Qt8(uloha.nazev));
   }
@@ -164,8 +165,9 @@ bool TSbirkaForm::ListBox1KeyPress(QObject* objekt, const QKeyEvent* klavesa) {
   }
 }
 
-bool Sbirka1Click(Vokin& vokin, const std::vector<std::filesystem::path>& slozky, QWidget* vlastnik) {
-  const auto dialog = std::make_unique<TSbirkaForm>(vokin, slozky, vlastnik);
+bool Sbirka1Click(Vokin& vokin, Hostitel& hostitel, const std::vector<std::filesystem::path>& slozky,
+                  QWidget* vlastnik) {
+  const auto dialog = std::make_unique<TSbirkaForm>(vokin, hostitel, slozky, vlastnik);
   UkazModalne(dialog.get());
   return dialog->Pripraveno();
 }

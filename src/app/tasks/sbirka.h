@@ -6,7 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "tasks/priprava.h"
+#include "priprava_ulohy.h"
+#include "tasks/otevreni_sbirky.h"
 #include "vokin.h"
 
 class QCheckBox;
@@ -21,7 +22,7 @@ class TSbirkaForm : public QDialog {
 
  public:
   // slozky: where SBIRKA.TXT is looked for, in order.
-  TSbirkaForm(Vokin& vokin, std::vector<std::filesystem::path> slozky, QWidget* vlastnik);
+  TSbirkaForm(Vokin& vokin, Hostitel& hostitel, std::vector<std::filesystem::path> slozky, QWidget* vlastnik);
 
   // Fills the list from the collection and shows the first task.
   void FormShow();
@@ -48,6 +49,7 @@ class TSbirkaForm : public QDialog {
   const Uloha* VybranaUloha() const;
 
   Vokin& vokin_;
+  Hostitel& hostitel_;
   std::vector<std::filesystem::path> slozky_;
   std::optional<NalezenaSbirka> sbirka_;
   bool zobrazeno_ = false;
@@ -56,6 +58,7 @@ class TSbirkaForm : public QDialog {
 
 // "Sbírka úloh": a fresh dialog, shown modally, destroyed when it closes.
 // True when a task was prepared.
-bool Sbirka1Click(Vokin& vokin, const std::vector<std::filesystem::path>& slozky, QWidget* vlastnik);
+bool Sbirka1Click(Vokin& vokin, Hostitel& hostitel, const std::vector<std::filesystem::path>& slozky,
+                  QWidget* vlastnik);
 
 }  // namespace vokin

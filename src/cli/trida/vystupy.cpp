@@ -26,8 +26,8 @@ std::string Base64(const std::string& data) {
 }
 
 std::string Obrazek(const std::string& png, const Mesto& mesto, int zvetseni, const char* trida) {
-  const int sirka = (mesto.SirkaMesta * VelikostPole + 1) * zvetseni;
-  const int vyska = (mesto.VyskaMesta * VelikostPole + 1) * zvetseni;
+  const int sirka = (mesto.SirkaMesta() * VelikostPole + 1) * zvetseni;
+  const int vyska = (mesto.VyskaMesta() * VelikostPole + 1) * zvetseni;
   return "<img class=\"" + std::string(trida) + "\" width=\"" + std::to_string(sirka) + "\" height=\"" +
          std::to_string(vyska) + "\" alt=\"\" src=\"data:image/png;base64," + Base64(png) + "\">";
 }
@@ -125,8 +125,8 @@ std::string StrankaHtml(const PripravenaUloha& uloha, const std::vector<Vysledek
       const Mesto& cil = uloha.cile[hlavni];
       std::vector<PoleMesta> vSkutecnem = beh.rozdil.pole, vCili = beh.rozdil.pole;
       if (beh.rozdil.Robot()) {
-        vSkutecnem.push_back({beh.konec.X, beh.konec.Y});
-        vCili.push_back({cil.X, cil.Y});
+        vSkutecnem.push_back({beh.konec.X(), beh.konec.Y()});
+        vCili.push_back({cil.X(), cil.Y()});
       }
       s += "<div class=\"mesta\">\n<figure>" +
            SRameckem(Obrazek(*z.obrazky[hlavni], beh.konec, Zvetseni, "vysledek"), vSkutecnem) +

@@ -1,8 +1,7 @@
 #pragma once
-// Město > "Fixovat" and "Obnovit": a snapshot of the fields and the robot,
-// held in memory only, and the city set back to it.
-#include <array>
-#include <cstdint>
+// Město > "Fixovat" and "Obnovit": a snapshot of the city, held in memory
+// only, and the city set back to it.
+#include <optional>
 
 #include "../hostitel.h"
 #include "mesto.h"
@@ -21,19 +20,14 @@ class FixaceMesta {
   // The snapshot back into the city, drawn whole; before any fix only the
   // message, and false.
   bool ObnovitMesto();
-  bool Zafixovano() const { return FixSirka != 0; }
-
-  // Laid out like Mesto::Pole.
-  std::array<std::array<char, MaxRozmer + 1>, MaxRozmer + 1> FixPole{};
-  int16_t FixX = 0;
-  int16_t FixY = 0;
-  int16_t FixSmer = 0;
-  int16_t FixSirka = 0;  // 0: nothing fixed yet
-  int16_t FixVyska = 0;
+  bool Zafixovano() const { return fix_.has_value(); }
+  // The city as it was fixed; nullopt before any fix.
+  const std::optional<Mesto>& Fix() const { return fix_; }
 
  private:
   UpravaMesta& uprava_;
   Hostitel& hostitel_;
+  std::optional<Mesto> fix_;
 };
 
 }  // namespace vokin

@@ -46,10 +46,8 @@ Mesto HistorieBehu::Po(long krok, const Mesto& pritomnost) const {
   krok = std::clamp(krok, Nejstarsi(), celkem_);
   for (long i = celkem_; i > krok; --i) {
     const Zaznam& z = Cislo(i);
-    m.X = z.x;
-    m.Y = z.y;
-    m.Smer = z.smer;
-    if (Mesto::VPoli(z.x, z.y)) m.Kod(z.x, z.y) = z.kod;
+    m.PostavVokina(z.x, z.y, z.smer);
+    if (Mesto::VPoli(z.x, z.y)) m.NastavKod(z.x, z.y, z.kod);
   }
   m.ZjistiOkoli();
   return m;

@@ -36,8 +36,8 @@ class HistorieBehu {
   bool Nahrava() const { return nahrava_; }
   // The city is about to change by one action or edit of the run.
   void Zaznamenej(const Mesto& mesto, int32_t radek) {
-    zaznamy_[dalsi_] = {radek, static_cast<int8_t>(mesto.X), static_cast<int8_t>(mesto.Y),
-                        static_cast<int8_t>(mesto.Smer), mesto.KodVokina()};
+    zaznamy_[dalsi_] = {radek, static_cast<int8_t>(mesto.X()), static_cast<int8_t>(mesto.Y()),
+                        static_cast<int8_t>(mesto.Smer()), mesto.KodVokina()};
     if (++dalsi_ == kapacita_) dalsi_ = 0;
     ++celkem_;
     if (drzeno_ < kapacita_) ++drzeno_;

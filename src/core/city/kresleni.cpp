@@ -87,24 +87,19 @@ Text TitulekMesta(const Mesto& mesto) {
   return mestoPomlcka + kod;
 }
 
-KresleniMesta::KresleniMesta(Mesto& mesto, RidiciPrvky& ridici, Hostitel& hostitel)
+KresleniMesta::KresleniMesta(const Mesto& mesto, const RidiciPrvky& ridici, Hostitel& hostitel)
     : mesto_(mesto), ridici_(ridici), hostitel_(hostitel) {}
 
 void KresleniMesta::PripravObraz() {
   if (!kreslit_) return;
-  const int sirka = RozmerObrazu(mesto_.SirkaMesta);
-  const int vyska = RozmerObrazu(mesto_.VyskaMesta);
+  const int sirka = RozmerObrazu(mesto_.SirkaMesta());
+  const int vyska = RozmerObrazu(mesto_.VyskaMesta());
   platno_ = Platno(sirka, vyska);
   obrazky_.Priprav(sirka);
   obrazkyPoli_.Priprav(obrazky_);
   Obdelnik(platno_, 0, 0, sirka, vyska, BarvaPole, 1, BarvaPole);
   // All black: every field shows as blank.
   naPoli_.fill(static_cast<uint8_t>(ObrazkyPoli::Druh(Prazdne)));
-}
-
-void KresleniMesta::PripravMesto() {
-  mesto_.Vyprazdni();
-  PripravObraz();
 }
 
 void KresleniMesta::NakresliPole(int sloupec, int radek) {
@@ -115,34 +110,49 @@ void KresleniMesta::NakresliPole(int sloupec, int radek) {
 }
 
 void KresleniMesta::NakresliVokina() {
-  const int smer = mesto_.Smer >= Vychod && mesto_.Smer <= Jih ? mesto_.Smer : 0;
-  const int x0 = (mesto_.X - 1) * VelikostPole;
-  const int y0 = (mesto_.Y - 1) * VelikostPole;
+  const int smer = mesto_.Smer() >= Vychod && mesto_.Smer() <= Jih ? mesto_.Smer() : 0;
+  const int x0 = (mesto_.X() - 1) * VelikostPole;
+  const int y0 = (mesto_.Y() - 1) * VelikostPole;
   const auto s = static_cast<size_t>(smer);
   // Nothing drawn since the robot itself at the same place: a turn changes
   // only the arrow.
   const bool navazuje = nakreslen_.platny && nakreslen_.verze == platno_.Verze() &&
-                        nakreslen_.x == mesto_.X && nakreslen_.y == mesto_.Y;
+                        nakreslen_.x == mesto_.X() && nakreslen_.y == mesto_.Y();
   const PripravenyObrazek* prechod = navazuje ? obrazky_.Prechod(nakreslen_.smer, s) : nullptr;
   // Arriving on a field whose image the canvas holds: that field with the
   // robot over it, row by row. The robot stays within its field, so no
   // other field's image is touched.
-  const bool vPoli = Mesto::VPoli(mesto_.X, mesto_.Y);
-  const uint8_t podVokinem = vPoli ? NaPoli(mesto_.X, mesto_.Y) : NeznamyObsah;
+  const int16_t x = mesto_.X();
+  const int16_t y = mesto_.Y();
+  const bool vPoli = Mesto::VPoli(x, y);
+  const uint8_t podVokinem = vPoli ? NaPoli(x, y) : NeznamyObsah;
   const ObrazekPole* sVokinem =
       prechod || podVokinem == NeznamyObsah ? nullptr : obrazkyPoli_.SVokinem(podVokinem, s);
   if (sVokinem)
     platno_.Vloz(x0, y0, *sVokinem);
   else
     platno_.NastavBody(x0, y0, prechod ? *prechod : obrazky_.Cely(s), VelikostPole);
-  if (vPoli) NaPoli(mesto_.X, mesto_.Y) = NeznamyObsah;
-  nakreslen_ = {true, mesto_.X, mesto_.Y, s, platno_.Verze()};
+  if (vPoli) NaPoli(x, y) = NeznamyObsah;
+  nakreslen_ = {true, x, y, s, platno_.Verze()};
 }
 
 void KresleniMesta::ZobrazVokina() {
-  // The fastest mode counts 1..10 and draws on the tenth call only.
+  // The fastest mode counts 1..10 and draws on the tenth call only; each
+  // switch-on starts the count at 1.
+  if (ridici_.Zapnuti != zapnuti_) {
+    zapnuti_ = ridici_.Zapnuti;
+    citac_ = 1;
+  }
+  if (!ridici_.Nejrychlejsi) citac_ = 0;
+  if (vzdy_) {
+    // A step out of a pause: drawn, and the count left as it was.
+    if (!kreslit_) return;
+    NakresliVokina();
+    NastavTitulek();
+    return;
+  }
   bool kreslitVokina = true;
-  int16_t& citac = ridici_.RychlyRezim;
+  int16_t& citac = citac_;
   if (citac == 0) {
     kreslitVokina = true;
   } else if (citac >= 10) {
@@ -164,18 +174,17 @@ void KresleniMesta::NastavTitulek() {
 }
 
 void KresleniMesta::NakresliMesto() {
-  if (kreslit_ && (platno_.Sirka() != RozmerObrazu(mesto_.SirkaMesta) ||
-                   platno_.Vyska() != RozmerObrazu(mesto_.VyskaMesta)))
+  if (kreslit_ && (platno_.Sirka() != RozmerObrazu(mesto_.SirkaMesta()) ||
+                   platno_.Vyska() != RozmerObrazu(mesto_.VyskaMesta())))
     PripravObraz();
-  const int sirka = std::clamp<int>(mesto_.SirkaMesta, 0, MaxRozmer);
-  const int vyska = std::clamp<int>(mesto_.VyskaMesta, 0, MaxRozmer);
+  const int sirka = std::clamp<int>(mesto_.SirkaMesta(), 0, MaxRozmer);
+  const int vyska = std::clamp<int>(mesto_.VyskaMesta(), 0, MaxRozmer);
   for (int s = 1; s <= sirka; ++s)
     for (int r = 1; r <= vyska; ++r) NakresliPole(s, r);
   ZobrazVokina();
   // Undrawn runs leave the caption to the next drawing of the whole city:
   // nothing shows it in between, and it costs a check after every action.
   NastavTitulek();
-  mesto_.ZjistiOkoli();
 }
 
 void KresleniMesta::Prekresli() {

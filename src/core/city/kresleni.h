@@ -1,5 +1,6 @@
 #pragma once
-// Drawing the city onto the canvas, pixel for pixel, and the caption.
+// Drawing the city onto the canvas, pixel for pixel, and the caption. The
+// drawing reads the city and the run controls and changes neither.
 #include <array>
 
 #include "../hostitel.h"
@@ -21,7 +22,7 @@ Text TitulekMesta(const Mesto& mesto);
 
 class KresleniMesta {
  public:
-  KresleniMesta(Mesto& mesto, RidiciPrvky& ridici, Hostitel& hostitel);
+  KresleniMesta(const Mesto& mesto, const RidiciPrvky& ridici, Hostitel& hostitel);
   // Holds references to its neighbours: a copy would drive the original's state.
   KresleniMesta(const KresleniMesta&) = delete;
   KresleniMesta& operator=(const KresleniMesta&) = delete;
@@ -35,16 +36,22 @@ class KresleniMesta {
   // Image of SirkaMesta*20+1 by VyskaMesta*20+1, all black. The window's
   // client area is 10 pixels larger each way.
   void PripravObraz();
-  // Start-up: every field blank, then the image prepared.
-  void PripravMesto();
 
   void NakresliPole(int sloupec, int radek);
   // Draws the robot (every tenth call in the fastest mode) and sets the
   // caption; when nothing is drawn, only counts.
   void ZobrazVokina();
-  // Every field, then the robot and the caption, then the sensing flags. Prepares the image
-  // anew first when the city's size no longer matches it.
+  // Every field, then the robot and the caption. Prepares the image anew
+  // first when the city's size no longer matches it.
   void NakresliMesto();
+  // The fastest mode's count of the robot's pictures: 0 outside it, else
+  // 1..10, the picture drawn when it wraps from 10 to 1.
+  int16_t CitacSnimku() const { return citac_; }
+  // While on, the robot is drawn after every action, also in the fastest
+  // mode, whose count stays where it was (one step out of a pause).
+  void KresliVokinaVzdy(bool vzdy) { vzdy_ = vzdy; }
+  // The fastest mode is skipping pictures now (not during such a step).
+  bool VynechavaSnimky() const { return ridici_.Nejrychlejsi && !vzdy_; }
   // "Repaint now" to the host.
   void Prekresli();
 
@@ -60,9 +67,13 @@ class KresleniMesta {
   }
   static constexpr uint8_t NeznamyObsah = 0xFF;
 
-  Mesto& mesto_;
-  RidiciPrvky& ridici_;
+  const Mesto& mesto_;
+  const RidiciPrvky& ridici_;
   Hostitel& hostitel_;
+  int16_t citac_ = 0;
+  bool vzdy_ = false;
+  // The switch-on of the fastest mode the count belongs to.
+  uint32_t zapnuti_ = 0;
   Platno platno_;
   ObrazkyVokina obrazky_;
   ObrazkyPoli obrazkyPoli_;

@@ -7,12 +7,11 @@ namespace vokin {
 void RidiciPrvky::PrepniNejrychlejsi(bool zapnout) {
   if (zapnout) {
     Nejrychlejsi = true;
-    RychlyRezim = 1;
+    ++Zapnuti;
     UlozenaRychlost = static_cast<int16_t>(Rychlost);
     Rychlost = 100;
   } else {
     Nejrychlejsi = false;
-    RychlyRezim = 0;
     Rychlost = UlozenaRychlost;
   }
 }
@@ -28,7 +27,6 @@ void RidiciPrvky::PoBehu() {
     Nejrychlejsi = false;
     Rychlost = UlozenaRychlost;
   }
-  RychlyRezim = 0;
 }
 
 int RidiciPrvky::IntervalProdlevy() const {

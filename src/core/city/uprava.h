@@ -24,7 +24,7 @@ class UpravaMesta {
   const Mesto& Stav() const { return mesto_; }
 
   // The four built-in actions (KROK, VLEVO VBOK, POLOZ, ZVEDNI); a failure
-  // sets Chyba and shows its critical error.
+  // sets the run's Chyba and shows its critical error.
   void Krok();
   void VlevoVbok();
   void Poloz();
@@ -46,16 +46,18 @@ class UpravaMesta {
   void ZnicitZdi();
   void ZnicitZnacky();
 
-  // One field gets a code (a blank, "1".."9" or "z"); the robot stays.
-  void NastavPole(int sloupec, int radek, char kod);
+  // One field inside the city gets a known code (a blank, "1".."9" or "z");
+  // the robot stays. False, and nothing changed, for any other field or code
+  // (Mesto::Vada decides).
+  bool NastavPole(int sloupec, int radek, char kod);
 
   // Start-up: a 10 x 10 empty city, the robot home, the image prepared.
   void Start();
   // Every field of the city blank, the robot home heading east.
   void NoveMesto();
-  // The whole city (size, fields, robot) becomes nove in one step; Chyba
-  // stays. nove must be a sound city, as the readers and the snapshot give.
-  void NahradMesto(const Mesto& nove);
+  // The whole city (size, fields, robot) becomes nove in one step. A city
+  // that is not sound (Mesto::Vada) is refused: false, nothing changed.
+  bool NahradMesto(const Mesto& nove);
 
  private:
   // A palette edit is about to change the city.

@@ -23,8 +23,6 @@ class Dokument {
   bool Dotazovat = true;
   // The current directory when Vokin started.
   std::filesystem::path PocatecniAdresar;
-  // What names may be: the application takes regular files only.
-  Pristup pristup = Pristup::JenSoubory;
 
   // The known commands and the memory as a project save, load or new project left them.
   void ZapamatujProjekt(const Pamet& pamet);

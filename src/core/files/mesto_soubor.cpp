@@ -13,8 +13,6 @@ void PridejRadek(std::string& vystup, std::string_view radek) {
   vystup += "\r\n";
 }
 
-bool ZnamyKod(char kod) { return kod == Prazdne || kod == Zed || (kod >= '1' && kod <= '9'); }
-
 // One number of the block in od..do; the name is the item's Czech name.
 std::optional<Text> CtiPolozku(CteckaRadku& ctecka, const char* nazev, int od, int po,
                                int16_t& hodnota) {
@@ -35,48 +33,58 @@ std::optional<Text> CtiPolozku(CteckaRadku& ctecka, const char* nazev, int od, i
 }  // namespace
 
 void ZapisBlokMesta(std::string& vystup, const Mesto& mesto) {
-  PridejRadek(vystup, std::to_string(mesto.SirkaMesta));
-  PridejRadek(vystup, std::to_string(mesto.VyskaMesta));
-  for (int radek = 1; radek <= mesto.VyskaMesta; ++radek) {
+  PridejRadek(vystup, std::to_string(mesto.SirkaMesta()));
+  PridejRadek(vystup, std::to_string(mesto.VyskaMesta()));
+  for (int radek = 1; radek <= mesto.VyskaMesta(); ++radek) {
     std::string rada;
-    for (int sloupec = 1; sloupec <= mesto.SirkaMesta; ++sloupec) rada += mesto.Kod(sloupec, radek);
+    for (int sloupec = 1; sloupec <= mesto.SirkaMesta(); ++sloupec) rada += mesto.Kod(sloupec, radek);
     PridejRadek(vystup, rada);
   }
-  PridejRadek(vystup, std::to_string(mesto.X));
-  PridejRadek(vystup, std::to_string(mesto.Y));
-  PridejRadek(vystup, std::to_string(mesto.Smer));
+  PridejRadek(vystup, std::to_string(mesto.X()));
+  PridejRadek(vystup, std::to_string(mesto.Y()));
+  PridejRadek(vystup, std::to_string(mesto.Smer()));
 }
 
 std::optional<Text> CtiBlokMesta(CteckaRadku& ctecka, Mesto& cil) {
   Mesto mesto = cil;
-  if (auto chyba = CtiPolozku(ctecka, "šířka města", 1, MaxRozmer, mesto.SirkaMesta)) return chyba;
-  if (auto chyba = CtiPolozku(ctecka, "výška města", 1, MaxRozmer, mesto.VyskaMesta)) return chyba;
+  int16_t sirka = 0;
+  int16_t vyska = 0;
+  if (auto chyba = CtiPolozku(ctecka, "šířka města", 1, MaxRozmer, sirka)) return chyba;
+  if (auto chyba = CtiPolozku(ctecka, "výška města", 1, MaxRozmer, vyska)) return chyba;
+  mesto.NastavRozmer(sirka, vyska);
 
   Text rada;
-  for (int radek = 1; radek <= mesto.VyskaMesta; ++radek) {
+  for (int radek = 1; radek <= mesto.VyskaMesta(); ++radek) {
     const int cisloRadku = ctecka.CisloRadku();
     if (!ctecka.CtiRadek(rada)) {
       return Poskozeni(cisloRadku, "chybí " + std::to_string(radek) + ". řada města.");
     }
-    if (rada.size() < static_cast<size_t>(mesto.SirkaMesta)) {
+    if (rada.size() < static_cast<size_t>(mesto.SirkaMesta())) {
       return Poskozeni(cisloRadku, "řada města má " + std::to_string(rada.size()) +
                                        " znaků, šířka města je " +
-                                       std::to_string(mesto.SirkaMesta) +
+                                       std::to_string(mesto.SirkaMesta()) +
                                        " (editor asi smazal mezery na konci řádků).");
     }
-    for (int sloupec = 1; sloupec <= mesto.SirkaMesta; ++sloupec) {
+    for (int sloupec = 1; sloupec <= mesto.SirkaMesta(); ++sloupec) {
       const char kod = rada[static_cast<size_t>(sloupec - 1)];
       if (!ZnamyKod(kod)) {
         return Poskozeni(cisloRadku, "neznámý kód pole ve sloupci " + std::to_string(sloupec) + ".");
       }
-      mesto.Kod(sloupec, radek) = kod;
+      mesto.NastavKod(sloupec, radek, kod);
     }
   }
 
-  if (auto chyba = CtiPolozku(ctecka, "sloupec robota", 1, mesto.SirkaMesta, mesto.X)) return chyba;
-  if (auto chyba = CtiPolozku(ctecka, "řádek robota", 1, mesto.VyskaMesta, mesto.Y)) return chyba;
-  if (auto chyba = CtiPolozku(ctecka, "směr robota", Vychod, Jih, mesto.Smer)) return chyba;
+  int16_t x = 0;
+  int16_t y = 0;
+  int16_t smer = 0;
+  if (auto chyba = CtiPolozku(ctecka, "sloupec robota", 1, mesto.SirkaMesta(), x)) return chyba;
+  if (auto chyba = CtiPolozku(ctecka, "řádek robota", 1, mesto.VyskaMesta(), y)) return chyba;
+  if (auto chyba = CtiPolozku(ctecka, "směr robota", Vychod, Jih, smer)) return chyba;
+  mesto.PostavVokina(x, y, smer);
 
+  // Each item above was checked where it stands; the city's own check is the
+  // last word, so no reader can hand on a city UpravaMesta would refuse.
+  if (const auto vada = mesto.Vada()) return Poskozeni(ctecka.CisloRadku(), *vada);
   mesto.ZjistiOkoli();
   cil = mesto;
   return std::nullopt;

@@ -8,9 +8,8 @@
 
 namespace vokin {
 
-Dispecer::Dispecer(Mesto& mesto, Robot& robot, Pamet& pamet, Vykonavac& vykonavac,
-                   Hostitel& hostitel)
-    : mesto_(mesto),
+Dispecer::Dispecer(RidiciPrvky& ridici, Robot& robot, Pamet& pamet, Vykonavac& vykonavac, Hostitel& hostitel)
+    : ridici_(ridici),
       robot_(robot),
       pamet_(pamet),
       vykonavac_(vykonavac),
@@ -38,7 +37,7 @@ void Dispecer::UkonciUceni() { NastavRezim(Rezim_, 0, hostitel_); }
 void Dispecer::ZpracujOkamzite(Text radek) {
   // An empty line does nothing, whatever the known-command list holds.
   if (radek.empty()) return;
-  mesto_.Chyba = false;
+  ridici_.Chyba = false;
   bool provedeno = robot_.ProvedVestaveny(radek);
   if (!provedeno) provedeno = uceni_.ZrusPrikaz(radek);
   if (!provedeno && pamet_.JeZnamy(radek)) {

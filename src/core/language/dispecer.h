@@ -2,7 +2,7 @@
 // The command line: every line typed and confirmed with Enter comes here.
 #include <cstdint>
 
-#include "../city/mesto.h"
+#include "../city/ridici_prvky.h"
 #include "../city/robot.h"
 #include "../hostitel.h"
 #include "pamet.h"
@@ -13,7 +13,7 @@ namespace vokin {
 
 class Dispecer {
  public:
-  Dispecer(Mesto& mesto, Robot& robot, Pamet& pamet, Vykonavac& vykonavac, Hostitel& hostitel);
+  Dispecer(RidiciPrvky& ridici, Robot& robot, Pamet& pamet, Vykonavac& vykonavac, Hostitel& hostitel);
   // Holds references to its neighbours: a copy would drive the original's state.
   Dispecer(const Dispecer&) = delete;
   Dispecer& operator=(const Dispecer&) = delete;
@@ -31,7 +31,7 @@ class Dispecer {
  private:
   void ZpracujOkamzite(Text radek);
 
-  Mesto& mesto_;
+  RidiciPrvky& ridici_;
   Robot& robot_;
   Pamet& pamet_;
   Vykonavac& vykonavac_;

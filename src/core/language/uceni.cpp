@@ -118,11 +118,11 @@ void Uceni::PridejOpakuj(Text& radek, bool& pochopeno) {
   NastavRezim(static_cast<int16_t>(rezim_ + 2));
 }
 
-void Uceni::PridejDokud(Text& radek, bool& pochopeno) { PridejPodminku("DOKUD", radek, pochopeno); }
+void Uceni::PridejDokud(Text& radek, bool& pochopeno) { PridejPodminku(slova::Dokud, radek, pochopeno); }
 
-void Uceni::PridejKdyz(Text& radek, bool& pochopeno) { PridejPodminku("KDYZ", radek, pochopeno); }
+void Uceni::PridejKdyz(Text& radek, bool& pochopeno) { PridejPodminku(slova::Kdyz, radek, pochopeno); }
 
-void Uceni::PridejPodminku(const char* slovo, Text& radek, bool& pochopeno) {
+void Uceni::PridejPodminku(std::string_view slovo, Text& radek, bool& pochopeno) {
   if (pochopeno) return;
   const Text klic(slovo);
   if ((radek == klic || ZacinaNa(radek, klic + " ")) && !LzeOtevritBlok(false)) {

@@ -2,6 +2,7 @@
 // Teaching: each line typed after POCHOP is checked, indented and appended to
 // the definition being taught; CHYBA takes back the last line or command.
 #include <cstdint>
+#include <string_view>
 
 #include "../hostitel.h"
 #include "pamet.h"
@@ -42,7 +43,7 @@ class Uceni {
   bool ZrusPrikaz(const Text& radek);
 
  private:
-  void PridejPodminku(const char* slovo, Text& radek, bool& pochopeno);
+  void PridejPodminku(std::string_view slovo, Text& radek, bool& pochopeno);
   void PridejOdsazeny(const Text& text);
   // False, after the message, when one more block cannot be opened.
   bool LzeOtevritBlok(bool opakovani);

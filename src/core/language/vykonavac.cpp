@@ -99,7 +99,7 @@ void Vykonavac::Beh::Spust() {
     zpracovany_ = aktualni_;
     if (!Existuje(aktualni_) || !ZpracujRadek(provedeno, akce)) return;
     UdrzujOkna(akce);
-    if (v_.VrcholZasobniku == -1 || !provedeno || v_.mesto_.Chyba || v_.ridici_.Stop) return;
+    if (v_.VrcholZasobniku == -1 || !provedeno || v_.ridici_.Chyba || v_.ridici_.Stop) return;
     if (akce) {
       bezAkce_ = 0;
       zamrzloOd_.reset();
@@ -130,7 +130,7 @@ bool Vykonavac::Beh::ZpracujRadek(bool& provedeno, bool& akce) {
     case DruhRadku::Poloz:
     case DruhRadku::Zvedni: ProvedAkci(radek.druh); break;
     default:
-      if (v_.mesto_.Chyba) return true;
+      if (v_.ridici_.Chyba) return true;
       switch (radek.druh) {
         case DruhRadku::Dokud:
         case DruhRadku::Kdyz:
@@ -153,10 +153,9 @@ void Vykonavac::Beh::ProvedAkci(DruhRadku druh) {
   if (v_.historie_.Nahrava()) v_.historie_.Zaznamenej(v_.mesto_, aktualni_);
   // One step out of a pause always draws the robot, also in the fastest mode.
   const bool krok = ridici.Krok;
-  const int16_t rychlyRezim = ridici.RychlyRezim;
   if (krok) {
     ridici.Krok = false;
-    ridici.RychlyRezim = 0;
+    v_.kresleni_.KresliVokinaVzdy(true);
   }
   // At full speed the line is not shown: it would cost more than the action.
   if (krok || ridici.Pauza || ridici.Rychlost < 100) v_.hostitel_.ZvyrazniRadek(aktualni_);
@@ -167,9 +166,9 @@ void Vykonavac::Beh::ProvedAkci(DruhRadku druh) {
     default: v_.robot_.Zvedni(); break;
   }
   // A critical error changed nothing: the way back ends at the action before it.
-  if (v_.mesto_.Chyba && v_.historie_.Nahrava()) v_.historie_.ZrusPosledni();
+  if (v_.ridici_.Chyba && v_.historie_.Nahrava()) v_.historie_.ZrusPosledni();
   if (krok) {
-    ridici.RychlyRezim = rychlyRezim;
+    v_.kresleni_.KresliVokinaVzdy(false);
     ridici.Pauza = true;
   }
   v_.hostitel_.Prodleva();
@@ -204,13 +203,16 @@ bool Vykonavac::Beh::ProvedOpakuj(const PripravenyRadek& radek) {
 }
 
 bool Vykonavac::Beh::ProvedKonec(const PripravenyRadek& radek) {
-  // The opener is the nearest earlier line with the same indentation.
+  // Kept on purpose: the opener is the nearest earlier line with the same
+  // indentation, whatever it says; a KONEC whose opener is no DOKUD and no
+  // OPAKUJ (or an OPAKUJ with no repeat open, from a damaged file) goes on.
   if (radek.skok < 0) return false;
   if (radek.otviraci == Otviraci::Dokud) {
     aktualni_ = radek.skok - 1;
   } else if (radek.otviraci == Otviraci::Opakuj && v_.VrcholOpakovani > 0) {
     Opakovani& vrchol = v_.ZasobnikOpakovani[static_cast<size_t>(v_.VrcholOpakovani)];
-    // Zbyva below 0 only comes from a count of 0 in a damaged file: one pass.
+    // Kept on purpose: a count of 0 (only a damaged file holds one) leaves
+    // Zbyva below 0 and repeats once, as a count of 1 does.
     if (vrchol.Zbyva <= 0) {
       --v_.VrcholOpakovani;
     } else {
@@ -233,7 +235,7 @@ bool Vykonavac::Beh::VolejPrikaz(const PripravenyRadek& radek) {
 }
 
 void Vykonavac::Beh::Preplneni() {
-  v_.mesto_.Chyba = true;
+  v_.ridici_.Chyba = true;
   OhlasChybu(v_.hostitel_, Preplneno);
 }
 
@@ -253,8 +255,8 @@ bool Vykonavac::Beh::Zamrzl() {
   return ted - *zamrzloOd_ >= v_.nejkratsiZamrznuti_;
 }
 
-Vykonavac::Vykonavac(Mesto& mesto, Robot& robot, KresleniMesta& kresleni, RidiciPrvky& ridici,
-                     Pamet& pamet, HistorieBehu& historie, Hostitel& hostitel)
+Vykonavac::Vykonavac(const Mesto& mesto, Robot& robot, KresleniMesta& kresleni, RidiciPrvky& ridici, Pamet& pamet,
+                     HistorieBehu& historie, Hostitel& hostitel)
     : mesto_(mesto),
       robot_(robot),
       kresleni_(kresleni),
@@ -278,7 +280,7 @@ void Vykonavac::ProvedPrikaz(const Text& jmeno) {
     historie_.Zahod();
   pocetKroku_ = 0;
   radekAkce_ = -1;
-  mesto_.Chyba = false;
+  ridici_.Chyba = false;
   VrcholZasobniku = 0;
   VrcholOpakovani = 0;
 
@@ -286,7 +288,7 @@ void Vykonavac::ProvedPrikaz(const Text& jmeno) {
   Beh beh(*this, pamet_.NajdiHlavicku(jmeno));
   beh.Spust();
   // A run cut short keeps its last line shown until the next typed line.
-  const bool preruseno = mesto_.Chyba || ridici_.Stop || beh.Zamrzly();
+  const bool preruseno = ridici_.Chyba || ridici_.Stop || beh.Zamrzly();
   hostitel_.ZvyrazniRadek(preruseno ? beh.Radek() : -1);
   if (historie_.Nahrava()) historie_.Ukonci(pamet_.Generace());
 

@@ -29,8 +29,8 @@ struct Opakovani {
 
 class Vykonavac {
  public:
-  Vykonavac(Mesto& mesto, Robot& robot, KresleniMesta& kresleni, RidiciPrvky& ridici,
-            Pamet& pamet, HistorieBehu& historie, Hostitel& hostitel);
+  Vykonavac(const Mesto& mesto, Robot& robot, KresleniMesta& kresleni, RidiciPrvky& ridici, Pamet& pamet,
+            HistorieBehu& historie, Hostitel& hostitel);
   // Holds references to its neighbours: a copy would drive the original's state.
   Vykonavac(const Vykonavac&) = delete;
   Vykonavac& operator=(const Vykonavac&) = delete;
@@ -52,7 +52,7 @@ class Vykonavac {
  private:
   class Beh;
 
-  Mesto& mesto_;
+  const Mesto& mesto_;
   Robot& robot_;
   KresleniMesta& kresleni_;
   RidiciPrvky& ridici_;

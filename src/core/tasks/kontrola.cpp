@@ -1,7 +1,6 @@
 #include "kontrola.h"
 
 #include "../bezobsluzny_hostitel.h"
-#include "../cp1250.h"
 #include "../vokin.h"
 
 namespace vokin {
@@ -9,20 +8,17 @@ namespace vokin {
 BehVMeste SpustVMeste(const Projekt& projekt, const Text& prikaz, const Mesto& start, int64_t limitAkci) {
   // Questions are answered yes and the dialogs give their defaults, as
   // vokin-run does without options.
-  BezobsluznyHostitel hostitel(true, 1, ZUtf8("JE ZED"));
-  Vokin v(hostitel);
-  v.kresleni.NastavKresleni(false);
+  BezobsluznyHostitel hostitel(true, 1, Text(Podminky.front().text));
+  Vokin v(hostitel, {.kreslit = false, .limitAkci = limitAkci});
   v.Start();
-  hostitel.HlidejAkce(v.ridici, limitAkci);
   // What loading the project and then the task's city leaves.
-  v.pamet.Nahrad(projekt.seznam, projekt.radky);
-  v.uprava.NahradMesto(start);
+  v.PrevezmiProjekt({projekt.seznam, projekt.radky, start});
   v.ZpracujRadek(prikaz);
 
   BehVMeste beh;
-  beh.konec = v.mesto;
+  beh.konec = v.Mesto();
   beh.zprava = hostitel.TextSelhani();
-  if (hostitel.Preruseno()) {
+  if (v.Preruseno()) {
     beh.vysledek = VysledekBehu::Preruseno;
     return beh;
   }

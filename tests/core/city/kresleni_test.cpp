@@ -25,6 +25,41 @@ const char* const VokinNaVychod[20] = {
     ".11111........11111.", "....................",
 };
 
+// The other three, written out the same way: only the arrow (rows 10 to 14)
+// differs.
+const char* const VokinNaSever[20] = {
+    "....11........11....", "....11........11....", "...11111111111111...",
+    "..1111111111111111..", ".111100111111001111.", "..1111111111111111..",
+    "....111100001111....", "......11111111......", "..1111111111111111..",
+    ".111111118811111111.", ".11.111188881111.11.", ".11.111888888111.11.",
+    ".11.111118811111.11.", ".11..1111881111..11.", ".....1111111111.....",
+    "....1111....1111....", "....111......111....", "....11........11....",
+    ".11111........11111.", "....................",
+};
+
+const char* const VokinNaZapad[20] = {
+    "....11........11....", "....11........11....", "...11111111111111...",
+    "..1111111111111111..", ".111100111111001111.", "..1111111111111111..",
+    "....111100001111....", "......11111111......", "..1111111111111111..",
+    ".111111181111111111.", ".11.111881111111.11.", ".11.118888888811.11.",
+    ".11.111881111111.11.", ".11..1118111111..11.", ".....1111111111.....",
+    "....1111....1111....", "....111......111....", "....11........11....",
+    ".11111........11111.", "....................",
+};
+
+const char* const VokinNaJih[20] = {
+    "....11........11....", "....11........11....", "...11111111111111...",
+    "..1111111111111111..", ".111100111111001111.", "..1111111111111111..",
+    "....111100001111....", "......11111111......", "..1111111111111111..",
+    ".111111118811111111.", ".11.111118811111.11.", ".11.111888888111.11.",
+    ".11.111188881111.11.", ".11..1111881111..11.", ".....1111111111.....",
+    "....1111....1111....", "....111......111....", "....11........11....",
+    ".11111........11111.", "....................",
+};
+
+// The four by heading 1..4.
+const char* const* const VokinNa[5] = {nullptr, VokinNaVychod, VokinNaSever, VokinNaZapad, VokinNaJih};
+
 Barva BarvaZnaku(char z) { return z == '1' ? Zluta : Cerna; }
 
 // Checks the picture placed as the robot is drawn: character (r, c) at
@@ -54,40 +89,19 @@ TEST(KresleniMesta, StartUpImageIsRightToThePixel) {
       ASSERT_EQ(obraz.Bod(x, y), ocekavana) << "x " << x << " y " << y;
     }
   EXPECT_EQ(s.hostitel.titulek, "Město");
-  EXPECT_TRUE(s.mesto.JeVychod);
-  EXPECT_FALSE(s.mesto.JeZed);
+  EXPECT_TRUE(s.mesto.JeVychod());
+  EXPECT_FALSE(s.mesto.JeZed());
 }
 
-TEST(KresleniMesta, PicturesShareEverythingButTheArrow) {
+// The production table holds the four pictures written out above (its blank
+// is '.' here).
+TEST(KresleniMesta, TheTableHoldsTheFourPictures) {
   for (int smer = 1; smer <= 4; ++smer)
     for (int r = 0; r < 20; ++r) {
-      const std::string radek = Obrazky[smer][r];
-      ASSERT_EQ(radek.size(), 20u) << smer << "/" << r;
-      for (int c = 0; c < 20; ++c) {
-        const char vychod = VokinNaVychod[r][c];
-        // Same opaque pixels in all four; column 1, column 20 and row 20 blank.
-        EXPECT_EQ(radek[c] == ' ', vychod == '.') << smer << "/" << r << "/" << c;
-        if (r < 9 || r >= 14) {
-          EXPECT_EQ(radek[c], vychod == '.' ? ' ' : vychod);
-        }
-      }
+      std::string radek = Obrazky[static_cast<size_t>(smer)][static_cast<size_t>(r)];
+      for (char& z : radek) z = z == ' ' ? '.' : z;
+      EXPECT_EQ(radek, VokinNa[smer][r]) << "heading " << smer << ", row " << r + 1;
     }
-}
-
-TEST(KresleniMesta, ArrowRowsPerHeading) {
-  const std::vector<std::vector<std::string>> sipky{
-      {},
-      {" 111111111181111111 ", " 11 111111188111 11 ", " 11 118888888811 11 ",
-       " 11 111111188111 11 ", " 11  1111118111  11 "},
-      {" 111111118811111111 ", " 11 111188881111 11 ", " 11 111888888111 11 ",
-       " 11 111118811111 11 ", " 11  1111881111  11 "},
-      {" 111111181111111111 ", " 11 111881111111 11 ", " 11 118888888811 11 ",
-       " 11 111881111111 11 ", " 11  1118111111  11 "},
-      {" 111111118811111111 ", " 11 111118811111 11 ", " 11 111888888111 11 ",
-       " 11 111188881111 11 ", " 11  1111881111  11 "},
-  };
-  for (int smer = 1; smer <= 4; ++smer)
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(Obrazky[smer][9 + i], sipky[smer][i]) << smer << "/" << i;
 }
 
 TEST(KresleniMesta, PictureDigitColours) {
@@ -140,7 +154,7 @@ TEST(KresleniMesta, WallIsWhiteSquareWithBlackTopAndLeft) {
 
 TEST(KresleniMesta, RobotOnAWallIsDrawnOverTheWhiteSquare) {
   MestoSvet s;
-  s.mesto.Kod(1, 10) = Zed;
+  s.mesto.NastavKod(1, 10, Zed);
   s.kresleni.NakresliMesto();
   OverVokina(s, 1, 10, Bila);
   EXPECT_EQ(s.Bod(0, 185), Cerna);  // left line of the wall
@@ -152,38 +166,29 @@ TEST(KresleniMesta, CaptionFollowsTheCodeUnderTheRobot) {
       {Prazdne, "Město"}, {'1', "Město - 1"}, {'4', "Město - 4"}, {'9', "Město - 9"}, {Zed, "Město - z"}};
   for (const auto& [kod, titulek] : pripady) {
     MestoSvet s;
-    s.mesto.Kod(1, 10) = kod;
+    s.mesto.NastavKod(1, 10, kod);
     s.kresleni.ZobrazVokina();
     EXPECT_EQ(s.hostitel.titulek, titulek);
     EXPECT_EQ(DoUtf8(TitulekMesta(s.mesto)), titulek);
   }
 }
 
-// Sets the caption through the host and counts how often.
-struct PocitaciHostitel : FalesnyHostitel {
-  void NastavTitulek(const Text& t) override {
-    FalesnyHostitel::NastavTitulek(t);
-    ++titulku;
-  }
-  int titulku = 0;
-};
-
 TEST(KresleniMesta, CaptionIsSentOnlyWhenItChanges) {
-  PocitaciHostitel hostitel;
+  FalesnyHostitel hostitel;
   Mesto mesto;
   RidiciPrvky ridici;
   KresleniMesta kresleni(mesto, ridici, hostitel);
-  kresleni.PripravMesto();
+  kresleni.PripravObraz();
   kresleni.NakresliMesto();
   EXPECT_EQ(hostitel.titulku, 1);
   for (int i = 0; i < 5; ++i) kresleni.ZobrazVokina();
   EXPECT_EQ(hostitel.titulku, 1);
-  mesto.Kod(1, 10) = '2';
+  mesto.NastavKod(1, 10, '2');
   kresleni.ZobrazVokina();
   kresleni.ZobrazVokina();
   EXPECT_EQ(hostitel.titulku, 2);
   EXPECT_EQ(hostitel.titulek, "Město - 2");
-  mesto.Kod(1, 10) = Prazdne;
+  mesto.NastavKod(1, 10, Prazdne);
   kresleni.ZobrazVokina();
   EXPECT_EQ(hostitel.titulku, 3);
   EXPECT_EQ(hostitel.titulek, "Město");
@@ -191,7 +196,7 @@ TEST(KresleniMesta, CaptionIsSentOnlyWhenItChanges) {
 
 TEST(KresleniMesta, FastestModeDrawsTheRobotOnEveryTenthCall) {
   MestoSvet s;
-  s.ridici.RychlyRezim = 1;
+  s.ridici.PrepniNejrychlejsi(true);
   s.kresleni.NakresliPole(1, 10);  // the robot gone from its field
   std::vector<int> vykresleno;
   for (int volani = 1; volani <= 20; ++volani) {
@@ -202,7 +207,17 @@ TEST(KresleniMesta, FastestModeDrawsTheRobotOnEveryTenthCall) {
     }
   }
   EXPECT_EQ(vykresleno, (std::vector<int>{10, 20}));
-  EXPECT_EQ(s.ridici.RychlyRezim, 1);
+  EXPECT_EQ(s.kresleni.CitacSnimku(), 1);
+  // Each switch-on counts anew, also one between two calls.
+  s.kresleni.ZobrazVokina();
+  EXPECT_EQ(s.kresleni.CitacSnimku(), 2);
+  s.ridici.PrepniNejrychlejsi(false);
+  s.ridici.PrepniNejrychlejsi(true);
+  s.kresleni.ZobrazVokina();
+  EXPECT_EQ(s.kresleni.CitacSnimku(), 2);
+  s.ridici.PrepniNejrychlejsi(false);
+  s.kresleni.ZobrazVokina();
+  EXPECT_EQ(s.kresleni.CitacSnimku(), 0);
 }
 
 TEST(KresleniMesta, CounterOffDrawsEveryCall) {
@@ -211,22 +226,24 @@ TEST(KresleniMesta, CounterOffDrawsEveryCall) {
     s.kresleni.NakresliPole(1, 10);
     s.kresleni.ZobrazVokina();
     EXPECT_EQ(s.Bod(5, 185), Zluta);
-    EXPECT_EQ(s.ridici.RychlyRezim, 0);
+    EXPECT_EQ(s.kresleni.CitacSnimku(), 0);
   }
 }
 
+// Each heading's pixels on the robot's field, against the pictures written
+// out above: no production table decides what is expected.
 TEST(KresleniMesta, RobotIsDrawnInEachHeadingOnItsField) {
   MestoSvet s;
-  s.mesto.X = 4;
-  s.mesto.Y = 2;
   for (int smer = 1; smer <= 4; ++smer) {
-    s.mesto.Smer = smer;
+    ASSERT_TRUE(s.uprava.NahradMesto(MestoZRadku({"...z......", "...v......"})));
+    s.mesto.PostavVokina(4, 2, smer);
     s.kresleni.NakresliMesto();
     const int x0 = 60, y0 = 20;
     for (int r = 1; r <= 20; ++r)
       for (int c = 1; c <= 20; ++c) {
-        const char z = Obrazky[smer][r - 1][c - 1];
-        ASSERT_EQ(s.Bod(x0 + c, y0 + r), z == ' ' ? Cerna : BarvyObrazku(z)) << smer;
+        const char z = VokinNa[smer][r - 1][c - 1];
+        // Row 20 lies on the next row's top line, drawn black with the city.
+        ASSERT_EQ(s.Bod(x0 + c, y0 + r), z == '.' ? Cerna : BarvaZnaku(z)) << smer << ": " << r << "/" << c;
       }
   }
 }
@@ -237,14 +254,14 @@ TEST(KresleniMesta, RobotIsDrawnInEachHeadingOnItsField) {
 void OverCeleMesto(const MestoSvet& s, int krok) {
   MestoSvet vzor;
   vzor.mesto = s.mesto;
-  vzor.mesto.X = 0;
+  vzor.mesto.PostavVokina(0, s.mesto.Y(), s.mesto.Smer());
   vzor.kresleni.NakresliMesto();
-  const int x0 = (s.mesto.X - 1) * 20, y0 = (s.mesto.Y - 1) * 20;
+  const int x0 = (s.mesto.X() - 1) * 20, y0 = (s.mesto.Y() - 1) * 20;
   const Platno& obraz = s.kresleni.Obraz();
   for (int y = 0; y < obraz.Vyska(); ++y)
     for (int x = 0; x < obraz.Sirka(); ++x) {
       const int c = x - x0, r = y - y0;
-      const char z = c >= 1 && c <= 20 && r >= 1 && r <= 20 ? Obrazky[s.mesto.Smer][r - 1][c - 1] : ' ';
+      const char z = c >= 1 && c <= 20 && r >= 1 && r <= 20 ? Obrazky[static_cast<size_t>(s.mesto.Smer())][static_cast<size_t>(r - 1)][c - 1] : ' ';
       ASSERT_EQ(obraz.Bod(x, y), z == ' ' ? vzor.Bod(x, y) : BarvyObrazku(z))
           << "x " << x << " y " << y << " after action " << krok;
     }
@@ -258,7 +275,7 @@ TEST(KresleniMesta, EveryActionLeavesTheCanvasAsTheCityDrawnAfresh) {
     switch (dalsi(9)) {
       case 0:
       case 1:
-        if (!s.mesto.JeZed) s.robot.Krok();
+        if (!s.mesto.JeZed()) s.robot.Krok();
         break;
       case 2: s.robot.VlevoVbok(); break;
       case 3: s.robot.Poloz(); break;
@@ -268,8 +285,8 @@ TEST(KresleniMesta, EveryActionLeavesTheCanvasAsTheCityDrawnAfresh) {
       case 7: s.uprava.DevetZnacek(); break;
       default: {
         // Around the robot, under it included.
-        const int sloupec = std::clamp(s.mesto.X + dalsi(3) - 1, 1, 10);
-        const int radek = std::clamp(s.mesto.Y + dalsi(3) - 1, 1, 10);
+        const int sloupec = std::clamp(s.mesto.X() + dalsi(3) - 1, 1, 10);
+        const int radek = std::clamp(s.mesto.Y() + dalsi(3) - 1, 1, 10);
         s.Poloz(sloupec, radek, std::string(" 159z")[static_cast<size_t>(dalsi(5))]);
       }
     }
@@ -279,11 +296,9 @@ TEST(KresleniMesta, EveryActionLeavesTheCanvasAsTheCityDrawnAfresh) {
 
 TEST(KresleniMesta, NakresliMestoResizesTheImageForAnotherCitySize) {
   MestoSvet s;
-  s.mesto.SirkaMesta = 15;
-  s.mesto.VyskaMesta = 12;
-  s.mesto.X = 15;
-  s.mesto.Y = 12;
-  s.mesto.Kod(14, 12) = Zed;
+  s.mesto.NastavRozmer(15, 12);
+  s.mesto.PostavVokina(15, 12, s.mesto.Smer());
+  s.mesto.NastavKod(14, 12, Zed);
   s.kresleni.NakresliMesto();
   EXPECT_EQ(s.kresleni.Obraz().Sirka(), 301);
   EXPECT_EQ(s.kresleni.Obraz().Vyska(), 241);
@@ -292,14 +307,20 @@ TEST(KresleniMesta, NakresliMestoResizesTheImageForAnotherCitySize) {
   EXPECT_EQ(s.Bod(300, 240), Cerna);  // the last column and row stay black
 }
 
-TEST(KresleniMesta, NakresliMestoRefreshesTheFlags) {
+// Drawing reads the city and changes nothing in it: refreshing the flags is
+// UpravaMesta's, after it has drawn a whole city.
+TEST(KresleniMesta, DrawingLeavesTheCityAsItIs) {
   MestoSvet s;
-  s.mesto.Kod(2, 10) = Zed;
-  s.mesto.Kod(1, 10) = '3';
-  EXPECT_FALSE(s.mesto.JeZed);
+  s.mesto.NastavKod(2, 10, Zed);
+  s.mesto.NastavKod(1, 10, '3');
+  const Mesto pred = s.mesto;
   s.kresleni.NakresliMesto();
-  EXPECT_TRUE(s.mesto.JeZed);
-  EXPECT_TRUE(s.mesto.JeZnacka);
+  EXPECT_FALSE(s.mesto.JeZed());
+  EXPECT_FALSE(s.mesto.JeZnacka());
+  EXPECT_EQ(Mrizka(s.mesto), Mrizka(pred));
+  EXPECT_TRUE(s.uprava.NahradMesto(Mesto(s.mesto)));
+  EXPECT_TRUE(s.mesto.JeZed());
+  EXPECT_TRUE(s.mesto.JeZnacka());
 }
 
 TEST(KresleniMesta, WithoutDrawingNoPixelsButCaptionAndCounterStillRun) {
@@ -308,13 +329,13 @@ TEST(KresleniMesta, WithoutDrawingNoPixelsButCaptionAndCounterStillRun) {
   RidiciPrvky ridici;
   KresleniMesta kresleni(mesto, ridici, hostitel);
   kresleni.NastavKresleni(false);
-  kresleni.PripravMesto();
+  kresleni.PripravObraz();
   kresleni.NakresliMesto();
   EXPECT_EQ(kresleni.Obraz().Sirka(), 0);
   EXPECT_EQ(hostitel.titulek, "Město");
-  ridici.RychlyRezim = 3;
+  ridici.PrepniNejrychlejsi(true);
   kresleni.ZobrazVokina();
-  EXPECT_EQ(ridici.RychlyRezim, 4);
+  EXPECT_EQ(kresleni.CitacSnimku(), 2);
   kresleni.Prekresli();
   EXPECT_EQ(hostitel.prekresleni, 0);
 
@@ -329,9 +350,7 @@ TEST(KresleniMesta, DamagedRobotPlaceOrHeadingDrawsSafely) {
   };
   for (const auto& p : std::vector<Pripad>{{0, 0, 1}, {-5, 3, 2}, {25, 30, 3}, {11, 10, 4}, {3, 3, 0}, {3, 3, 8}}) {
     MestoSvet s;
-    s.mesto.X = p.x;
-    s.mesto.Y = p.y;
-    s.mesto.Smer = p.smer;
+    s.mesto.PostavVokina(p.x, p.y, p.smer);
     s.kresleni.NakresliMesto();
     s.kresleni.NakresliPole(p.x, p.y);
     EXPECT_EQ(s.hostitel.titulek, "Město");

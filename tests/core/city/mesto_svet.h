@@ -4,11 +4,13 @@
 #include <string>
 
 #include "city/kresleni.h"
+#include "zpravy.h"
 #include "city/mesto.h"
 #include "city/ridici_prvky.h"
 #include "city/robot.h"
 #include "city/uprava.h"
-#include "core/falesny_hostitel.h"
+#include "falesny_hostitel.h"
+#include "mesto_z_radku.h"
 
 namespace vokin::testy {
 
@@ -27,14 +29,13 @@ struct MestoSvet {
   }
 
   // Puts a code on a field through the one edit path.
-  void Poloz(int sloupec, int radek, char kod) { uprava.NastavPole(sloupec, radek, kod); }
+  void Poloz(int sloupec, int radek, char kod) {
+    if (!uprava.NastavPole(sloupec, radek, kod)) std::abort();
+  }
 
   Barva Bod(int x, int y) const { return kresleni.Obraz().Bod(x, y); }
 };
 
-inline const std::string NarazDoZdi = "Kritická chyba: Narazil jsem do zdi!";
-inline const std::string PolePlne = "Kritická chyba: Nemohu položit značku - pole je plné!";
-inline const std::string PolePrazdne = "Kritická chyba: Nemohu zvednout značku - pole je prázdné!";
 
 constexpr Barva Cerna = 0xFF000000u;
 constexpr Barva Cervena = 0xFFFF0000u;

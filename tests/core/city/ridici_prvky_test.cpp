@@ -10,14 +10,14 @@ TEST(RidiciPrvky, FastestModeSavesTheSpeedAndGivesItBackWhenReleased) {
   r.Rychlost = 40;
   r.PrepniNejrychlejsi(true);
   EXPECT_TRUE(r.Nejrychlejsi);
-  EXPECT_EQ(r.RychlyRezim, 1);
+  EXPECT_EQ(r.Zapnuti, 1u);
   EXPECT_EQ(r.UlozenaRychlost, 40);
   EXPECT_EQ(r.Rychlost, 100);
   EXPECT_EQ(r.IntervalProdlevy(), 0);
 
   r.PrepniNejrychlejsi(false);
   EXPECT_FALSE(r.Nejrychlejsi);
-  EXPECT_EQ(r.RychlyRezim, 0);
+  EXPECT_EQ(r.Zapnuti, 1u);
   EXPECT_EQ(r.Rychlost, 40);
 }
 
@@ -25,10 +25,8 @@ TEST(RidiciPrvky, EndOfRunReleasesTheFastestModeAndRestoresTheSpeed) {
   RidiciPrvky r;
   r.Rychlost = 40;
   r.PrepniNejrychlejsi(true);
-  r.RychlyRezim = 7;
   r.PoBehu();
   EXPECT_FALSE(r.Nejrychlejsi);
-  EXPECT_EQ(r.RychlyRezim, 0);
   EXPECT_EQ(r.Rychlost, 40);
 }
 
@@ -38,7 +36,7 @@ TEST(RidiciPrvky, EndOfRunWithoutFastestModeKeepsTheSpeed) {
   r.UlozenaRychlost = 80;  // stale from an earlier run
   r.PoBehu();
   EXPECT_EQ(r.Rychlost, 25);
-  EXPECT_EQ(r.RychlyRezim, 0);
+  EXPECT_FALSE(r.Nejrychlejsi);
 }
 
 TEST(RidiciPrvky, StopReleasesThePause) {

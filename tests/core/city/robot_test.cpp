@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "zpravy.h"
 #include "core/city/mesto_svet.h"
 
 namespace vokin {
@@ -18,7 +19,7 @@ class RobotTest : public ::testing::Test {
     for (int i = 0; i < kolikrat; ++i) s.robot.VlevoVbok();
   }
   void OcekavejJednuChybu(const std::string& text) {
-    EXPECT_TRUE(s.mesto.Chyba);
+    EXPECT_TRUE(s.ridici.Chyba);
     ASSERT_EQ(s.hostitel.zpravy.size(), 1u);
     EXPECT_EQ(s.hostitel.zpravy[0].druh, DruhZpravy::Chyba);
     EXPECT_EQ(s.hostitel.zpravy[0].tlacitka, Tlacitka::Ok);
@@ -30,9 +31,9 @@ class RobotTest : public ::testing::Test {
 
 TEST_F(RobotTest, KrokMovesAlongTheHeadingAndRedrawsTheFieldItLeaves) {
   s.robot.Krok();
-  EXPECT_EQ(s.mesto.X, 2);
-  EXPECT_EQ(s.mesto.Y, 10);
-  EXPECT_FALSE(s.mesto.Chyba);
+  EXPECT_EQ(s.mesto.X(), 2);
+  EXPECT_EQ(s.mesto.Y(), 10);
+  EXPECT_FALSE(s.ridici.Chyba);
   EXPECT_TRUE(s.hostitel.zpravy.empty());
   EXPECT_EQ(s.Bod(5, 185), Cerna);   // old field without the robot
   EXPECT_EQ(s.Bod(25, 185), Zluta);  // robot on the new one
@@ -40,51 +41,53 @@ TEST_F(RobotTest, KrokMovesAlongTheHeadingAndRedrawsTheFieldItLeaves) {
 
   Otoc(1);  // north
   s.robot.Krok();
-  EXPECT_EQ(s.mesto.X, 2);
-  EXPECT_EQ(s.mesto.Y, 9);
+  EXPECT_EQ(s.mesto.X(), 2);
+  EXPECT_EQ(s.mesto.Y(), 9);
   Otoc(1);  // west
   s.robot.Krok();
-  EXPECT_EQ(s.mesto.X, 1);
-  EXPECT_EQ(s.mesto.Y, 9);
+  EXPECT_EQ(s.mesto.X(), 1);
+  EXPECT_EQ(s.mesto.Y(), 9);
   Otoc(1);  // south
   s.robot.Krok();
-  EXPECT_EQ(s.mesto.X, 1);
-  EXPECT_EQ(s.mesto.Y, 10);
+  EXPECT_EQ(s.mesto.X(), 1);
+  EXPECT_EQ(s.mesto.Y(), 10);
 }
 
 TEST_F(RobotTest, KrokOutOfTheCityFailsAndKeepsThePlace) {
   Otoc(3);  // south, on the bottom row
   s.robot.Krok();
-  OcekavejJednuChybu(NarazDoZdi);
-  EXPECT_EQ(s.mesto.X, 1);
-  EXPECT_EQ(s.mesto.Y, 10);
+  OcekavejJednuChybu(zpravy::NarazDoZdi);
+  EXPECT_EQ(s.mesto.X(), 1);
+  EXPECT_EQ(s.mesto.Y(), 10);
   EXPECT_EQ(s.Bod(5, 185), Zluta);  // still drawn
-  EXPECT_TRUE(s.mesto.JeZed);
+  EXPECT_TRUE(s.mesto.JeZed());
 }
 
 TEST_F(RobotTest, KrokIntoAWallFailsThenSucceedsAfterTurningAway) {
   s.Poloz(2, 10, Zed);
   s.robot.Krok();
-  OcekavejJednuChybu(NarazDoZdi);
-  EXPECT_EQ(s.mesto.X, 1);
+  OcekavejJednuChybu(zpravy::NarazDoZdi);
+  EXPECT_EQ(s.mesto.X(), 1);
   s.robot.VlevoVbok();
   s.robot.Krok();
-  EXPECT_EQ(s.mesto.X, 1);
-  EXPECT_EQ(s.mesto.Y, 9);
+  EXPECT_EQ(s.mesto.X(), 1);
+  EXPECT_EQ(s.mesto.Y(), 9);
   EXPECT_EQ(s.hostitel.zpravy.size(), 1u);
-  EXPECT_TRUE(s.mesto.Chyba);  // the actions never clear it
+  EXPECT_TRUE(s.ridici.Chyba);  // the actions never clear it
 }
 
 TEST_F(RobotTest, KrokDecidesByTheFlagNotTheField) {
-  s.mesto.Kod(2, 10) = Zed;  // not refreshed: JeZed still false
+  s.mesto.NastavKod(2, 10, Zed);  // not refreshed: JeZed still false
   s.robot.Krok();
-  EXPECT_EQ(s.mesto.X, 2);
+  EXPECT_EQ(s.mesto.X(), 2);
   EXPECT_TRUE(s.hostitel.zpravy.empty());
 
-  s.mesto.Kod(2, 10) = Prazdne;
-  s.mesto.JeZed = true;  // a stale flag blocks the step
+  s.mesto.NastavKod(2, 10, Prazdne);
+  s.mesto.NastavKod(3, 10, Zed);
+  s.mesto.ZjistiOkoli();
+  s.mesto.NastavKod(3, 10, Prazdne);  // a stale flag blocks the step
   s.robot.Krok();
-  EXPECT_EQ(s.mesto.X, 2);
+  EXPECT_EQ(s.mesto.X(), 2);
   EXPECT_EQ(s.hostitel.zpravy.size(), 1u);
 }
 
@@ -94,28 +97,28 @@ TEST_F(RobotTest, RemovedWallInFrontFreesTheWayAtOnce) {
   s.Poloz(2, 10, Prazdne);
   EXPECT_FALSE(s.mesto.PlatiPodminka("JE ZED"));
   s.robot.Krok();
-  EXPECT_EQ(s.mesto.X, 2);
+  EXPECT_EQ(s.mesto.X(), 2);
 }
 
 TEST_F(RobotTest, FourLeftTurnsPassNorthWestSouthBackToEast) {
   std::vector<int> smery;
   for (int i = 0; i < 4; ++i) {
     s.robot.VlevoVbok();
-    smery.push_back(s.mesto.Smer);
+    smery.push_back(s.mesto.Smer());
   }
   EXPECT_EQ(smery, (std::vector<int>{Sever, Zapad, Jih, Vychod}));
-  EXPECT_TRUE(s.mesto.JeVychod);
-  EXPECT_FALSE(s.mesto.Chyba);
+  EXPECT_TRUE(s.mesto.JeVychod());
+  EXPECT_FALSE(s.ridici.Chyba);
   EXPECT_EQ(s.hostitel.prekresleni, 4);
 }
 
 TEST_F(RobotTest, TurnRefreshesTheFlagsAndTheArrow) {
   s.robot.VlevoVbok();
-  EXPECT_TRUE(s.mesto.JeSever);
-  EXPECT_FALSE(s.mesto.JeVychod);
-  EXPECT_FALSE(s.mesto.JeZed);
+  EXPECT_TRUE(s.mesto.JeSever());
+  EXPECT_FALSE(s.mesto.JeVychod());
+  EXPECT_FALSE(s.mesto.JeZed());
   s.robot.VlevoVbok();
-  EXPECT_TRUE(s.mesto.JeZed);  // west edge
+  EXPECT_TRUE(s.mesto.JeZed());  // west edge
   // Row 10 of the west picture has its arrow pixel at column 9.
   EXPECT_EQ(s.Bod(9, 190), Cerna);
   EXPECT_EQ(s.Bod(11, 190), Zluta);
@@ -127,10 +130,10 @@ TEST_F(RobotTest, NineMarksThenTheTenthFails) {
     EXPECT_EQ(s.mesto.KodVokina(), static_cast<char>('0' + i));
   }
   EXPECT_TRUE(s.hostitel.zpravy.empty());
-  EXPECT_TRUE(s.mesto.JeZnacka);
+  EXPECT_TRUE(s.mesto.JeZnacka());
   EXPECT_EQ(s.hostitel.titulek, "Město - 9");
   s.robot.Poloz();
-  OcekavejJednuChybu(PolePlne);
+  OcekavejJednuChybu(zpravy::PolePlne);
   EXPECT_EQ(s.mesto.KodVokina(), '9');
   EXPECT_EQ(s.Bod(2, 183), Cervena);  // the ninth mark, beside the robot
 }
@@ -150,7 +153,7 @@ TEST_F(RobotTest, ZvedniCountsDownToBlankThenFails) {
   EXPECT_TRUE(s.hostitel.zpravy.empty());
 
   s.robot.Zvedni();
-  OcekavejJednuChybu(PolePrazdne);
+  OcekavejJednuChybu(zpravy::PolePrazdne);
   EXPECT_EQ(s.mesto.KodVokina(), Prazdne);
 }
 
@@ -160,34 +163,34 @@ TEST_F(RobotTest, OnAWallPolozAndZvedniChangeNothingAndSayNothing) {
   s.robot.Poloz();
   s.robot.Zvedni();
   EXPECT_EQ(s.mesto.KodVokina(), Zed);
-  EXPECT_FALSE(s.mesto.Chyba);
+  EXPECT_FALSE(s.ridici.Chyba);
   EXPECT_TRUE(s.hostitel.zpravy.empty());
   EXPECT_EQ(s.hostitel.titulek, "Město - z");
 
   s.robot.Krok();  // the field in front is free
-  EXPECT_EQ(s.mesto.X, 2);
+  EXPECT_EQ(s.mesto.X(), 2);
   EXPECT_EQ(s.Bod(10, 190), Bila);  // the wall left behind is redrawn
 }
 
 TEST_F(RobotTest, FastestModeSkipsTheFieldRedrawOfPolozAndZvedni) {
-  s.ridici.RychlyRezim = 1;
+  s.ridici.PrepniNejrychlejsi(true);
   s.robot.Poloz();
   EXPECT_EQ(s.mesto.KodVokina(), '1');
   EXPECT_EQ(s.Bod(10, 199), Cerna);  // the new mark is not drawn yet
   EXPECT_EQ(s.hostitel.titulek, "Město - 1");  // the caption always is
 
-  s.ridici.RychlyRezim = 0;
+  s.ridici.PrepniNejrychlejsi(false);
   s.robot.Poloz();
   EXPECT_EQ(s.Bod(10, 199), Cervena);
   EXPECT_EQ(s.Bod(10, 197), Cervena);
 }
 
 TEST_F(RobotTest, FastestModeKrokStillRedrawsTheFieldItLeaves) {
-  s.ridici.RychlyRezim = 1;
+  s.ridici.PrepniNejrychlejsi(true);
   s.robot.Krok();
   EXPECT_EQ(s.Bod(5, 185), Cerna);
   EXPECT_EQ(s.Bod(25, 185), Cerna);  // not the tenth call: not drawn
-  EXPECT_EQ(s.ridici.RychlyRezim, 2);
+  EXPECT_EQ(s.kresleni.CitacSnimku(), 2);
 }
 
 TEST_F(RobotTest, EveryActionRepaintsOnce) {
@@ -206,9 +209,7 @@ TEST_F(RobotTest, DamagedPlaceOrHeadingNeverWritesOutsideTheFields) {
   for (const auto& p : std::vector<Pripad>{{0, 10, Zapad}, {21, 5, Vychod}, {5, -1, Sever}, {5, 5, 0},
                                            {5, 5, 7}, {-100, -100, Vychod}}) {
     MestoSvet t;
-    t.mesto.X = p.x;
-    t.mesto.Y = p.y;
-    t.mesto.Smer = p.smer;
+    t.mesto.PostavVokina(p.x, p.y, p.smer);
     t.mesto.ZjistiOkoli();
     const Mesto pred = t.mesto;
     t.robot.Poloz();
@@ -216,7 +217,7 @@ TEST_F(RobotTest, DamagedPlaceOrHeadingNeverWritesOutsideTheFields) {
     t.robot.Krok();
     t.robot.VlevoVbok();
     if (!Mesto::VPoli(p.x, p.y)) {
-      EXPECT_EQ(t.mesto.Pole, pred.Pole);
+      EXPECT_EQ(Mrizka(t.mesto), Mrizka(pred));
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "zpravy.h"
 #include "city/fixace.h"
 #include "core/city/mesto_svet.h"
 #include "core/language/jazyk_svet.h"
@@ -14,19 +15,29 @@ namespace vokin {
 namespace testy {
 namespace {
 
-const std::string Zafixovano = "Stávající město je zafixováno.";
-const std::string NejdriveZafixovat = "Město musíte nejdříve zafixovat.";
 
 class UpravaTest : public ::testing::Test {
  protected:
-  // The robot on (sloupec, radek) heading east, the field holding kod.
-  void Postav(int sloupec, int radek, char kod) {
-    Mesto m = s.mesto;
-    m.X = static_cast<int16_t>(sloupec);
-    m.Y = static_cast<int16_t>(radek);
-    m.Kod(sloupec, radek) = kod;
-    s.uprava.NahradMesto(m);
+  // A drawn city (mesto_z_radku.h) becomes the city; nothing repainted yet.
+  void Nahraj(const Mesto& m) {
+    ASSERT_TRUE(s.uprava.NahradMesto(m));
     s.hostitel.prekresleni = 0;
+  }
+  // The start-up's 10 x 10 city with the robot at column 4 of row 5, looking
+  // east, on kod.
+  static Mesto Ctvrty(char kod) {
+    return MestoZRadku({
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "...>......",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+    }, kod);
   }
   char KodVokina() const { return s.mesto.KodVokina(); }
   // A city drawn from scratch with the same model shows the same pixels.
@@ -52,11 +63,11 @@ TEST_F(UpravaTest, NineMarksOnAndOffTurnEveryCodeIntoNineOrNineIntoBlank) {
   for (const Pripad& p : std::vector<Pripad>{
            {Prazdne, '9', "Město - 9"}, {'3', '9', "Město - 9"}, {Zed, '9', "Město - 9"},
            {'9', Prazdne, "Město"}}) {
-    Postav(4, 5, p.pred);
+    Nahraj(Ctvrty(p.pred));
     s.uprava.DevetZnacek();
     EXPECT_EQ(KodVokina(), p.po) << p.pred;
     EXPECT_EQ(s.hostitel.titulek, p.titulek) << p.pred;
-    EXPECT_EQ(s.mesto.JeZnacka, p.po == '9') << p.pred;
+    EXPECT_EQ(s.mesto.JeZnacka(), p.po == '9') << p.pred;
     EXPECT_EQ(s.hostitel.prekresleni, 1) << p.pred;
     OverObrazJakoNakresleny();
   }
@@ -64,10 +75,10 @@ TEST_F(UpravaTest, NineMarksOnAndOffTurnEveryCodeIntoNineOrNineIntoBlank) {
 }
 
 TEST_F(UpravaTest, WallOnLosesTheMarksAndWallOffLeavesAnEmptyField) {
-  Postav(4, 5, '3');
+  Nahraj(Ctvrty('3'));
   s.uprava.ManipulaceSeZdi();
   EXPECT_EQ(KodVokina(), Zed);
-  EXPECT_FALSE(s.mesto.JeZnacka);
+  EXPECT_FALSE(s.mesto.JeZnacka());
   EXPECT_EQ(s.hostitel.titulek, "Město - z");
   // The robot stands on the white square.
   EXPECT_EQ(s.Bod(3 * 20 + 10, 4 * 20 + 3), Zluta);
@@ -80,38 +91,52 @@ TEST_F(UpravaTest, WallOnLosesTheMarksAndWallOffLeavesAnEmptyField) {
 }
 
 TEST_F(UpravaTest, OneMarkOnAndOffGoesThroughPolozAndZvedniButNotOnAWall) {
-  Postav(4, 5, '8');
+  Nahraj(Ctvrty('8'));
   s.uprava.PolozZnacku();
   EXPECT_EQ(KodVokina(), '9');
   EXPECT_TRUE(s.hostitel.zpravy.empty());
   s.uprava.PolozZnacku();
   EXPECT_EQ(KodVokina(), '9');
-  EXPECT_EQ(s.hostitel.Texty(), std::vector<std::string>{PolePlne});
+  EXPECT_EQ(s.hostitel.Texty(), std::vector<std::string>{zpravy::PolePlne});
 
-  Postav(4, 5, Prazdne);
+  Nahraj(Ctvrty(Prazdne));
   s.hostitel.zpravy.clear();
   s.uprava.ZvedniZnacku();
-  EXPECT_EQ(s.hostitel.Texty(), std::vector<std::string>{PolePrazdne});
+  EXPECT_EQ(s.hostitel.Texty(), std::vector<std::string>{zpravy::PolePrazdne});
 
-  Postav(4, 5, Zed);
+  Nahraj(Ctvrty(Zed));
   s.hostitel.zpravy.clear();
-  s.mesto.Chyba = false;
+  s.ridici.Chyba = false;
   s.uprava.PolozZnacku();
   s.uprava.ZvedniZnacku();
   EXPECT_EQ(KodVokina(), Zed);
   EXPECT_TRUE(s.hostitel.zpravy.empty());
-  EXPECT_FALSE(s.mesto.Chyba);
+  EXPECT_FALSE(s.ridici.Chyba);
+}
+
+// The palette's digit key: the marks one at a time, each beyond the ninth
+// with its own box; on a wall nothing.
+TEST_F(UpravaTest, ADigitPutsItsMarksOneAtATime) {
+  Nahraj(Ctvrty('7'));
+  s.uprava.PolozZnacky(5);
+  EXPECT_EQ(KodVokina(), '9');
+  EXPECT_EQ(s.hostitel.Texty(), (std::vector<std::string>{zpravy::PolePlne, zpravy::PolePlne, zpravy::PolePlne}));
+  Nahraj(Ctvrty(Zed));
+  s.hostitel.zpravy.clear();
+  s.uprava.PolozZnacky(3);
+  EXPECT_EQ(KodVokina(), Zed);
+  EXPECT_TRUE(s.hostitel.zpravy.empty());
 }
 
 TEST_F(UpravaTest, MarksPutInTheFastestModeKeepTheirOldPictureLikePoloz) {
-  Postav(4, 5, Prazdne);
-  s.ridici.RychlyRezim = 1;
+  Nahraj(Ctvrty(Prazdne));
+  s.ridici.PrepniNejrychlejsi(true);
   s.uprava.PolozZnacku();
   EXPECT_EQ(KodVokina(), '1');
   EXPECT_EQ(s.hostitel.titulek, "Město - 1");  // the caption always follows
-  EXPECT_EQ(s.ridici.RychlyRezim, 2);           // ZobrazVokina counted
+  EXPECT_EQ(s.kresleni.CitacSnimku(), 2);       // ZobrazVokina counted
   EXPECT_EQ(s.Bod(3 * 20 + 1, 5 * 20 - 1), Cerna);  // the mark is not drawn yet
-  s.ridici.RychlyRezim = 0;
+  s.ridici.PrepniNejrychlejsi(false);
   s.uprava.PolozZnacku();
   EXPECT_EQ(s.Bod(3 * 20 + 1, 5 * 20 - 1), Cervena);
 }
@@ -130,13 +155,15 @@ TEST_F(UpravaTest, MovingPlacesTheRobotWithoutTurningStopsAtTheEdgeAndEntersWall
                                              {5, 10, Jih, 5, 10},
                                              {5, 5, 0, 5, 5},
                                              {5, 5, 5, 5, 5}}) {
-    Postav(p.x, p.y, Prazdne);
-    s.mesto.Chyba = false;
+    std::vector<std::string> radky(10, "..........");
+    radky[static_cast<size_t>(p.y - 1)][static_cast<size_t>(p.x - 1)] = '>';
+    Nahraj(MestoZRadku(radky));
+    s.ridici.Chyba = false;
     s.uprava.PosunoutVokina(p.smer);
-    EXPECT_EQ(s.mesto.X, p.poX) << p.x << "," << p.y << " " << p.smer;
-    EXPECT_EQ(s.mesto.Y, p.poY) << p.x << "," << p.y << " " << p.smer;
-    EXPECT_EQ(s.mesto.Smer, Vychod);
-    EXPECT_FALSE(s.mesto.Chyba);
+    EXPECT_EQ(s.mesto.X(), p.poX) << p.x << "," << p.y << " " << p.smer;
+    EXPECT_EQ(s.mesto.Y(), p.poY) << p.x << "," << p.y << " " << p.smer;
+    EXPECT_EQ(s.mesto.Smer(), Vychod);
+    EXPECT_FALSE(s.ridici.Chyba);
     EXPECT_TRUE(s.hostitel.zpravy.empty());
     OverObrazJakoNakresleny();
   }
@@ -152,11 +179,8 @@ TEST_F(UpravaTest, TurningShowsTheSamePixelsAsACityDrawnAnew) {
   for (const Pripad& p : std::vector<Pripad>{
            {10, 10, 5, 5}, {15, 12, 15, 12}, {20, 20, 1, 1}, {20, 20, 20, 20}, {1, 1, 1, 1}, {7, 3, 7, 1}}) {
     Mesto m;
-    m.SirkaMesta = static_cast<int16_t>(p.sirka);
-    m.VyskaMesta = static_cast<int16_t>(p.vyska);
-    m.X = static_cast<int16_t>(p.x);
-    m.Y = static_cast<int16_t>(p.y);
-    m.Smer = Vychod;
+    m.NastavRozmer(static_cast<int16_t>(p.sirka), static_cast<int16_t>(p.vyska));
+    m.PostavVokina(static_cast<int16_t>(p.x), static_cast<int16_t>(p.y), Vychod);
     s.uprava.NahradMesto(m);
     for (int otoceni = 0; otoceni < 5; ++otoceni) {
       SCOPED_TRACE(std::to_string(p.sirka) + "x" + std::to_string(p.vyska) + " turn " + std::to_string(otoceni));
@@ -167,65 +191,101 @@ TEST_F(UpravaTest, TurningShowsTheSamePixelsAsACityDrawnAnew) {
 }
 
 TEST_F(UpravaTest, MovingOntoAWallSucceedsAndJeZnackaIsThenFalse) {
-  Postav(5, 5, '4');
-  s.uprava.NastavPole(6, 5, Zed);
+  Nahraj(MestoZRadku({
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "....>z....",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+  }, '4'));
   EXPECT_TRUE(s.mesto.PlatiPodminka("JE ZNACKA"));
   EXPECT_TRUE(s.mesto.PlatiPodminka("JE ZED"));
   s.uprava.PosunoutVokina(Vychod);
-  EXPECT_EQ(s.mesto.X, 6);
+  EXPECT_EQ(s.mesto.X(), 6);
   EXPECT_FALSE(s.mesto.PlatiPodminka("JE ZNACKA"));
   EXPECT_FALSE(s.mesto.PlatiPodminka("JE ZED"));
   EXPECT_EQ(s.hostitel.titulek, "Město - z");
   // KROK leaves the wall when the field in front is free.
   s.uprava.Krok();
-  EXPECT_EQ(s.mesto.X, 7);
-  EXPECT_FALSE(s.mesto.Chyba);
+  EXPECT_EQ(s.mesto.X(), 7);
+  EXPECT_FALSE(s.ridici.Chyba);
   OverObrazJakoNakresleny();
 }
 
 TEST_F(UpravaTest, DestroyingWallsOnACityWithoutWallsChangesNothing) {
-  Postav(3, 3, '2');
-  s.uprava.NastavPole(7, 7, '5');
+  Nahraj(MestoZRadku({
+      "..........",
+      "..........",
+      "..>.......",
+      "..........",
+      "..........",
+      "..........",
+      "......5...",
+      "..........",
+      "..........",
+      "..........",
+  }, '2'));
   const Mesto pred = s.mesto;
   const Platno obraz = s.kresleni.Obraz();
   s.uprava.ZnicitZdi();
   EXPECT_TRUE(s.mesto.StejneJako(pred));
-  EXPECT_EQ(s.mesto.JeZnacka, pred.JeZnacka);
+  EXPECT_EQ(s.mesto.JeZnacka(), pred.JeZnacka());
   EXPECT_TRUE(s.hostitel.zpravy.empty());
   for (int y = 0; y < obraz.Vyska(); ++y)
     for (int x = 0; x < obraz.Sirka(); ++x) ASSERT_EQ(s.Bod(x, y), obraz.Bod(x, y));
 }
 
 TEST_F(UpravaTest, DestroyingWallsFreesTheWayAtOnceAndKeepsMarksAndRobot) {
-  Postav(3, 3, '2');
-  s.uprava.NastavPole(4, 3, Zed);
-  s.uprava.NastavPole(8, 9, Zed);
-  s.uprava.NastavPole(7, 7, '5');
-  ASSERT_TRUE(s.mesto.JeZed);
+  Nahraj(MestoZRadku({
+      "..........",
+      "..........",
+      "..>z......",
+      "..........",
+      "..........",
+      "..........",
+      "......5...",
+      "..........",
+      ".......z..",
+      "..........",
+  }, '2'));
+  ASSERT_TRUE(s.mesto.JeZed());
   s.uprava.ZnicitZdi();
-  EXPECT_FALSE(s.mesto.JeZed);
+  EXPECT_FALSE(s.mesto.JeZed());
   EXPECT_EQ(s.mesto.Kod(4, 3), Prazdne);
   EXPECT_EQ(s.mesto.Kod(8, 9), Prazdne);
   EXPECT_EQ(s.mesto.Kod(7, 7), '5');
   EXPECT_EQ(KodVokina(), '2');
   OverObrazJakoNakresleny();
   s.uprava.Krok();
-  EXPECT_EQ(s.mesto.X, 4);
+  EXPECT_EQ(s.mesto.X(), 4);
 }
 
 TEST_F(UpravaTest, DestroyingMarksLeavesWallsRobotAndHeading) {
-  Postav(3, 3, '2');
-  s.uprava.VlevoVbok();
-  s.uprava.NastavPole(4, 3, Zed);
-  s.uprava.NastavPole(7, 7, '9');
+  Nahraj(MestoZRadku({
+      "..........",
+      "..........",
+      "..^z......",
+      "..........",
+      "..........",
+      "..........",
+      "......9...",
+      "..........",
+      "..........",
+      "..........",
+  }, '2'));
   s.uprava.ZnicitZnacky();
   EXPECT_EQ(KodVokina(), Prazdne);
   EXPECT_EQ(s.mesto.Kod(7, 7), Prazdne);
   EXPECT_EQ(s.mesto.Kod(4, 3), Zed);
-  EXPECT_EQ(s.mesto.X, 3);
-  EXPECT_EQ(s.mesto.Y, 3);
-  EXPECT_EQ(s.mesto.Smer, Sever);
-  EXPECT_FALSE(s.mesto.JeZnacka);
+  EXPECT_EQ(s.mesto.X(), 3);
+  EXPECT_EQ(s.mesto.Y(), 3);
+  EXPECT_EQ(s.mesto.Smer(), Sever);
+  EXPECT_FALSE(s.mesto.JeZnacka());
   EXPECT_EQ(s.hostitel.titulek, "Město");
   OverObrazJakoNakresleny();
 }
@@ -248,9 +308,18 @@ TEST_F(UpravaTest, EveryEditTellsTheHostOnce) {
 }
 
 TEST_F(UpravaTest, NewCityBlanksTheFieldsAndPutsTheRobotHome) {
-  Postav(4, 4, '3');
-  s.uprava.VlevoVbok();
-  s.uprava.NastavPole(2, 2, Zed);
+  Nahraj(MestoZRadku({
+      "..........",
+      ".z........",
+      "..........",
+      "...^......",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+  }, '3'));
   s.uprava.NoveMesto();
   MestoSvet cisty;
   EXPECT_TRUE(s.mesto.StejneJako(cisty.mesto));
@@ -258,21 +327,41 @@ TEST_F(UpravaTest, NewCityBlanksTheFieldsAndPutsTheRobotHome) {
   OverObrazJakoNakresleny();
 }
 
+// The city's own check decides what the edit path takes: a whole city that
+// is not sound, a field outside the city or an unknown code change nothing.
+TEST_F(UpravaTest, WhatIsNotSoundIsRefusedAndChangesNothing) {
+  Nahraj(Ctvrty('2'));
+  const Mesto pred = s.mesto;
+  Mesto venku = s.mesto;
+  venku.PostavVokina(0, 5, Vychod);
+  Mesto nulaZnacek = s.mesto;
+  nulaZnacek.NastavKod(7, 7, '0');
+  Mesto bezSmeru = s.mesto;
+  bezSmeru.PostavVokina(4, 5, 0);
+  for (const Mesto& m : {venku, nulaZnacek, bezSmeru}) EXPECT_FALSE(s.uprava.NahradMesto(m));
+  EXPECT_FALSE(s.uprava.NastavPole(11, 5, Zed));  // outside the 10 x 10 city
+  EXPECT_FALSE(s.uprava.NastavPole(0, 0, Zed));
+  EXPECT_FALSE(s.uprava.NastavPole(3, 3, 'x'));
+  EXPECT_FALSE(s.uprava.NastavPole(3, 3, '0'));
+  EXPECT_TRUE(s.mesto.StejneJako(pred));
+  EXPECT_EQ(testy::Mrizka(s.mesto), testy::Mrizka(pred));
+  EXPECT_EQ(s.hostitel.prekresleni, 0);
+  EXPECT_TRUE(s.uprava.NastavPole(3, 3, '9'));
+  EXPECT_EQ(s.mesto.Kod(3, 3), '9');
+}
+
 TEST_F(UpravaTest, ReplacingTheCityIsOneStepAndAnotherSizeIsAnnounced) {
   Mesto velke;
-  velke.SirkaMesta = 15;
-  velke.VyskaMesta = 12;
-  velke.X = 15;
-  velke.Y = 12;
-  velke.Smer = Sever;
-  velke.Kod(15, 11) = Zed;
-  velke.Kod(15, 12) = '4';
-  s.mesto.Chyba = true;
-  s.uprava.NahradMesto(velke);
+  velke.NastavRozmer(15, 12);
+  velke.PostavVokina(15, 12, Sever);
+  velke.NastavKod(15, 11, Zed);
+  velke.NastavKod(15, 12, '4');
+  s.ridici.Chyba = true;
+  EXPECT_TRUE(s.uprava.NahradMesto(velke));
   EXPECT_TRUE(s.mesto.StejneJako(velke));
-  EXPECT_TRUE(s.mesto.Chyba);  // only the next line or run clears it
-  EXPECT_TRUE(s.mesto.JeZed);
-  EXPECT_TRUE(s.mesto.JeZnacka);
+  EXPECT_TRUE(s.ridici.Chyba);  // run state: only the next line or run clears it
+  EXPECT_TRUE(s.mesto.JeZed());
+  EXPECT_TRUE(s.mesto.JeZnacka());
   EXPECT_EQ(s.kresleni.Obraz().Sirka(), 301);
   EXPECT_EQ(s.kresleni.Obraz().Vyska(), 241);
   EXPECT_EQ(s.hostitel.zmenRozmeru, 1);
@@ -298,26 +387,43 @@ class FixaceTest : public UpravaTest {
 };
 
 TEST_F(FixaceTest, RestoringBeforeAnyFixOnlySaysSo) {
-  Postav(3, 3, '2');
+  Nahraj(MestoZRadku({
+      "..........",
+      "..........",
+      "..>.......",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+  }, '2'));
   const Mesto pred = s.mesto;
   EXPECT_FALSE(fixace.ObnovitMesto());
   EXPECT_TRUE(s.mesto.StejneJako(pred));
   ASSERT_EQ(s.hostitel.zpravy.size(), 1u);
   EXPECT_EQ(s.hostitel.zpravy[0].druh, DruhZpravy::Informace);
   EXPECT_EQ(s.hostitel.zpravy[0].tlacitka, Tlacitka::Ok);
-  EXPECT_EQ(s.hostitel.zpravy[0].text, NejdriveZafixovat);
+  EXPECT_EQ(s.hostitel.zpravy[0].text, zpravy::NejdriveZafixovat);
   EXPECT_EQ(s.hostitel.prekresleni, 0);
 }
 
 TEST_F(FixaceTest, RestoreBringsBackFieldsRobotHeadingAndConditions) {
-  Postav(3, 5, '2');
-  s.uprava.NastavPole(4, 5, '7');
-  s.uprava.VlevoVbok();
-  s.uprava.VlevoVbok();
-  s.uprava.VlevoVbok();  // south
-  s.uprava.NastavPole(3, 6, Zed);
+  Nahraj(MestoZRadku({
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..v7......",
+      "..z.......",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+  }, '2'));
   fixace.ZafixovatMesto();
-  EXPECT_EQ(s.hostitel.Texty(), std::vector<std::string>{Zafixovano});
+  EXPECT_EQ(s.hostitel.Texty(), std::vector<std::string>{zpravy::Zafixovano});
   EXPECT_EQ(s.hostitel.zpravy[0].druh, DruhZpravy::Informace);
   const Mesto fixovane = s.mesto;
 
@@ -341,7 +447,18 @@ TEST_F(FixaceTest, RestoreBringsBackFieldsRobotHeadingAndConditions) {
 }
 
 TEST_F(FixaceTest, RestoreAfterANewCityOrACityOfAnotherSize) {
-  Postav(3, 5, '2');
+  Nahraj(MestoZRadku({
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..>.......",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+  }, '2'));
   fixace.ZafixovatMesto();
   const Mesto fixovane = s.mesto;
 
@@ -350,11 +467,9 @@ TEST_F(FixaceTest, RestoreAfterANewCityOrACityOfAnotherSize) {
   EXPECT_TRUE(s.mesto.StejneJako(fixovane));
 
   Mesto velke;
-  velke.SirkaMesta = 20;
-  velke.VyskaMesta = 13;
-  velke.X = 20;
-  velke.Y = 13;
-  for (int sl = 1; sl <= 20; ++sl) velke.Kod(sl, 1) = Zed;
+  velke.NastavRozmer(20, 13);
+  velke.PostavVokina(20, 13, velke.Smer());
+  for (int sl = 1; sl <= 20; ++sl) velke.NastavKod(sl, 1, Zed);
   s.uprava.NahradMesto(velke);
   ASSERT_EQ(s.hostitel.zmenRozmeru, 1);
   EXPECT_TRUE(fixace.ObnovitMesto());
@@ -366,7 +481,18 @@ TEST_F(FixaceTest, RestoreAfterANewCityOrACityOfAnotherSize) {
 }
 
 TEST_F(FixaceTest, ASecondFixReplacesTheFirst) {
-  Postav(3, 5, '2');
+  Nahraj(MestoZRadku({
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..>.......",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+  }, '2'));
   fixace.ZafixovatMesto();
   ZmenMesto();
   fixace.ZafixovatMesto();
@@ -375,7 +501,7 @@ TEST_F(FixaceTest, ASecondFixReplacesTheFirst) {
   EXPECT_TRUE(fixace.ObnovitMesto());
   EXPECT_TRUE(s.mesto.StejneJako(druhe));
   const auto texty = s.hostitel.Texty();
-  EXPECT_EQ(std::count(texty.begin(), texty.end(), Zafixovano), 2);
+  EXPECT_EQ(std::count(texty.begin(), texty.end(), zpravy::Zafixovano), 2);
 }
 
 // The whole core: a run in progress refuses the menu commands that change
@@ -385,29 +511,31 @@ class UpravaBehemBehu : public JazykSvet {};
 
 TEST_F(UpravaBehemBehu, MenuCommandsAreRefusedAndKeyboardEditsSeenByTheNextStep) {
   Napis({"POCHOP T", "KROK", "DOKUD JE ZNACKA", "ZVEDNI", "KONEC", "KONEC"});
-  v.uprava.NastavPole(5, 5, Zed);
+  Mesto m = v.Mesto();
+  m.NastavKod(5, 5, Zed);
+  v.PrevezmiMesto(m);
   const bool zafixovano = v.ZafixovatMesto();
   ASSERT_TRUE(zafixovano);
   hostitel.zpravy.clear();
   int prodlevy = 0;
   std::vector<bool> prijato;
-  hostitel.poProdleve = [&] {
+  hostitel.priProdleve = [&] {
     if (++prodlevy != 1) return;
     prijato = {v.ZnicitZdiVeMeste(), v.ZnicitZnackyVeMeste(), v.ZafixovatMesto(),
                v.ObnovitMesto(), v.VytvorNoveMesto()};
-    for (int i = 0; i < 3; ++i) v.uprava.PolozZnacku();
+    for (int i = 0; i < 3; ++i) v.UpravPaletou(UpravaPalety::PolozZnacku);
   };
   Napis("T");
   EXPECT_EQ(prijato, std::vector<bool>(5, false));
   EXPECT_TRUE(Texty().empty());
-  EXPECT_EQ(v.mesto.Kod(5, 5), Zed);
-  EXPECT_EQ(v.mesto.X, 2);
+  EXPECT_EQ(v.Mesto().Kod(5, 5), Zed);
+  EXPECT_EQ(v.Mesto().X(), 2);
   // KROK, then three ZVEDNI for the three marks put during the run.
   EXPECT_EQ(prodlevy, 4);
-  EXPECT_EQ(v.mesto.KodVokina(), Prazdne);
+  EXPECT_EQ(v.Mesto().KodVokina(), Prazdne);
   // After the run the commands act again.
   EXPECT_TRUE(v.ZnicitZdiVeMeste());
-  EXPECT_EQ(v.mesto.Kod(5, 5), Prazdne);
+  EXPECT_EQ(v.Mesto().Kod(5, 5), Prazdne);
 }
 
 }  // namespace

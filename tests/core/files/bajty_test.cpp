@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "core/falesny_hostitel.h"
+#include "falesny_hostitel.h"
 #include "cp1250.h"
 #include "docasna_slozka.h"
 #include "vokin.h"
@@ -37,11 +37,10 @@ class VokinBajty : public testy::DocasnaSlozka, public ::testing::WithParamInter
  protected:
   struct Instance {
     Instance() {
-      v.kresleni.NastavKresleni(false);
       v.Start();
     }
     testy::FalesnyHostitel hostitel;
-    Vokin v{hostitel};
+    Vokin v{hostitel, {.kreslit = false}};
   };
 
   // Work with a Czech name, an indented definition, marks, a wall and a turned robot.
@@ -50,12 +49,14 @@ class VokinBajty : public testy::DocasnaSlozka, public ::testing::WithParamInter
                           "VLEVO VBOK"}) {
       v.ZpracujRadek(ZUtf8(r));
     }
-    v.uprava.NastavPole(5, 5, 'z');
+    Mesto m = v.Mesto();
+    m.NastavKod(5, 5, Zed);
+    v.PrevezmiMesto(m);
   }
   static void OcekavejStejne(const Instance& a, const Instance& b) {
-    EXPECT_EQ(a.v.pamet.Seznam(), b.v.pamet.Seznam());
-    EXPECT_EQ(a.v.pamet.Radky(), b.v.pamet.Radky());
-    EXPECT_TRUE(a.v.mesto.StejneJako(b.v.mesto));
+    EXPECT_EQ(a.v.Pamet().Seznam(), b.v.Pamet().Seznam());
+    EXPECT_EQ(a.v.Pamet().Radky(), b.v.Pamet().Radky());
+    EXPECT_TRUE(a.v.Mesto().StejneJako(b.v.Mesto()));
     EXPECT_EQ(a.v.NeulozenaPrace(), b.v.NeulozenaPrace());
     EXPECT_EQ(a.hostitel.Texty(), b.hostitel.Texty());
   }
@@ -89,8 +90,8 @@ TEST_P(VokinBajty, LoadedBytesGiveTheStateAFileGives) {
   ASSERT_TRUE(d.nactiSoubor(souborem.v, slozka_ / d.soubor));
   ASSERT_TRUE(d.nactiBajty(bajty.v, obsah));
   OcekavejStejne(souborem, bajty);
-  EXPECT_EQ(souborem.v.dispecer.Uci(), bajty.v.dispecer.Uci());
-  EXPECT_TRUE(bajty.v.mesto.StejneJako(zdroj.v.mesto));
+  EXPECT_EQ(souborem.v.Uci(), bajty.v.Uci());
+  EXPECT_TRUE(bajty.v.Mesto().StejneJako(zdroj.v.Mesto()));
   EXPECT_EQ(*d.ulozBajty(bajty.v), obsah);
 }
 
@@ -111,8 +112,8 @@ TEST_P(VokinBajty, DamagedBytesGiveTheFilesBoxAndChangeNothing) {
     OcekavejStejne(souborem, bajty);
     Instance nedotceny;
     NecoNauc(nedotceny.v);
-    EXPECT_TRUE(bajty.v.mesto.StejneJako(nedotceny.v.mesto));
-    EXPECT_EQ(bajty.v.pamet.Radky(), nedotceny.v.pamet.Radky());
+    EXPECT_TRUE(bajty.v.Mesto().StejneJako(nedotceny.v.Mesto()));
+    EXPECT_EQ(bajty.v.Pamet().Radky(), nedotceny.v.Pamet().Radky());
   }
 }
 
@@ -132,7 +133,7 @@ TEST_P(VokinBajty, RefusedDuringARun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Druhy, VokinBajty, ::testing::Values(Projekt, MestoDruh),
-                         [](const auto& info) { return std::string(info.param.nazev); });
+                         [](const auto& pripad) { return std::string(pripad.param.nazev); });
 
 }  // namespace
 }  // namespace vokin

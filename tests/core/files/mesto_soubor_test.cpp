@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "core/falesny_hostitel.h"
+#include "mesto_z_radku.h"
+#include "falesny_hostitel.h"
 #include "cp1250.h"
 #include "vokin.h"
 
@@ -18,26 +19,23 @@ const std::string PrikladBajty(
 
 Mesto PrikladMesta() {
   Mesto m;
-  m.SirkaMesta = 3;
-  m.VyskaMesta = 2;
+  m.NastavRozmer(3, 2);
   const char* rady[] = {"z1 ", "  9"};
   for (int r = 1; r <= 2; ++r) {
-    for (int s = 1; s <= 3; ++s) m.Kod(s, r) = rady[r - 1][s - 1];
+    for (int s = 1; s <= 3; ++s) m.NastavKod(s, r, rady[r - 1][s - 1]);
   }
-  m.X = 1;
-  m.Y = 2;
-  m.Smer = Jih;
+  m.PostavVokina(1, 2, Jih);
   return m;
 }
 
 // Every byte of Pole (inside the city and out), the size and the robot.
 void OcekavejStejne(const Mesto& a, const Mesto& b) {
-  EXPECT_EQ(a.Pole, b.Pole);
-  EXPECT_EQ(a.SirkaMesta, b.SirkaMesta);
-  EXPECT_EQ(a.VyskaMesta, b.VyskaMesta);
-  EXPECT_EQ(a.X, b.X);
-  EXPECT_EQ(a.Y, b.Y);
-  EXPECT_EQ(a.Smer, b.Smer);
+  EXPECT_EQ(testy::Mrizka(a), testy::Mrizka(b));
+  EXPECT_EQ(a.SirkaMesta(), b.SirkaMesta());
+  EXPECT_EQ(a.VyskaMesta(), b.VyskaMesta());
+  EXPECT_EQ(a.X(), b.X());
+  EXPECT_EQ(a.Y(), b.Y());
+  EXPECT_EQ(a.Smer(), b.Smer());
 }
 
 TEST(MestoSoubor, ExampleCityIsItsTwentyFiveBytesBothWays) {
@@ -50,8 +48,8 @@ TEST(MestoSoubor, ExampleCityIsItsTwentyFiveBytesBothWays) {
   EXPECT_EQ(nactene.Kod(3, 1), ' ');
   EXPECT_EQ(nactene.Kod(3, 2), '9');
   // The sensing flags describe the loaded robot: south edge ahead.
-  EXPECT_TRUE(nactene.JeJih);
-  EXPECT_TRUE(nactene.JeZed);
+  EXPECT_TRUE(nactene.JeJih());
+  EXPECT_TRUE(nactene.JeZed());
 }
 
 TEST(MestoSoubor, StartCityIsFifteenLines) {
@@ -61,23 +59,20 @@ TEST(MestoSoubor, StartCityIsFifteenLines) {
   std::string ocekavane = "10\r\n10\r\n";
   for (int i = 0; i < 10; ++i) ocekavane += "          \r\n";
   ocekavane += "1\r\n10\r\n1\r\n";
-  EXPECT_EQ(TextMesta(v.mesto), ocekavane);
+  EXPECT_EQ(TextMesta(v.Mesto()), ocekavane);
 }
 
 TEST(MestoSoubor, RoundTripOfEverySizeCornerAndCode) {
   const char kody[] = {' ', 'z', '1', '2', '3', '4', '5', '6', '7', '8', '9'};
   for (const auto& [sirka, vyska] : {std::pair{1, 1}, std::pair{20, 20}, std::pair{7, 13}, std::pair{20, 1}}) {
     Mesto m;
-    m.SirkaMesta = static_cast<int16_t>(sirka);
-    m.VyskaMesta = static_cast<int16_t>(vyska);
+    m.NastavRozmer(static_cast<int16_t>(sirka), static_cast<int16_t>(vyska));
     for (int s = 1; s <= sirka; ++s) {
-      for (int r = 1; r <= vyska; ++r) m.Kod(s, r) = kody[(s * 7 + r * 3) % 11];
+      for (int r = 1; r <= vyska; ++r) m.NastavKod(s, r, kody[(s * 7 + r * 3) % 11]);
     }
-    m.X = static_cast<int16_t>(sirka);
-    m.Y = 1;
-    m.Smer = Zapad;
+    m.PostavVokina(static_cast<int16_t>(sirka), 1, Zapad);
     // The robot may stand on a wall.
-    m.Kod(sirka, 1) = 'z';
+    m.NastavKod(sirka, 1, 'z');
 
     Mesto nactene;
     ASSERT_EQ(CtiTextMesta(TextMesta(m), nactene), std::nullopt) << sirka << "x" << vyska;
@@ -85,9 +80,9 @@ TEST(MestoSoubor, RoundTripOfEverySizeCornerAndCode) {
     for (int s = 1; s <= sirka; ++s) {
       for (int r = 1; r <= vyska; ++r) ASSERT_EQ(nactene.Kod(s, r), m.Kod(s, r));
     }
-    EXPECT_EQ(nactene.X, m.X);
-    EXPECT_EQ(nactene.Y, m.Y);
-    EXPECT_EQ(nactene.Smer, m.Smer);
+    EXPECT_EQ(nactene.X(), m.X());
+    EXPECT_EQ(nactene.Y(), m.Y());
+    EXPECT_EQ(nactene.Smer(), m.Smer());
   }
 }
 
@@ -106,7 +101,7 @@ TEST(MestoSoubor, ToleratedForms) {
 
 TEST(MestoSoubor, ReadingASmallCityKeepsTheFieldsOutsideIt) {
   Mesto cil;
-  cil.Kod(5, 5) = 'z';
+  cil.NastavKod(5, 5, 'z');
   ASSERT_EQ(CtiTextMesta(PrikladBajty, cil), std::nullopt);
   EXPECT_EQ(cil.Kod(5, 5), 'z');
 }
@@ -141,10 +136,10 @@ TEST(MestoSoubor, DamagedFilesAreRefusedNamingTheLine) {
   };
   for (const Pripad& p : pripady) {
     Mesto cil;
-    cil.Kod(1, 1) = '4';
-    cil.Kod(2, 1) = 'z';
-    cil.X = 3;
-    cil.Smer = Sever;
+    cil.NastavKod(1, 1, '4');
+    cil.NastavKod(2, 1, 'z');
+    cil.PostavVokina(3, cil.Y(), cil.Smer());
+    cil.PostavVokina(cil.X(), cil.Y(), Sever);
     const Mesto puvodni = cil;
     const auto zprava = CtiTextMesta(p.data, cil);
     ASSERT_TRUE(zprava) << p.data;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "mesto_z_radku.h"
 #include "cp1250.h"
 #include "files/mesto_soubor.h"
 
@@ -25,14 +26,11 @@ TEST(ProjektSoubor, RoundTripKeepsListMemoryAndCityExactly) {
   p.radky = {"", ZUtf8("ČTVEREC"), "  OPAKUJ 4", "    KROK", "  KONEC", "KONEC", "", "", "   ",
              // Only a whole line equal to the separator ends the memory.
              Oddelovac + " ", "\xFE\xFF\xFFMESTO"};
-  p.mesto.SirkaMesta = 12;
-  p.mesto.VyskaMesta = 7;
+  p.mesto.NastavRozmer(12, 7);
   p.mesto.Vyprazdni();
-  p.mesto.Kod(12, 7) = '9';
-  p.mesto.Kod(1, 1) = 'z';
-  p.mesto.X = 12;
-  p.mesto.Y = 7;
-  p.mesto.Smer = Sever;
+  p.mesto.NastavKod(12, 7, '9');
+  p.mesto.NastavKod(1, 1, 'z');
+  p.mesto.PostavVokina(12, 7, Sever);
 
   const std::string bajty = TextProjektu(p.seznam, p.radky, p.mesto);
   Projekt nacteny;
@@ -87,16 +85,16 @@ TEST(ProjektSoubor, DamagedFilesAreRefusedNamingTheLine) {
     Projekt cil;
     cil.seznam = {"KROK", "X"};
     cil.radky = {"", "X", "  KROK", "KONEC"};
-    cil.mesto.Kod(3, 3) = '5';
-    cil.mesto.X = 4;
+    cil.mesto.NastavKod(3, 3, '5');
+    cil.mesto.PostavVokina(4, cil.mesto.Y(), cil.mesto.Smer());
     const Projekt puvodni = cil;
     const auto zprava = CtiTextProjektu(p.data, cil);
     ASSERT_TRUE(zprava) << p.data;
     EXPECT_EQ(DoUtf8(*zprava), std::string("Soubor je poškozen: ") + p.zprava);
     EXPECT_EQ(cil.seznam, puvodni.seznam);
     EXPECT_EQ(cil.radky, puvodni.radky);
-    EXPECT_EQ(cil.mesto.Pole, puvodni.mesto.Pole);
-    EXPECT_EQ(cil.mesto.X, puvodni.mesto.X);
+    EXPECT_EQ(testy::Mrizka(cil.mesto), testy::Mrizka(puvodni.mesto));
+    EXPECT_EQ(cil.mesto.X(), puvodni.mesto.X());
   }
 }
 

@@ -22,7 +22,8 @@
 #include <vector>
 
 #include "bezny_uzivatel.h"
-#include "core/falesny_hostitel.h"
+#include "mesto_z_radku.h"
+#include "falesny_hostitel.h"
 #include "cp1250.h"
 #include "docasna_slozka.h"
 #include "files/mesto_soubor.h"
@@ -54,13 +55,16 @@ class Generator {
   Mesto GenerujMesto() {
     static const char kody[] = " z123456789";
     Mesto m;
-    m.SirkaMesta = static_cast<int16_t>(Cislo(1, MaxRozmer));
-    m.VyskaMesta = static_cast<int16_t>(Cislo(1, MaxRozmer));
-    for (int s = 1; s <= m.SirkaMesta; ++s)
-      for (int r = 1; r <= m.VyskaMesta; ++r) m.Kod(s, r) = kody[Cislo(0, Obcas(3) ? 10 : 1)];
-    m.X = static_cast<int16_t>(Cislo(1, m.SirkaMesta));
-    m.Y = static_cast<int16_t>(Cislo(1, m.VyskaMesta));
-    m.Smer = static_cast<int16_t>(Cislo(Vychod, Jih));
+    // Drawn in this order: width, height, the fields, column, row, heading.
+    const int sirka = Cislo(1, MaxRozmer);
+    const int vyska = Cislo(1, MaxRozmer);
+    m.NastavRozmer(sirka, vyska);
+    for (int s = 1; s <= m.SirkaMesta(); ++s)
+      for (int r = 1; r <= m.VyskaMesta(); ++r) m.NastavKod(s, r, kody[Cislo(0, Obcas(3) ? 10 : 1)]);
+    const int x = Cislo(1, sirka);
+    const int y = Cislo(1, vyska);
+    const int smer = Cislo(Vychod, Jih);
+    m.PostavVokina(x, y, smer);
     return m;
   }
 
@@ -139,23 +143,23 @@ struct Stav {
   bool neulozeno;
 
   explicit Stav(const Vokin& v)
-      : mesto(v.mesto),
-        seznam(v.pamet.Seznam()),
-        radky(v.pamet.Radky()),
-        rezim(v.dispecer.Rezim()),
-        jmenoProjektu(v.dokument.JmenoProjektu),
-        jmenoMesta(v.dokument.JmenoMesta),
+      : mesto(v.Mesto()),
+        seznam(v.Pamet().Seznam()),
+        radky(v.Pamet().Radky()),
+        rezim(v.Rezim()),
+        jmenoProjektu(v.Dokument().JmenoProjektu),
+        jmenoMesta(v.Dokument().JmenoMesta),
         neulozeno(v.NeulozenaPrace()) {}
 };
 
 void OcekavejStejny(const Stav& a, const Stav& b) {
   const Mesto& m = a.mesto;
   const Mesto& n = b.mesto;
-  EXPECT_EQ(m.Pole, n.Pole);
-  EXPECT_EQ(std::tie(m.X, m.Y, m.Smer, m.SirkaMesta, m.VyskaMesta),
-            std::tie(n.X, n.Y, n.Smer, n.SirkaMesta, n.VyskaMesta));
-  EXPECT_EQ(std::tie(m.JeVychod, m.JeSever, m.JeZapad, m.JeJih, m.JeZed, m.JeZnacka, m.Chyba),
-            std::tie(n.JeVychod, n.JeSever, n.JeZapad, n.JeJih, n.JeZed, n.JeZnacka, n.Chyba));
+  EXPECT_EQ(testy::Mrizka(m), testy::Mrizka(n));
+  EXPECT_EQ(std::make_tuple(m.X(), m.Y(), m.Smer(), m.SirkaMesta(), m.VyskaMesta()),
+            std::make_tuple(n.X(), n.Y(), n.Smer(), n.SirkaMesta(), n.VyskaMesta()));
+  for (const Smysl smysl : {Smysl::Zed, Smysl::Znacka, Smysl::Sever, Smysl::Jih, Smysl::Vychod, Smysl::Zapad})
+    EXPECT_EQ(m.Priznak(smysl), n.Priznak(smysl));
   EXPECT_EQ(a.seznam, b.seznam);
   EXPECT_EQ(a.radky, b.radky);
   EXPECT_EQ(a.rezim, b.rezim);
@@ -191,26 +195,25 @@ class OdmitnutySoubor : public testy::DocasnaSlozka {
  protected:
   void SetUp() override {
     DocasnaSlozka::SetUp();
-    v_.kresleni.NastavKresleni(false);
     v_.Start();
   }
   // Some state that any change would show: a city, memory, a list, maybe an
   // unfinished definition, the names last used.
   void Priprav(Generator& g) {
     v_.VytvorNovyProjekt(false);
-    v_.pamet.Nahrad(g.GenerujSeznam(), g.GenerujRadky());
-    v_.uprava.NahradMesto(g.GenerujMesto());
+    v_.PrevezmiProjekt({g.GenerujSeznam(), g.GenerujRadky(), g.GenerujMesto()});
     if (g.Obcas(3)) {
       v_.ZpracujRadek("POCHOP NEDOKONCENY" + std::to_string(g.Cislo(0, 999)));
       v_.ZpracujRadek("OPAKUJ");
       v_.ZpracujRadek("KROK");
     }
-    v_.dokument.JmenoProjektu = "projekt" + std::to_string(g.Cislo(0, 99)) + ".vok";
-    v_.dokument.JmenoMesta = "mesto" + std::to_string(g.Cislo(0, 99)) + ".mes";
+    // The names last used, as the file dialog remembers them (no such files).
+    v_.PrijmiJmeno(RezimDialogu::NacteniProjektu, slozka_, "projekt" + std::to_string(g.Cislo(0, 99)) + ".vok");
+    v_.PrijmiJmeno(RezimDialogu::NacteniMesta, slozka_, "mesto" + std::to_string(g.Cislo(0, 99)) + ".mes");
   }
 
   testy::FalesnyHostitel hostitel_;
-  Vokin v_{hostitel_};
+  Vokin v_{hostitel_, {.kreslit = false}};
 };
 
 TEST_F(OdmitnutySoubor, LeavesTheWholeStateAsItWas) {
@@ -288,7 +291,7 @@ TEST_F(NepovedeneUlozeni, FullDiskKeepsThePreviousFile) {
     {
       std::ofstream f(plnic, std::ios::binary);
       const std::string blok(4096, 'x');
-      while (f.write(blok.data(), blok.size())) {
+      while (f.write(blok.data(), static_cast<std::streamsize>(blok.size()))) {
       }
     }
     const auto uvolneno = static_cast<uintmax_t>(g.Cislo(0, 3) * 4096);

@@ -6,7 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/falesny_hostitel.h"
+#include "falesny_hostitel.h"
+#include "zpravy.h"
 #include "cp1250.h"
 #include "docasna_slozka.h"
 #include "vokin.h"
@@ -15,18 +16,14 @@ namespace vokin {
 namespace {
 
 namespace fs = std::filesystem;
+namespace zpravy = testy::zpravy;
 using R = RezimDialogu;
 
-const std::string Nevyhovujici = "Jméno souboru je nevyhovující!";
-const std::string Prepsat = "Soubor tohoto jména již existuje. Přepsat?";
-const std::string Neexistuje = "Soubor tohoto jména neexistuje.";
-const std::string Ztrata = "POZOR! Všechny neuložené změny budou ztraceny. Pokračovat?";
 
 class Dokumenty : public testy::DocasnaSlozka {
  protected:
   void SetUp() override {
     DocasnaSlozka::SetUp();
-    v_.kresleni.NastavKresleni(false);
     v_.Start();
   }
   void Napis(std::initializer_list<const char*> radky) {
@@ -42,7 +39,7 @@ class Dokumenty : public testy::DocasnaSlozka {
   }
 
   testy::FalesnyHostitel h_;
-  Vokin v_{h_};
+  Vokin v_{h_, {.kreslit = false}};
 };
 
 TEST_F(Dokumenty, MenuCommandsOpenTheDialogWithTheModesNameBox) {
@@ -62,31 +59,31 @@ TEST_F(Dokumenty, MenuCommandsOpenTheDialogWithTheModesNameBox) {
 TEST_F(Dokumenty, SavingANameWithoutExtensionWritesItInTheDialogsFolder) {
   ASSERT_TRUE(Prijmi(R::UlozeniProjektu, "Prog1"));
   EXPECT_TRUE(fs::is_regular_file(slozka_ / "Prog1.vok"));
-  EXPECT_EQ(v_.dokument.JmenoProjektu, "Prog1.vok");
+  EXPECT_EQ(v_.Dokument().JmenoProjektu, "Prog1.vok");
   fs::create_directory(slozka_ / "domov");
   ASSERT_TRUE(Prijmi(R::UlozeniMesta, "domov\\..\\ulice"));
   EXPECT_TRUE(fs::is_regular_file(slozka_ / "ulice"));
-  EXPECT_EQ(v_.dokument.JmenoMesta, "domov/../ulice");
+  EXPECT_EQ(v_.Dokument().JmenoMesta, "domov/../ulice");
   EXPECT_TRUE(h_.zpravy.empty());
 }
 
 TEST_F(Dokumenty, ANameWithAMaskOrEmptyIsRefusedAndRemembersNothing) {
   for (const char* jmeno : {"", "*.vok", "prog?"}) {
     EXPECT_FALSE(Prijmi(R::UlozeniProjektu, jmeno));
-    EXPECT_EQ(PosledniZprava(), Nevyhovujici);
+    EXPECT_EQ(PosledniZprava(), zpravy::Nevyhovujici);
     EXPECT_EQ(h_.zpravy.back().druh, DruhZpravy::Varovani);
   }
-  EXPECT_EQ(v_.dokument.JmenoProjektu, "Prog1");
+  EXPECT_EQ(v_.Dokument().JmenoProjektu, "Prog1");
 }
 
 TEST_F(Dokumenty, DecliningTheOverwriteKeepsTheFileButRemembersTheName) {
   Zapis(slozka_ / "stary.mes", "puvodni");
   h_.odpovedAno = false;
   EXPECT_FALSE(Prijmi(R::UlozeniMesta, "stary"));
-  EXPECT_EQ(PosledniZprava(), Prepsat);
+  EXPECT_EQ(PosledniZprava(), zpravy::Prepsat);
   EXPECT_EQ(h_.zpravy.back().druh, DruhZpravy::Potvrzeni);
   EXPECT_EQ(Obsah(slozka_ / "stary.mes"), "puvodni");
-  EXPECT_EQ(v_.dokument.JmenoMesta, "stary.mes");
+  EXPECT_EQ(v_.Dokument().JmenoMesta, "stary.mes");
   h_.odpovedAno = true;
   EXPECT_TRUE(Prijmi(R::UlozeniMesta, "stary"));
   EXPECT_EQ(Obsah(slozka_ / "stary.mes").substr(0, 8), "10\r\n10\r\n");
@@ -97,7 +94,7 @@ TEST_F(Dokumenty, AFileNobodyMayReadStillGetsTheOverwriteQuestion) {
   fs::permissions(slozka_ / "zamceny.vok", fs::perms::none);
   h_.odpovedAno = false;
   EXPECT_FALSE(Prijmi(R::UlozeniProjektu, "zamceny"));
-  EXPECT_EQ(PosledniZprava(), Prepsat);
+  EXPECT_EQ(PosledniZprava(), zpravy::Prepsat);
 }
 
 TEST_F(Dokumenty, ASpecialFileIsRefusedBeforeAnyQuestion) {
@@ -117,46 +114,46 @@ TEST_F(Dokumenty, ASpecialFileIsRefusedBeforeAnyQuestion) {
 
 TEST_F(Dokumenty, LoadingAMissingFileSaysSoAndRemembersTheName) {
   Napis({"KROK"});
-  const Mesto pred = v_.mesto;
+  const Mesto pred = v_.Mesto();
   EXPECT_FALSE(Prijmi(R::NacteniMesta, "neni"));
-  EXPECT_EQ(PosledniZprava(), Neexistuje + "\n" + (slozka_ / "neni.mes").string());
+  EXPECT_EQ(PosledniZprava(), zpravy::Neexistuje + "\n" + (slozka_ / "neni.mes").string());
   EXPECT_EQ(h_.zpravy.back().druh, DruhZpravy::Informace);
-  EXPECT_EQ(v_.dokument.JmenoMesta, "neni.mes");
-  EXPECT_TRUE(v_.mesto.StejneJako(pred));
+  EXPECT_EQ(v_.Dokument().JmenoMesta, "neni.mes");
+  EXPECT_TRUE(v_.Mesto().StejneJako(pred));
 }
 
 TEST_F(Dokumenty, LoadingFindsAFileCopiedWithCapitals) {
   MestoVysky(slozka_ / "ULICE.MES", 6);
   ASSERT_TRUE(Prijmi(R::NacteniMesta, "ulice"));
-  EXPECT_EQ(v_.mesto.VyskaMesta, 6);
-  EXPECT_EQ(v_.dokument.JmenoMesta, "ulice.mes");
+  EXPECT_EQ(v_.Mesto().VyskaMesta(), 6);
+  EXPECT_EQ(v_.Dokument().JmenoMesta, "ulice.mes");
 }
 
 TEST_F(Dokumenty, ADamagedFileShowsItsErrorAndChangesNothing) {
   Napis({"POCHOP TAM", "KROK", "KONEC", "POLOZ"});
   Zapis(slozka_ / "rozbity.vok", "2\r\nKROK\r\n");
-  const auto seznam = v_.pamet.Seznam();
-  const auto radky = v_.pamet.Radky();
-  const Mesto mesto = v_.mesto;
+  const auto seznam = v_.Pamet().Seznam();
+  const auto radky = v_.Pamet().Radky();
+  const Mesto mesto = v_.Mesto();
   EXPECT_FALSE(Prijmi(R::NacteniProjektu, "rozbity"));
   EXPECT_EQ(h_.zpravy.back().druh, DruhZpravy::Chyba);
-  EXPECT_EQ(v_.pamet.Seznam(), seznam);
-  EXPECT_EQ(v_.pamet.Radky(), radky);
-  EXPECT_TRUE(v_.mesto.StejneJako(mesto));
+  EXPECT_EQ(v_.Pamet().Seznam(), seznam);
+  EXPECT_EQ(v_.Pamet().Radky(), radky);
+  EXPECT_TRUE(v_.Mesto().StejneJako(mesto));
 }
 
 TEST_F(Dokumenty, NewProjectAnsweredNoChangesNothing) {
   Napis({"POCHOP TAM", "KROK", "KONEC", "POLOZ", "KROK"});
   ASSERT_TRUE(Prijmi(R::UlozeniProjektu, "muj"));
   Napis({"POLOZ"});
-  const auto radky = v_.pamet.Radky();
-  const Mesto mesto = v_.mesto;
+  const auto radky = v_.Pamet().Radky();
+  const Mesto mesto = v_.Mesto();
   h_.odpovedAno = false;
   EXPECT_FALSE(v_.VytvorNovyProjekt());
-  EXPECT_EQ(PosledniZprava(), Ztrata);
-  EXPECT_EQ(v_.pamet.Radky(), radky);
-  EXPECT_TRUE(v_.mesto.StejneJako(mesto));
-  EXPECT_EQ(v_.dokument.JmenoProjektu, "muj.vok");
+  EXPECT_EQ(PosledniZprava(), zpravy::Ztrata);
+  EXPECT_EQ(v_.Pamet().Radky(), radky);
+  EXPECT_TRUE(v_.Mesto().StejneJako(mesto));
+  EXPECT_EQ(v_.Dokument().JmenoProjektu, "muj.vok");
 }
 
 TEST_F(Dokumenty, NewProjectProposesProg1AgainButKeepsTheCitysName) {
@@ -175,12 +172,12 @@ TEST_F(Dokumenty, NewProjectAndNewCityPutTheRobotInTheBottomRowOfALoadedCity) {
     MestoVysky(slozka_ / "m.mes", vyska);
     ASSERT_TRUE(Prijmi(R::NacteniMesta, "m"));
     ASSERT_TRUE(v_.VytvorNovyProjekt());
-    EXPECT_EQ(v_.mesto.Y, vyska);
-    EXPECT_EQ(v_.mesto.X, 1);
-    EXPECT_EQ(v_.mesto.Kod(1, 1), ' ');
+    EXPECT_EQ(v_.Mesto().Y(), vyska);
+    EXPECT_EQ(v_.Mesto().X(), 1);
+    EXPECT_EQ(v_.Mesto().Kod(1, 1), ' ');
     ASSERT_TRUE(Prijmi(R::NacteniMesta, "m"));
     v_.VytvorNoveMesto();
-    EXPECT_EQ(v_.mesto.Y, vyska);
+    EXPECT_EQ(v_.Mesto().Y(), vyska);
   }
 }
 
@@ -214,7 +211,7 @@ TEST_F(Dokumenty, ClosingAsksExactlyWhenWorkWouldBeLost) {
     EXPECT_TRUE(v_.NeulozenaPrace());
     h_.odpovedAno = false;
     EXPECT_FALSE(v_.MuzeSkoncit());
-    EXPECT_EQ(PosledniZprava(), Ztrata);
+    EXPECT_EQ(PosledniZprava(), zpravy::Ztrata);
     EXPECT_EQ(h_.zpravy.back().druh, DruhZpravy::Varovani);
     h_.odpovedAno = true;
     EXPECT_TRUE(v_.MuzeSkoncit());
@@ -245,7 +242,7 @@ TEST_F(Dokumenty, FileCommandsWaitWhileARunIsInProgress) {
   EXPECT_TRUE(zkouseno);
   EXPECT_FALSE(fs::exists(slozka_ / "behem.vok"));
   EXPECT_TRUE(h_.dialogy.empty());
-  EXPECT_EQ(v_.pamet.Seznam().size(), 5u);
+  EXPECT_EQ(v_.Pamet().Seznam().size(), 5u);
 }
 
 }  // namespace

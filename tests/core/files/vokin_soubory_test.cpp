@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "bezny_uzivatel.h"
-#include "core/falesny_hostitel.h"
+#include "zpravy.h"
+#include "falesny_hostitel.h"
 #include "cp1250.h"
 #include "docasna_slozka.h"
 #include "files/projekt_soubor.h"
@@ -17,12 +18,12 @@ namespace vokin {
 namespace {
 
 namespace fs = std::filesystem;
+namespace zpravy = testy::zpravy;
 
 class VokinSoubory : public testy::DocasnaSlozka {
  protected:
   void SetUp() override {
     DocasnaSlozka::SetUp();
-    v_.kresleni.NastavKresleni(false);
     v_.Start();
   }
   // Some work of the pupil: a learned command, marks, a moved robot.
@@ -30,13 +31,13 @@ class VokinSoubory : public testy::DocasnaSlozka {
     for (const char* r : {"POCHOP TAM", "KROK", "POLOZ", "KONEC", "TAM", "VLEVO VBOK"}) v_.ZpracujRadek(r);
   }
   void OcekavejBezeZmeny(const std::vector<Text>& seznam, const std::vector<Text>& radky, const Mesto& mesto) {
-    EXPECT_EQ(v_.pamet.Seznam(), seznam);
-    EXPECT_EQ(v_.pamet.Radky(), radky);
-    EXPECT_TRUE(v_.mesto.StejneJako(mesto));
+    EXPECT_EQ(v_.Pamet().Seznam(), seznam);
+    EXPECT_EQ(v_.Pamet().Radky(), radky);
+    EXPECT_TRUE(v_.Mesto().StejneJako(mesto));
   }
 
   testy::FalesnyHostitel hostitel_;
-  Vokin v_{hostitel_};
+  Vokin v_{hostitel_, {.kreslit = false}};
 };
 
 const std::string Oddelovac("\xFE\xFF\xFF" "MESTO" "\xFF\xFF\xFE");
@@ -60,15 +61,14 @@ TEST_F(VokinSoubory, ProjectRoundTripThroughAnotherVokin) {
   ASSERT_TRUE(v_.UlozProjekt(cesta));
 
   testy::FalesnyHostitel jiny;
-  Vokin druhy(jiny);
-  druhy.kresleni.NastavKresleni(false);
+  Vokin druhy(jiny, {.kreslit = false});
   druhy.Start();
   ASSERT_TRUE(druhy.NactiProjekt(cesta));
-  EXPECT_EQ(druhy.pamet.Seznam(), v_.pamet.Seznam());
-  EXPECT_EQ(druhy.pamet.Radky(), v_.pamet.Radky());
-  EXPECT_TRUE(druhy.mesto.StejneJako(v_.mesto));
+  EXPECT_EQ(druhy.Pamet().Seznam(), v_.Pamet().Seznam());
+  EXPECT_EQ(druhy.Pamet().Radky(), v_.Pamet().Radky());
+  EXPECT_TRUE(druhy.Mesto().StejneJako(v_.Mesto()));
   // The sensing flags follow the loaded robot.
-  EXPECT_TRUE(druhy.mesto.JeSever);
+  EXPECT_TRUE(druhy.Mesto().JeSever());
   EXPECT_TRUE(jiny.zpravy.empty());
 }
 
@@ -76,31 +76,31 @@ TEST_F(VokinSoubory, LoadingAProjectEndsTeaching) {
   const fs::path cesta = slozka_ / "p.vok";
   ASSERT_TRUE(v_.UlozProjekt(cesta));
   v_.ZpracujRadek("POCHOP NOVY");
-  ASSERT_TRUE(v_.dispecer.Uci());
+  ASSERT_TRUE(v_.Uci());
   ASSERT_TRUE(v_.NactiProjekt(cesta));
-  EXPECT_FALSE(v_.dispecer.Uci());
-  EXPECT_TRUE(v_.pamet.Radky().empty());
+  EXPECT_FALSE(v_.Uci());
+  EXPECT_TRUE(v_.Pamet().Radky().empty());
 }
 
 TEST_F(VokinSoubory, LoadingACityKeepsMemoryAndList) {
   NecoNauc();
   const fs::path cesta = slozka_ / "m.mes";
   Zapis(cesta, "3\r\n2\r\nz1 \r\n  9\r\n1\r\n2\r\n4\r\n");
-  const auto seznam = v_.pamet.Seznam();
-  const auto radky = v_.pamet.Radky();
+  const auto seznam = v_.Pamet().Seznam();
+  const auto radky = v_.Pamet().Radky();
   ASSERT_TRUE(v_.NactiMesto(cesta));
-  EXPECT_EQ(v_.pamet.Seznam(), seznam);
-  EXPECT_EQ(v_.pamet.Radky(), radky);
-  EXPECT_EQ(v_.mesto.SirkaMesta, 3);
-  EXPECT_EQ(v_.mesto.Smer, Jih);
-  EXPECT_TRUE(v_.mesto.JeZed);
+  EXPECT_EQ(v_.Pamet().Seznam(), seznam);
+  EXPECT_EQ(v_.Pamet().Radky(), radky);
+  EXPECT_EQ(v_.Mesto().SirkaMesta(), 3);
+  EXPECT_EQ(v_.Mesto().Smer(), Jih);
+  EXPECT_TRUE(v_.Mesto().JeZed());
 }
 
 TEST_F(VokinSoubory, MissingOrDamagedFilesChangeNothing) {
   NecoNauc();
-  const auto seznam = v_.pamet.Seznam();
-  const auto radky = v_.pamet.Radky();
-  const Mesto mesto = v_.mesto;
+  const auto seznam = v_.Pamet().Seznam();
+  const auto radky = v_.Pamet().Radky();
+  const Mesto mesto = v_.Mesto();
   Zapis(slozka_ / "zly.vok", "1\r\nKROK\r\nbez oddelovace\r\n");
   Zapis(slozka_ / "zly.mes", "3\r\n2\r\nz1\r\n");
 
@@ -111,11 +111,11 @@ TEST_F(VokinSoubory, MissingOrDamagedFilesChangeNothing) {
   OcekavejBezeZmeny(seznam, radky, mesto);
 
   ASSERT_EQ(hostitel_.zpravy.size(), 4u);
-  for (int i : {0, 1}) {
+  for (size_t i : {0u, 1u}) {
     EXPECT_EQ(hostitel_.zpravy[i].druh, DruhZpravy::Informace);
     EXPECT_EQ(hostitel_.zpravy[i].tlacitka, Tlacitka::Ok);
     EXPECT_EQ(hostitel_.zpravy[i].text,
-              "Soubor tohoto jména neexistuje.\n" + (slozka_ / (i == 0 ? "neni.vok" : "neni.mes")).string());
+              zpravy::Neexistuje + "\n" + (slozka_ / (i == 0 ? "neni.vok" : "neni.mes")).string());
   }
   EXPECT_EQ(hostitel_.zpravy[2].druh, DruhZpravy::Chyba);
   EXPECT_EQ(hostitel_.zpravy[2].text, "Soubor je poškozen: řádek 4: chybí oddělovač města.");
@@ -160,8 +160,7 @@ TEST_F(VokinSoubory, AFailedSaveOverAFileSaysThePreviousFileIsUnchanged) {
   // Root ignores the folder's mode: the save runs as an ordinary user.
   const int vysledek = testy::JakoBeznyUzivatel([&] {
     testy::FalesnyHostitel hostitel;
-    Vokin v{hostitel};
-    v.kresleni.NastavKresleni(false);
+    Vokin v{hostitel, {.kreslit = false}};
     v.Start();
     if (v.UlozMesto(cesta) || hostitel.zpravy.size() != 1) return 1;
     return hostitel.zpravy[0].text ==
@@ -180,8 +179,8 @@ TEST_F(VokinSoubory, AFailedSaveOverAFileSaysThePreviousFileIsUnchanged) {
 TEST_F(VokinSoubory, AByteOrderMarkAtTheStartIsDropped) {
   Zapis(slozka_ / "m.mes", "\xEF\xBB\xBF" "2\r\n1\r\nz \r\n2\r\n1\r\n1\r\n");
   ASSERT_TRUE(v_.NactiMesto(slozka_ / "m.mes")) << hostitel_.Texty().front();
-  EXPECT_EQ(v_.mesto.SirkaMesta, 2);
-  EXPECT_EQ(v_.mesto.Kod(1, 1), 'z');
+  EXPECT_EQ(v_.Mesto().SirkaMesta(), 2);
+  EXPECT_EQ(v_.Mesto().Kod(1, 1), 'z');
   EXPECT_TRUE(hostitel_.zpravy.empty());
 }
 

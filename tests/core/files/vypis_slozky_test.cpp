@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/falesny_hostitel.h"
+#include "falesny_hostitel.h"
 #include "docasna_slozka.h"
 #include "files/nazvy.h"
 #include "vokin.h"
@@ -67,8 +67,7 @@ TEST_F(VypisSlozky, PathsShowEveryPartDecodedWhereItIsNoUtf8) {
 // back through its listed name, the name's bytes on disk stay as they were.
 TEST_F(VypisSlozky, AWindows1250FileIsOpenedAndSavedBackUnderItsOwnBytes) {
   testy::FalesnyHostitel hostitel;
-  Vokin v{hostitel};
-  v.kresleni.NastavKresleni(false);
+  Vokin v{hostitel, {.kreslit = false}};
   v.Start();
   for (const char* r : {"POCHOP TAM", "KROK", "KONEC"}) v.ZpracujRadek(r);
   fs::create_directory(slozka_ / Ukoly1250);
@@ -78,12 +77,11 @@ TEST_F(VypisSlozky, AWindows1250FileIsOpenedAndSavedBackUnderItsOwnBytes) {
   EXPECT_EQ(DohledejVelikostPismen(slozka_ / "Úkoly" / "ÚLOHA.VOK"), soubor);
 
   // Typed as the list shows it.
-  Vokin jiny{hostitel};
-  jiny.kresleni.NastavKresleni(false);
+  Vokin jiny{hostitel, {.kreslit = false}};
   jiny.Start();
   ASSERT_TRUE(jiny.NactiProjekt(slozka_ / "úkoly" / "úloha.vok")) << hostitel.Texty().back();
   jiny.ZpracujRadek("TAM");
-  ASSERT_EQ(jiny.mesto.X, 2);
+  ASSERT_EQ(jiny.Mesto().X(), 2);
   // Chosen from the list: saved under the listed bytes, over the file itself.
   const ObsahSlozky obsah = PrectiSlozku(slozka_ / Ukoly1250, Maska("*.vok"));
   ASSERT_EQ(obsah.soubory.size(), 1u);
@@ -92,7 +90,7 @@ TEST_F(VypisSlozky, AWindows1250FileIsOpenedAndSavedBackUnderItsOwnBytes) {
   for (const auto& p : fs::directory_iterator(slozka_ / Ukoly1250)) jmena.push_back(p.path().filename());
   EXPECT_EQ(jmena, std::vector<std::string>{Uloha1250});
   ASSERT_TRUE(v.NactiProjekt(soubor));
-  EXPECT_EQ(v.mesto.X, 2);
+  EXPECT_EQ(v.Mesto().X(), 2);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The command line in immediate mode, and the switch into teaching.
 #include <gtest/gtest.h>
 
+#include "zpravy.h"
 #include "jazyk_svet.h"
 
 namespace vokin::testy {
@@ -13,21 +14,21 @@ using Dispecer = JazykSvet;
 TEST_F(Dispecer, RefusedLinesLeaveEverythingAsItWas) {
   const struct {
     const char* napsano;
-    const char* zprava;
+    std::string zprava;
   } pripady[] = {
-      {"POCHOP", "Nevím, co mám pochopit!"},
-      {"POCHOP    ", "Nevím, co mám pochopit!"},
-      {"POC.", "Nevím, co mám pochopit!"},
-      {"POCHOP KROK", "Příkaz tohoto jména již existuje!"},
-      {"POCHOP KONEC", "Nemohu pochopit příkaz tohoto jména!"},
-      {"POCHOP KONEC JINAK", "Nemohu pochopit příkaz tohoto jména!"},
-      {"POCHOP DOKUD X", "Nemohu pochopit příkaz tohoto jména!"},
-      {"POCHOP A.B", "Nemohu pochopit příkaz tohoto jména!"},
-      {"POCHOP AB.", "Nemohu pochopit příkaz tohoto jména!"},
-      {"NEZNAMY", "Neznámý příkaz!"},
-      {"KONEC", "Neznámý příkaz!"},
-      {"OPAKUJ 3", "Neznámý příkaz!"},
-      {"krok", "Neznámý příkaz!"},
+      {"POCHOP", zpravy::NevimCo},
+      {"POCHOP    ", zpravy::NevimCo},
+      {"POC.", zpravy::NevimCo},
+      {"POCHOP KROK", zpravy::JmenoExistuje},
+      {"POCHOP KONEC", zpravy::NevhodneJmeno},
+      {"POCHOP KONEC JINAK", zpravy::NevhodneJmeno},
+      {"POCHOP DOKUD X", zpravy::NevhodneJmeno},
+      {"POCHOP A.B", zpravy::NevhodneJmeno},
+      {"POCHOP AB.", zpravy::NevhodneJmeno},
+      {"NEZNAMY", zpravy::NeznamyPrikaz},
+      {"KONEC", zpravy::NeznamyPrikaz},
+      {"OPAKUJ 3", zpravy::NeznamyPrikaz},
+      {"krok", zpravy::NeznamyPrikaz},
   };
   for (const auto& p : pripady) {
     hostitel.zpravy.clear();
@@ -36,62 +37,73 @@ TEST_F(Dispecer, RefusedLinesLeaveEverythingAsItWas) {
     EXPECT_EQ(hostitel.zpravy[0].text, p.zprava) << p.napsano;
     EXPECT_EQ(hostitel.zpravy[0].druh, DruhZpravy::Chyba);
     EXPECT_EQ(hostitel.zpravy[0].tlacitka, Tlacitka::Ok);
-    EXPECT_TRUE(v.pamet.Radky().empty()) << p.napsano;
-    EXPECT_EQ(v.pamet.Seznam().size(), 4u) << p.napsano;
-    EXPECT_EQ(v.dispecer.Rezim(), 0) << p.napsano;
+    EXPECT_TRUE(v.Pamet().Radky().empty()) << p.napsano;
+    EXPECT_EQ(v.Pamet().Seznam().size(), 4u) << p.napsano;
+    EXPECT_EQ(v.Rezim(), 0) << p.napsano;
   }
 }
 
 TEST_F(Dispecer, EmptyLineDoesNothing) {
   Napis({"", "    "});
   EXPECT_TRUE(Texty().empty());
-  EXPECT_EQ(v.mesto.X, 1);
+  EXPECT_EQ(v.Mesto().X(), 1);
 }
 
 TEST_F(Dispecer, PochopStartsTeaching) {
   hostitel.zmenRezimu = 0;
   Napis("POCHOP   2   KROKY ");
   EXPECT_TRUE(Texty().empty());
-  EXPECT_EQ(v.dispecer.Rezim(), 2);
-  EXPECT_TRUE(v.dispecer.Uci());
-  EXPECT_FALSE(v.dispecer.UlozitPovoleno());
+  EXPECT_EQ(v.Rezim(), 2);
+  EXPECT_TRUE(v.Uci());
+  EXPECT_FALSE(v.UlozitPovoleno());
   EXPECT_EQ(hostitel.zmenRezimu, 1);
   EXPECT_EQ(PametUtf8(), (Radky{"", "2 KROKY"}));
   EXPECT_EQ(SeznamUtf8().back(), "2 KROKY");
 
   // While teaching a built-in is stored, not done.
   Napis("KROK");
-  EXPECT_EQ(v.mesto.X, 1);
+  EXPECT_EQ(v.Mesto().X(), 1);
   EXPECT_EQ(PametUtf8().back(), "  KROK");
   Napis("KONEC");
-  EXPECT_TRUE(v.dispecer.UlozitPovoleno());
+  EXPECT_TRUE(v.UlozitPovoleno());
   EXPECT_EQ(hostitel.zmenRezimu, 2);
 }
 
 TEST_F(Dispecer, BuiltInsActAtOnceWithoutARun) {
   Napis("KROK");
-  EXPECT_EQ(v.mesto.X, 2);
+  EXPECT_EQ(v.Mesto().X(), 2);
   Napis("V.");
-  EXPECT_EQ(v.mesto.Smer, Sever);
+  EXPECT_EQ(v.Mesto().Smer(), Sever);
   Napis({"POLOZ", "POLOZ", "ZVEDNI"});
-  EXPECT_EQ(v.mesto.KodVokina(), '1');
+  EXPECT_EQ(v.Mesto().KodVokina(), '1');
   EXPECT_EQ(hostitel.prodlev, 0);
   EXPECT_EQ(hostitel.pripravBehu, 0);
   EXPECT_TRUE(Texty().empty());
 }
 
 TEST_F(Dispecer, ChybaFlagIsClearedBeforeEveryLine) {
-  PostavVokina(1, 10, Jih);
+  Nahraj(MestoZRadku({
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "v.........",
+  }));
   Napis("KROK");
-  EXPECT_TRUE(v.mesto.Chyba);
-  EXPECT_EQ(Texty(), Radky{"Kritická chyba: Narazil jsem do zdi!"});
+  EXPECT_TRUE(v.Ridici().Chyba);
+  EXPECT_EQ(Texty(), Radky{zpravy::NarazDoZdi});
   Napis("VLEVO VBOK");
-  EXPECT_FALSE(v.mesto.Chyba);
+  EXPECT_FALSE(v.Ridici().Chyba);
 }
 
 TEST_F(Dispecer, LearnedCommandRunsThroughTheExecutor) {
   Napis({"POCHOP 2 KROKY", "KROK", "KROK", "KONEC", "2 KROKY"});
-  EXPECT_EQ(v.mesto.X, 3);
+  EXPECT_EQ(v.Mesto().X(), 3);
   EXPECT_EQ(hostitel.prodlev, 2);
   EXPECT_EQ(hostitel.pripravBehu, 1);
   EXPECT_EQ(hostitel.ukonceniBehu, 1);
@@ -100,12 +112,11 @@ TEST_F(Dispecer, LearnedCommandRunsThroughTheExecutor) {
 // Only a project file can list such a name; the line both runs it and
 // starts teaching.
 TEST_F(Dispecer, KnownCommandNamedPochopRunsAndThenTeaches) {
-  v.pamet.Nahrad({"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI", "POCHOP X"},
-                 {"", "POCHOP X", "  KROK", "KONEC"});
+  Nahrad({"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI", "POCHOP X"}, {"", "POCHOP X", "  KROK", "KONEC"});
   Napis("POCHOP X");
-  EXPECT_EQ(v.mesto.X, 2);
-  EXPECT_EQ(v.dispecer.Rezim(), 2);
-  EXPECT_EQ(v.pamet.Seznam().back(), "X");
+  EXPECT_EQ(v.Mesto().X(), 2);
+  EXPECT_EQ(v.Rezim(), 2);
+  EXPECT_EQ(v.Pamet().Seznam().back(), "X");
   EXPECT_TRUE(hostitel.zpravy.empty());
 }
 
@@ -113,12 +124,12 @@ TEST_F(Dispecer, NewProjectEndsTeaching) {
   Napis({"POCHOP A", "KROK"});
   hostitel.zmenRezimu = 0;
   v.VytvorNovyProjekt(false);
-  EXPECT_EQ(v.dispecer.Rezim(), 0);
-  EXPECT_TRUE(v.dispecer.UlozitPovoleno());
+  EXPECT_EQ(v.Rezim(), 0);
+  EXPECT_TRUE(v.UlozitPovoleno());
   EXPECT_EQ(hostitel.zmenRezimu, 1);
-  EXPECT_TRUE(v.pamet.Radky().empty());
+  EXPECT_TRUE(v.Pamet().Radky().empty());
   Napis("KROK");
-  EXPECT_EQ(v.mesto.X, 2);
+  EXPECT_EQ(v.Mesto().X(), 2);
 }
 
 }  // namespace

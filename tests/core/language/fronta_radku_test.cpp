@@ -13,18 +13,17 @@ namespace {
 struct Svet {
   Svet() {
     v.Start();
-    v.kresleni.NastavKresleni(false);
   }
-  HostitelSHaky hostitel;
-  Vokin v{hostitel};
+  FalesnyHostitel hostitel;
+  Vokin v{hostitel, {.kreslit = false}};
 };
 
 class Fronta : public JazykSvet {
  protected:
   Napsano Vloz(const std::string& text, std::string* zbytek = nullptr) {
-    const Vlozeni v = fronta.Pridej(text);
-    EXPECT_EQ(v.vadnyRadek, 0u) << text;
-    if (zbytek) *zbytek = v.zbytek;
+    const Vlozeni vlozeni = fronta.Pridej(text);
+    EXPECT_EQ(vlozeni.vadnyRadek, 0u) << text;
+    if (zbytek) *zbytek = vlozeni.zbytek;
     return fronta.Napis(this->v, [this](const Text& r) { napsane.push_back(DoUtf8(r)); });
   }
 
@@ -52,9 +51,9 @@ TEST_F(Fronta, PastedDefinitionLeavesTheMemoryOfTypingIt) {
     FrontaRadku f;
     ASSERT_EQ(f.Pridej(p.text).vadnyRadek, 0u) << p.nazev;
     EXPECT_EQ(f.Napis(vlozeny.v).konec, KonecPsani::Hotovo) << p.nazev;
-    EXPECT_EQ(RadkyUtf8(vlozeny.v.pamet.Radky()), RadkyUtf8(psany.v.pamet.Radky())) << p.nazev;
-    EXPECT_EQ(RadkyUtf8(vlozeny.v.pamet.Seznam()), RadkyUtf8(psany.v.pamet.Seznam())) << p.nazev;
-    EXPECT_FALSE(vlozeny.v.dispecer.Uci()) << p.nazev;
+    EXPECT_EQ(RadkyUtf8(vlozeny.v.Pamet().Radky()), RadkyUtf8(psany.v.Pamet().Radky())) << p.nazev;
+    EXPECT_EQ(RadkyUtf8(vlozeny.v.Pamet().Seznam()), RadkyUtf8(psany.v.Pamet().Seznam())) << p.nazev;
+    EXPECT_FALSE(vlozeny.v.Uci()) << p.nazev;
     EXPECT_TRUE(vlozeny.hostitel.zpravy.empty()) << p.nazev;
     EXPECT_TRUE(f.Prazdna()) << p.nazev;
   }
@@ -65,8 +64,8 @@ TEST_F(Fronta, TextAfterTheLastLineEndIsNotTyped) {
   EXPECT_EQ(Vloz("krok\nvlevo vbok\nkro", &zbytek).konec, KonecPsani::Hotovo);
   EXPECT_EQ(napsane, (std::vector<std::string>{"KROK", "VLEVO VBOK"}));
   EXPECT_EQ(zbytek, "kro");  // as pasted: the command line converts it as it is typed
-  EXPECT_EQ(v.mesto.X, 2);
-  EXPECT_EQ(v.mesto.Smer, 2);
+  EXPECT_EQ(v.Mesto().X(), 2);
+  EXPECT_EQ(v.Mesto().Smer(), 2);
 }
 
 TEST_F(Fronta, ErrorBoxStopsTypingAndNamesTheFirstLineNotTyped) {
@@ -100,23 +99,23 @@ TEST_F(Fronta, ErrorBoxStopsTypingAndNamesTheFirstLineNotTyped) {
 TEST_F(Fronta, StopDuringAPastedRunDropsTheRest) {
   Napis({"POCHOP TOCIT", "DOKUD NENI ZNACKA", "VLEVO VBOK", "KONEC", "KONEC"});
   int akci = 0;
-  hostitel.poProdleve = [&] {
-    if (++akci == 3) v.ridici.Zastav();
+  hostitel.priProdleve = [&] {
+    if (++akci == 3) v.Zastav();
   };
   const Napsano n = Vloz("krok\ntocit\nkrok\npoloz\n");
   EXPECT_EQ(n.konec, KonecPsani::Stop);
   EXPECT_EQ(napsane, (std::vector<std::string>{"KROK", "TOCIT"}));
   EXPECT_TRUE(n.prvniNenapsany.empty());
   EXPECT_TRUE(fronta.Prazdna());
-  EXPECT_EQ(v.mesto.X, 2);  // no second step
+  EXPECT_EQ(v.Mesto().X(), 2);  // no second step
   EXPECT_TRUE(hostitel.zpravy.empty());
 }
 
 // A stop pressed while nothing ran belongs to no pasted line.
 TEST_F(Fronta, EarlierStopDoesNotDropAPaste) {
-  v.ridici.Zastav();
+  v.Zastav();
   EXPECT_EQ(Vloz("krok\nkrok\n").konec, KonecPsani::Hotovo);
-  EXPECT_EQ(v.mesto.X, 3);
+  EXPECT_EQ(v.Mesto().X(), 3);
 }
 
 // Dialogs open where a line needs them, in the order of the lines.
@@ -124,7 +123,7 @@ TEST_F(Fronta, DialogsAnswerTheLinesThatNeedThem) {
   hostitel.pocet = 3;
   EXPECT_EQ(Vloz("pochop tri\nopakuj\nkrok\nkonec\nkonec\ntri\n").konec, KonecPsani::Hotovo);
   EXPECT_EQ(hostitel.dialoguPoctu, 1);
-  EXPECT_EQ(v.mesto.X, 4);
+  EXPECT_EQ(v.Mesto().X(), 4);
 }
 
 // The gate refuses what no keyboard types; the whole text is refused then.
@@ -146,7 +145,7 @@ TEST_F(Fronta, RefusedLineQueuesNothing) {
     EXPECT_TRUE(fronta.Prazdna()) << p.text;
   }
   EXPECT_EQ(fronta.Napis(v).konec, KonecPsani::Hotovo);
-  EXPECT_EQ(v.mesto.X, 1);
+  EXPECT_EQ(v.Mesto().X(), 1);
 }
 
 }  // namespace

@@ -25,11 +25,10 @@ const std::vector<int32_t> RadkyAkci = {8, 2, 3, 4, 2, 3, 4, 11};
 
 class CestaZpet : public JazykSvet {
  protected:
-  CestaZpet() {
-    // Only a run that is drawn keeps its history.
-    v.kresleni.NastavKresleni(true);
+  // Only a run that is drawn keeps its history.
+  CestaZpet() : JazykSvet({}) {
     for (const auto& r : Program) Napis(r);
-    start_ = v.mesto;
+    start_ = v.Mesto();
   }
 
   // The city and the line of a run of the command stopped after its akci-th
@@ -39,14 +38,14 @@ class CestaZpet : public JazykSvet {
     int32_t radek;
   };
   Zastaveny ZastavenyPo(const std::string& prikaz, long akci) {
-    v.uprava.NahradMesto(start_);
+    v.PrevezmiMesto(start_);
     long provedeno = 0;
-    hostitel.poProdleve = [&] {
+    hostitel.priProdleve = [&] {
       if (++provedeno == akci) v.Zastav();
     };
     if (akci > 0) Napis(prikaz);
-    hostitel.poProdleve = nullptr;
-    return {v.mesto, akci > 0 ? v.vykonavac.RadekAkce() : -1};
+    hostitel.priProdleve = nullptr;
+    return {v.Mesto(), akci > 0 ? v.RadekAkce() : -1};
   }
 
   void OcekavejZobrazeno(const Zastaveny& ocekavany, long krok, long celkem) {
@@ -68,13 +67,13 @@ TEST_F(CestaZpet, EveryStepBackAndForthIsTheRunStoppedThere) {
   for (long k = 0; k <= celkem; ++k) zastavene.push_back(ZastavenyPo("TAM", k));
   for (long k = 1; k <= celkem; ++k) EXPECT_EQ(zastavene[size_t(k)].radek, RadkyAkci[size_t(k - 1)]) << k;
 
-  v.uprava.NahradMesto(start_);
+  v.PrevezmiMesto(start_);
   Napis("TAM");
   ASSERT_TRUE(Texty().empty());
-  const Mesto pritomnost = v.mesto;
-  const Platno obrazPritomnosti = v.kresleni.Obraz();
+  const Mesto pritomnost = v.Mesto();
+  const Platno obrazPritomnosti = v.Obraz();
   EXPECT_EQ(hostitel.zvyraznenyRadek, -1);  // a run that ended well leaves nothing shown
-  EXPECT_EQ(v.historie.Celkem(), celkem);
+  EXPECT_EQ(v.Historie().Celkem(), celkem);
 
   // Back one at a time from the present, then forward again.
   for (long k = celkem - 1; k >= 0; --k) {
@@ -96,34 +95,34 @@ TEST_F(CestaZpet, EveryStepBackAndForthIsTheRunStoppedThere) {
   OcekavejZobrazeno(zastavene[size_t(celkem)], celkem, celkem);
 
   // Looking back never touched the model or its canvas.
-  EXPECT_TRUE(v.mesto.StejneJako(pritomnost));
-  EXPECT_TRUE(Stejne(v.kresleni.Obraz(), obrazPritomnosti));
+  EXPECT_TRUE(v.Mesto().StejneJako(pritomnost));
+  EXPECT_TRUE(Stejne(v.Obraz(), obrazPritomnosti));
 
   // A typed line returns to the present first.
   ASSERT_TRUE(v.PosunVHistorii(-3));
   Napis("NEZNAMY");
   EXPECT_FALSE(v.ZobrazenaMinulost());
-  EXPECT_EQ(hostitel.titulek, DoUtf8(TitulekMesta(v.mesto)));
-  EXPECT_TRUE(&v.ZobrazenyObraz() == &v.kresleni.Obraz());
+  EXPECT_EQ(hostitel.titulek, DoUtf8(TitulekMesta(v.Mesto())));
+  EXPECT_TRUE(&v.ZobrazenyObraz() == &v.Obraz());
 }
 
 TEST_F(CestaZpet, ASmallRingKeepsExactlyTheNewestActions) {
   v.NastavDelkuHistorie(16);
   Napis({"POCHOP TOC", "OPAKUJ 50", "VLEVO VBOK", "KONEC", "KONEC"});
   Napis("TOC");
-  EXPECT_EQ(v.historie.Celkem(), 50);
-  EXPECT_EQ(v.historie.Nejstarsi(), 34);
+  EXPECT_EQ(v.Historie().Celkem(), 50);
+  EXPECT_EQ(v.Historie().Nejstarsi(), 34);
   ASSERT_TRUE(v.PosunVHistorii(LONG_MIN));
   EXPECT_EQ(v.ZobrazenaMinulost()->krok, 34);
-  EXPECT_FALSE(v.historie.Radek(34) >= 0);  // its record is gone
+  EXPECT_FALSE(v.Historie().Radek(34) >= 0);  // its record is gone
   for (long k = 34; k <= 50; ++k) {
-    EXPECT_EQ(v.historie.Po(k, v.mesto).Smer, (k % 4) + 1) << k;
+    EXPECT_EQ(v.Historie().Po(k, v.Mesto()).Smer(), (k % 4) + 1) << k;
     if (k > 34) {
-      EXPECT_EQ(v.historie.Radek(k), v.vykonavac.RadekAkce()) << k;
+      EXPECT_EQ(v.Historie().Radek(k), v.RadekAkce()) << k;
     }
     v.PosunVHistorii(+1);
   }
-  EXPECT_EQ(v.historie.NejvicBajtu(), 16 * 8u);
+  EXPECT_EQ(v.Historie().NejvicBajtu(), 16 * 8u);
 }
 
 TEST_F(CestaZpet, ACriticalErrorKeepsItsLineAndTheActionBeforeIt) {
@@ -131,17 +130,17 @@ TEST_F(CestaZpet, ACriticalErrorKeepsItsLineAndTheActionBeforeIt) {
   Napis("ZED");
   ASSERT_EQ(Texty(), std::vector<std::string>{"Kritická chyba: Narazil jsem do zdi!"});
   // The tenth KROK hit the wall; its line stays shown after the run.
-  const int32_t radekKroku = v.vykonavac.RadekAkce();
-  EXPECT_EQ(DoUtf8(v.pamet.Radek(radekKroku)), "    KROK");
+  const int32_t radekKroku = v.RadekAkce();
+  EXPECT_EQ(DoUtf8(v.Pamet().Radek(radekKroku)), "    KROK");
   EXPECT_EQ(hostitel.zvyraznenyRadek, radekKroku);
   // The failed action changed nothing and is no step: three back is three fields.
-  EXPECT_EQ(v.historie.Celkem(), 9);
-  EXPECT_EQ(v.historie.Po(9, v.mesto).X, 10);
+  EXPECT_EQ(v.Historie().Celkem(), 9);
+  EXPECT_EQ(v.Historie().Po(9, v.Mesto()).X(), 10);
   ASSERT_TRUE(v.PosunVHistorii(-3));
   EXPECT_EQ(v.ZobrazenaMinulost()->krok, 6);
-  EXPECT_EQ(v.historie.Po(6, v.mesto).X, 7);
+  EXPECT_EQ(v.Historie().Po(6, v.Mesto()).X(), 7);
   EXPECT_EQ(hostitel.titulek, "Město – zpět: krok 6 z 9");
-  EXPECT_TRUE(Stejne(v.ZobrazenyObraz(), NakresliSnimek(v.historie.Po(6, v.mesto))));
+  EXPECT_TRUE(Stejne(v.ZobrazenyObraz(), NakresliSnimek(v.Historie().Po(6, v.Mesto()))));
   // The next typed line ends the highlight.
   Napis("VLEVO VBOK");
   EXPECT_EQ(hostitel.zvyraznenyRadek, -1);
@@ -149,41 +148,44 @@ TEST_F(CestaZpet, ACriticalErrorKeepsItsLineAndTheActionBeforeIt) {
 
 TEST_F(CestaZpet, APaletteEditDuringTheRunIsAStepOfItsOwn) {
   long akci = 0;
-  hostitel.poProdleve = [&] {
-    if (++akci == 1) v.uprava.PolozZnacku();
+  hostitel.priProdleve = [&] {
+    if (++akci == 1) v.UpravPaletou(UpravaPalety::PolozZnacku);
   };
   Napis("TAM");
-  hostitel.poProdleve = nullptr;
+  hostitel.priProdleve = nullptr;
   ASSERT_TRUE(Texty().empty());
-  ASSERT_EQ(v.historie.Celkem(), 9);
-  EXPECT_EQ(v.historie.Radek(2), vokin::HistorieBehu::BezRadku);
-  EXPECT_EQ(v.historie.Po(1, v.mesto).Kod(2, 10), Prazdne);
-  EXPECT_EQ(v.historie.Po(2, v.mesto).Kod(2, 10), '1');
-  EXPECT_EQ(v.historie.Radek(3), 2);
+  ASSERT_EQ(v.Historie().Celkem(), 9);
+  EXPECT_EQ(v.Historie().Radek(2), vokin::HistorieBehu::BezRadku);
+  EXPECT_EQ(v.Historie().Po(1, v.Mesto()).Kod(2, 10), Prazdne);
+  EXPECT_EQ(v.Historie().Po(2, v.Mesto()).Kod(2, 10), '1');
+  EXPECT_EQ(v.Historie().Radek(3), 2);
 }
 
 TEST_F(CestaZpet, AnyChangeAfterTheRunDiscardsIt) {
   const std::vector<std::pair<std::string, std::function<void()>>> zmeny = {
       {"typed KROK", [&] { Napis("KROK"); }},
-      {"palette edit", [&] { v.uprava.PolozZnacku(); }},
-      {"loaded city", [&] { v.uprava.NahradMesto(start_); }},
+      {"palette edit", [&] { v.UpravPaletou(UpravaPalety::PolozZnacku); }},
+      {"loaded city", [&] { v.PrevezmiMesto(start_); }},
       {"Zničit značky", [&] { v.ZnicitZnackyVeMeste(); }},
       {"memory changed", [&] { Napis({"POCHOP NIC", "KONEC"}); }},
   };
   for (const auto& [nazev, zmena] : zmeny) {
-    v.uprava.NahradMesto(start_);
+    v.PrevezmiMesto(start_);
     Napis("TAM");
-    ASSERT_EQ(v.historie.Celkem(), 8) << nazev;
+    ASSERT_EQ(v.Historie().Celkem(), 8) << nazev;
     zmena();
     EXPECT_FALSE(v.PosunVHistorii(-1)) << nazev;
     EXPECT_FALSE(v.ZobrazenaMinulost()) << nazev;
   }
 }
 
-TEST_F(CestaZpet, AnUndrawnRunKeepsNone) {
-  v.kresleni.NastavKresleni(false);
-  Napis("TAM");
-  EXPECT_EQ(v.historie.Celkem(), 0);
+TEST(CestaZpetBezKresleni, AnUndrawnRunKeepsNone) {
+  FalesnyHostitel hostitel;
+  Vokin v(hostitel, {.kreslit = false});
+  v.Start();
+  for (const auto& r : Program) v.ZpracujRadek(ZUtf8(r));
+  v.ZpracujRadek("TAM");
+  EXPECT_EQ(v.Historie().Celkem(), 0);
   EXPECT_FALSE(v.PosunVHistorii(-1));
 }
 
@@ -192,17 +194,17 @@ class KrokZPauzy : public CestaZpet {
  protected:
   KrokZPauzy() {
     auto drz = [this] {
-      while (v.ridici.Pauza && !v.ridici.Stop) {
+      while (v.Ridici().Pauza && !v.Ridici().Stop) {
         titulkyPauzy_.push_back(hostitel.titulek);
         radkyPauzy_.push_back(hostitel.zvyraznenyRadek);
         if (!priPauze_ || !priPauze_()) v.Zastav();
       }
     };
-    hostitel.poProdleve = [this, drz] {
+    hostitel.priProdleve = [this, drz] {
       if (++akci_ == pauzaPo_) v.NastavPauzu(true);
       drz();
     };
-    hostitel.poUdrzbe = drz;
+    hostitel.priUdrzbe = drz;
   }
   long akci_ = 0;
   long pauzaPo_ = 1;
@@ -214,16 +216,16 @@ class KrokZPauzy : public CestaZpet {
 TEST_F(KrokZPauzy, EachStepIsOneActionAndStaysPaused) {
   for (const bool nejrychleji : {false, true}) {
     SCOPED_TRACE(nejrychleji);
-    v.uprava.NahradMesto(start_);
+    v.PrevezmiMesto(start_);
     akci_ = 0;
     titulkyPauzy_.clear();
     radkyPauzy_.clear();
-    v.ridici.PrepniNejrychlejsi(nejrychleji);
+    v.NastavNejrychlejsi(nejrychleji);
     int kroku = 0;
     priPauze_ = [&] {
       // A step draws the robot even in the fastest mode: the canvas shows the city.
       if (kroku > 0) {
-        EXPECT_TRUE(Stejne(v.kresleni.Obraz(), NakresliSnimek(v.mesto))) << kroku;
+        EXPECT_TRUE(Stejne(v.Obraz(), NakresliSnimek(v.Mesto()))) << kroku;
       }
       if (kroku == 3) return false;
       // Looking back first, then a step returns to the present.
@@ -242,8 +244,8 @@ TEST_F(KrokZPauzy, EachStepIsOneActionAndStaysPaused) {
     }
     // Stopped: the line where it ended stays, the caption is the city's again.
     EXPECT_EQ(hostitel.zvyraznenyRadek, RadkyAkci[3]);
-    EXPECT_EQ(hostitel.titulek, DoUtf8(TitulekMesta(v.mesto)));
-    v.ridici.PrepniNejrychlejsi(false);
+    EXPECT_EQ(hostitel.titulek, DoUtf8(TitulekMesta(v.Mesto())));
+    v.NastavNejrychlejsi(false);
   }
 }
 
@@ -258,7 +260,7 @@ TEST_F(KrokZPauzy, AStepInALoopWithoutActionsGoesOnUntilFrozen) {
   Napis("KOLEM");
   EXPECT_EQ(akci_, 1);
   EXPECT_EQ(Texty(), std::vector<std::string>{"Zamrzl!"});
-  EXPECT_FALSE(v.ridici.Pauza);
+  EXPECT_FALSE(v.Ridici().Pauza);
   EXPECT_FALSE(v.Krok());  // no run: nothing to step
 }
 

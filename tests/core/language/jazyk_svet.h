@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/falesny_hostitel.h"
+#include "falesny_hostitel.h"
+#include "mesto_z_radku.h"
 #include "cp1250.h"
 #include "vokin.h"
 
@@ -68,27 +69,11 @@ inline std::vector<Text> RadkyCp(const std::vector<std::string>& radky) {
   return v;
 }
 
-// The fake host with hooks, for tests that press run buttons from inside a run.
-class HostitelSHaky : public FalesnyHostitel {
- public:
-  void Prodleva() override {
-    FalesnyHostitel::Prodleva();
-    if (poProdleve) poProdleve();
-  }
-  void Udrzuj() override {
-    FalesnyHostitel::Udrzuj();
-    if (poUdrzbe) poUdrzbe();
-  }
-  std::function<void()> poProdleve;
-  std::function<void()> poUdrzbe;
-};
-
 class JazykSvet : public ::testing::Test {
  protected:
-  JazykSvet() {
-    v.Start();
-    v.kresleni.NastavKresleni(false);
-  }
+  JazykSvet() { v.Start(); }
+  // A Vokin made with other options (drawn: VolbyVokina{}).
+  explicit JazykSvet(VolbyVokina volby) : v{hostitel, volby} { v.Start(); }
 
   void Napis(const std::string& radek) { v.ZpracujRadek(ZUtf8(radek)); }
   void Napis(std::initializer_list<std::string> radky) {
@@ -97,24 +82,18 @@ class JazykSvet : public ::testing::Test {
   void NaucPriklad() {
     for (const auto& r : PsanyPriklad) Napis(r);
   }
-  std::vector<std::string> PametUtf8() const { return RadkyUtf8(v.pamet.Radky()); }
-  std::vector<std::string> SeznamUtf8() const { return RadkyUtf8(v.pamet.Seznam()); }
+  std::vector<std::string> PametUtf8() const { return RadkyUtf8(v.Pamet().Radky()); }
+  std::vector<std::string> SeznamUtf8() const { return RadkyUtf8(v.Pamet().Seznam()); }
   std::vector<std::string> Texty() const { return hostitel.Texty(); }
   // Memory and list replaced as a loaded project would replace them.
   void Nahrad(const std::vector<std::string>& seznam, const std::vector<std::string>& radky) {
-    v.pamet.Nahrad(RadkyCp(seznam), RadkyCp(radky));
+    v.PrevezmiProjekt({RadkyCp(seznam), RadkyCp(radky), v.Mesto()});
   }
-  // The robot placed as a loaded city would place it.
-  void PostavVokina(int x, int y, int smer) {
-    Mesto m = v.mesto;
-    m.X = static_cast<int16_t>(x);
-    m.Y = static_cast<int16_t>(y);
-    m.Smer = static_cast<int16_t>(smer);
-    v.uprava.NahradMesto(m);
-  }
+  // A city drawn as rows (mesto_z_radku.h) taken as a load takes it.
+  void Nahraj(const Mesto& mesto) { ASSERT_TRUE(v.PrevezmiMesto(mesto)); }
 
-  HostitelSHaky hostitel;
-  Vokin v{hostitel};
+  FalesnyHostitel hostitel;
+  Vokin v{hostitel, {.kreslit = false}};
 };
 
 }  // namespace vokin::testy

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/falesny_hostitel.h"
+#include "falesny_hostitel.h"
 #include "cp1250.h"
 #include "language/pamet.h"
 
@@ -82,7 +82,7 @@ TEST_F(PametTest, AbbreviationsSearchTheListBeforeTheKeywords) {
   } pripady[] = {
       {".", "."},          {"V.", "VLEVO VBOK"}, {"K.", "KROK"},  {"Z.", "ZVEDNI"},
       {"PO.", "POLOZ"},    {"POC.", "POCHOP"},   {"CH.", "CHYBA"}, {"KO.", "KONEC"},
-      {"DO.", "DOKUD"},    {"XY.", "XY."},       {"K.X", "K.X"},   {"KROK", "KROK"},
+      {"DO.", "DOKUD"},    {"XY.", "XY."},       {"K.X()", "K.X()"},   {"KROK", "KROK"},
   };
   for (const auto& p : pripady) EXPECT_EQ(Rozvin(p.napsano), p.vysledek) << p.napsano;
 

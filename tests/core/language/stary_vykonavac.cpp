@@ -74,7 +74,7 @@ void StaryVykonavac::Beh::Spust() {
     bool akce = false;
     if (!Existuje(aktualni_) || !ZpracujRadek(provedeno, akce)) return;
     UdrzujOkna(akce);
-    if (v_.VrcholZasobniku == -1 || !provedeno || v_.mesto_.Chyba || v_.ridici_.Stop) return;
+    if (v_.VrcholZasobniku == -1 || !provedeno || v_.ridici_.Chyba || v_.ridici_.Stop) return;
     if (akce) {
       bezAkce_ = 0;
     } else if (++bezAkce_ >= LimitRadkuBezAkce) {
@@ -104,7 +104,7 @@ bool StaryVykonavac::Beh::ZpracujRadek(bool& provedeno, bool& akce) {
     v_.hostitel_.Prodleva();
     return true;
   }
-  if (v_.mesto_.Chyba) return true;
+  if (v_.ridici_.Chyba) return true;
   const std::string_view r = radek_;
   if (ZacinaNa(r, slova::DokudMezera)) {
     provedeno = true;
@@ -191,7 +191,7 @@ bool StaryVykonavac::Beh::VolejPrikaz() {
 }
 
 void StaryVykonavac::Beh::Preplneni() {
-  v_.mesto_.Chyba = true;
+  v_.ridici_.Chyba = true;
   OhlasChybu(v_.hostitel_, Preplneno);
 }
 
@@ -216,7 +216,7 @@ void StaryVykonavac::Beh::UdrzujOkna(bool akce) {
   posledniUdrzba_ = std::chrono::steady_clock::now();
 }
 
-StaryVykonavac::StaryVykonavac(Mesto& mesto, Robot& robot, KresleniMesta& kresleni, RidiciPrvky& ridici,
+StaryVykonavac::StaryVykonavac(const Mesto& mesto, Robot& robot, KresleniMesta& kresleni, RidiciPrvky& ridici,
                      Pamet& pamet, Hostitel& hostitel)
     : mesto_(mesto),
       robot_(robot),
@@ -230,7 +230,7 @@ void StaryVykonavac::ProvedPrikaz(const Text& jmeno) {
   bezi_ = true;
   hostitel_.PripravBeh();
   pocetKroku_ = 0;
-  mesto_.Chyba = false;
+  ridici_.Chyba = false;
   VrcholZasobniku = 0;
   VrcholOpakovani = 0;
 

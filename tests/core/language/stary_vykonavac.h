@@ -18,7 +18,7 @@ namespace vokin::testy {
 
 class StaryVykonavac {
  public:
-  StaryVykonavac(Mesto& mesto, Robot& robot, KresleniMesta& kresleni, RidiciPrvky& ridici,
+  StaryVykonavac(const Mesto& mesto, Robot& robot, KresleniMesta& kresleni, RidiciPrvky& ridici,
             Pamet& pamet, Hostitel& hostitel);
 
   // Runs the learned command; returns when the run has ended.
@@ -31,7 +31,7 @@ class StaryVykonavac {
  private:
   class Beh;
 
-  Mesto& mesto_;
+  const Mesto& mesto_;
   Robot& robot_;
   KresleniMesta& kresleni_;
   RidiciPrvky& ridici_;

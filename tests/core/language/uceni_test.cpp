@@ -1,6 +1,7 @@
 // Teaching, through the command line as the pupil types.
 #include <gtest/gtest.h>
 
+#include "zpravy.h"
 #include "jazyk_svet.h"
 
 namespace vokin::testy {
@@ -15,7 +16,7 @@ class Uceni : public JazykSvet {
     const Radky p = PametUtf8();
     return Radky(p.end() - static_cast<long>(std::min(n, p.size())), p.end());
   }
-  int16_t Rezim() const { return v.dispecer.Rezim(); }
+  int16_t Rezim() const { return v.Rezim(); }
 };
 
 TEST_F(Uceni, ExampleProgramGivesExactlyTheExampleMemory) {
@@ -24,7 +25,7 @@ TEST_F(Uceni, ExampleProgramGivesExactlyTheExampleMemory) {
   EXPECT_EQ(SeznamUtf8(), SeznamPrikladu);
   EXPECT_TRUE(Texty().empty());
   EXPECT_EQ(Rezim(), 0);
-  EXPECT_TRUE(v.dispecer.UlozitPovoleno());
+  EXPECT_TRUE(v.UlozitPovoleno());
   // Teaching began and ended twelve times.
   EXPECT_EQ(hostitel.zmenRezimu, 24);
 }
@@ -46,7 +47,7 @@ TEST_F(Uceni, WorkedExampleStepByStep) {
     EXPECT_EQ(PametUtf8().back(), k.ulozeno) << k.napsano;
     EXPECT_EQ(Rezim(), k.rezim) << k.napsano;
   }
-  EXPECT_EQ(v.pamet.NajdiHlavicku("? KROK"), 6);
+  EXPECT_EQ(v.Pamet().NajdiHlavicku("? KROK"), 6);
   EXPECT_TRUE(Texty().empty());
 }
 
@@ -70,7 +71,7 @@ TEST_F(Uceni, RepeatCounts) {
     EXPECT_EQ(PametUtf8().size(), pred) << spatny;
     EXPECT_EQ(Rezim(), 2) << spatny;
   }
-  EXPECT_EQ(Texty(), Radky(5, "Opakuj, ale kolikrát?"));
+  EXPECT_EQ(Texty(), Radky(5, zpravy::Kolikrat));
   for (const auto& z : hostitel.zpravy) EXPECT_EQ(z.druh, DruhZpravy::Chyba);
 
   Napis("OPAKUJ 123");
@@ -102,26 +103,26 @@ TEST_F(Uceni, BareKeywordsAreCompletedByTheDialogs) {
 TEST_F(Uceni, UnknownConditionsAndLinesAreRefused) {
   Napis("POCHOP A");
   Napis({"DOKUD JE", "KDYZ je zed", "DOKUD NENI", "POCHOP B", "NEZNAMY", "KONEC JINAKX"});
-  EXPECT_EQ(Texty(), (Radky{"Nerozumím podmínce!", "Nerozumím podmínce!", "Nerozumím podmínce!",
-                            "Snažíte se použít neznámý příkaz!",
-                            "Snažíte se použít neznámý příkaz!",
-                            "Snažíte se použít neznámý příkaz!"}));
+  EXPECT_EQ(Texty(), (Radky{zpravy::NerozumimPodmince, zpravy::NerozumimPodmince, zpravy::NerozumimPodmince,
+                            zpravy::NeznamyPriUceni,
+                            zpravy::NeznamyPriUceni,
+                            zpravy::NeznamyPriUceni}));
   EXPECT_EQ(PametUtf8(), (Radky{"", "A"}));
   EXPECT_EQ(Rezim(), 2);
   // The command being taught may call itself; a built-in is only stored.
   Napis({"A", "KROK"});
   EXPECT_EQ(Konec(2), (Radky{"  A", "  KROK"}));
-  EXPECT_EQ(v.mesto.X, 1);
+  EXPECT_EQ(v.Mesto().X(), 1);
 }
 
 TEST_F(Uceni, ChybaRightAfterPochopAbandonsTheDefinition) {
   Napis({"POCHOP CELEM VZAD", "VLEVO VBOK", "VLEVO VBOK", "KONEC", "POCHOP X"});
-  EXPECT_FALSE(v.dispecer.UlozitPovoleno());
+  EXPECT_FALSE(v.UlozitPovoleno());
   Napis("CHYBA");
   EXPECT_EQ(PametUtf8(), (Radky{"", "CELEM VZAD", "  VLEVO VBOK", "  VLEVO VBOK", "KONEC"}));
   EXPECT_EQ(SeznamUtf8().back(), "CELEM VZAD");
   EXPECT_EQ(Rezim(), 0);
-  EXPECT_TRUE(v.dispecer.UlozitPovoleno());
+  EXPECT_TRUE(v.UlozitPovoleno());
   EXPECT_TRUE(Texty().empty());
 }
 
@@ -175,7 +176,7 @@ TEST_F(Uceni, ChybaInImmediateModeDeletesTheNewestCommandAfterAsking) {
 
   // Down to the built-ins, which cannot be deleted.
   for (int i = 0; i < 11; ++i) Napis("CHYBA");
-  EXPECT_TRUE(v.pamet.Radky().empty());
+  EXPECT_TRUE(v.Pamet().Radky().empty());
   hostitel.zpravy.clear();
   Napis("CHYBA");
   ASSERT_EQ(hostitel.zpravy.size(), 1u);
@@ -209,22 +210,22 @@ TEST_F(Uceni, NestingBeyondWhatARunCanReachIsRefused) {
   Napis("POCHOP HLUBOKO");
   for (int i = 0; i < 1000; ++i) Napis("OPAKUJ 2");
   ASSERT_TRUE(Texty().empty());
-  const auto pamet = v.pamet.Radky();
-  const int16_t rezim = v.dispecer.Rezim();
+  const auto pamet = v.Pamet().Radky();
+  const int16_t rezim = v.Rezim();
   for (const char* radek : {"OPAKUJ 2", "OPAKUJ"}) {
     Napis(radek);
-    EXPECT_EQ(Texty().back(), "Příliš mnoho vnořených opakování!");
+    EXPECT_EQ(Texty().back(), zpravy::PrilisOpakovani);
   }
   EXPECT_EQ(hostitel.dialoguPoctu, 0);
-  EXPECT_EQ(v.pamet.Radky(), pamet);
-  EXPECT_EQ(v.dispecer.Rezim(), rezim);
+  EXPECT_EQ(v.Pamet().Radky(), pamet);
+  EXPECT_EQ(v.Rezim(), rezim);
 
   hostitel.zpravy.clear();
   for (int i = 0; i < 1000; ++i) Napis("DOKUD JE ZED");
   ASSERT_TRUE(Texty().empty());
   for (const char* radek : {"KDYZ JE ZED", "DOKUD", "OPAKUJ 3"}) {
     Napis(radek);
-    EXPECT_EQ(Texty().back(), "Příliš mnoho vnořených bloků!");
+    EXPECT_EQ(Texty().back(), zpravy::PrilisBloku);
   }
   EXPECT_EQ(hostitel.popisky.size(), 0u);
   // Closing a block makes room again; a call inside is no block.
@@ -232,7 +233,7 @@ TEST_F(Uceni, NestingBeyondWhatARunCanReachIsRefused) {
   Napis("KONEC");
   Napis("KDYZ JE ZED");
   EXPECT_EQ(Texty().size(), 3u);
-  EXPECT_EQ(v.dispecer.Rezim(), 2 + 2 * 2000);
+  EXPECT_EQ(v.Rezim(), 2 + 2 * 2000);
 }
 
 }  // namespace

@@ -8,50 +8,40 @@
 #include <string>
 #include <vector>
 
+#include "dily.h"
+#include "falesny_hostitel.h"
 #include "stary_vykonavac.h"
-#include "vokin.h"
 
 namespace vokin::testy {
 namespace {
 
-// Writes down everything a run shows the outside; stops a run after a
-// bounded number of actions the same way for both executors.
-class Zapisovac : public Hostitel {
- public:
-  Odpoved Zprava(DruhZpravy, Tlacitka, const Text& text) override {
-    zaznam.push_back("zprava " + text);
-    return Odpoved::Ok;
-  }
-  int PocetOpakovani() override { return 1; }
-  Text UrceniPodminky(const Text&) override { return "JE ZED"; }
-  void Prodleva() override {
-    const Mesto& m = *mesto;
-    zaznam.push_back("akce " + std::to_string(m.X) + "," + std::to_string(m.Y) + "," + std::to_string(m.Smer) +
-                     "," + m.KodVokina());
-    if (++akci >= 400) ridici->Stop = true;
-    if (poAkci) poAkci(akci);
-  }
-  // Udrzuj comes by the clock, so it changes nothing here: a loop without
-  // actions ends as frozen, after the same count of lines in both.
-  void PripravBeh() override { akci = 0; }
-  void NastavTitulek(const Text& titulek) override { zaznam.push_back("titulek " + titulek); }
-
-  Mesto* mesto = nullptr;
-  RidiciPrvky* ridici = nullptr;
+// The parts themselves: the new executor runs in one world, the oracle in
+// the other, on the same robot, drawing and memory. The fake host's hooks
+// write down everything a run shows the outside and stop a run after a
+// bounded number of actions the same way for both executors. (Udrzuj comes
+// by the clock, so it changes nothing here: a loop without actions ends as
+// frozen, after the same count of lines in both.)
+struct Svet {
+  FalesnyHostitel hostitel;
+  Dily d{hostitel, false};
   std::function<void(int)> poAkci;
   std::vector<std::string> zaznam;
   int akci = 0;
-};
 
-struct Svet {
-  Zapisovac hostitel;
-  Vokin v{hostitel};
   Svet() {
-    hostitel.mesto = &v.mesto;
-    hostitel.ridici = &v.ridici;
-    v.Start();
-    v.kresleni.NastavKresleni(false);
+    hostitel.priZprave = [this](const ZaznamZpravy& z) { zaznam.push_back("zprava " + ZUtf8(z.text)); };
+    hostitel.priTitulku = [this] { zaznam.push_back("titulek " + ZUtf8(hostitel.titulek)); };
+    hostitel.priPripraveBehu = [this] { akci = 0; };
+    hostitel.priProdleve = [this] {
+      const Mesto& m = d.mesto;
+      zaznam.push_back("akce " + std::to_string(m.X()) + "," + std::to_string(m.Y()) + "," +
+                       std::to_string(m.Smer()) + "," + m.KodVokina());
+      if (++akci >= 400) d.ridici.Stop = true;  // as the action limit stops it, for both alike
+      if (poAkci) poAkci(akci);
+    };
   }
+  Svet(const Svet&) = delete;
+  Svet& operator=(const Svet&) = delete;
 };
 
 const std::vector<std::string> Podminky = {"JE ZED", "NENI ZED", "JE ZNACKA", "NENI ZNACKA", "JE SEVER",
@@ -143,13 +133,15 @@ void PostavMesto(Mesto& m, Generator& g) {
   for (int s = 1; s <= 10; ++s) {
     for (int r = 1; r <= 10; ++r) {
       const int k = g.Nahoda(10);
-      m.Kod(s, r) = k == 0 ? Zed : k == 1 ? static_cast<char>('1' + g.Nahoda(9)) : Prazdne;
+      m.NastavKod(s, r, k == 0 ? Zed : k == 1 ? static_cast<char>('1' + g.Nahoda(9)) : Prazdne);
     }
   }
-  m.X = static_cast<int16_t>(1 + g.Nahoda(10));
-  m.Y = static_cast<int16_t>(1 + g.Nahoda(10));
-  m.Smer = static_cast<int16_t>(1 + g.Nahoda(4));
-  m.Kod(m.X, m.Y) = Prazdne;
+  // Drawn in this order: column, row, heading.
+  const int x = 1 + g.Nahoda(10);
+  const int y = 1 + g.Nahoda(10);
+  const int smer = 1 + g.Nahoda(4);
+  m.PostavVokina(x, y, smer);
+  m.NastavKod(x, y, Prazdne);
   m.ZjistiOkoli();
 }
 
@@ -159,19 +151,19 @@ void Porovnej(uint32_t semeno, bool poskodit) {
   g.Vytvor(seznam, radky);
   if (poskodit) g.Poskod(seznam, radky);
   Svet novy, stary;
-  StaryVykonavac oracle(stary.v.mesto, stary.v.robot, stary.v.kresleni, stary.v.ridici, stary.v.pamet,
+  StaryVykonavac oracle(stary.d.mesto, stary.d.robot, stary.d.kresleni, stary.d.ridici, stary.d.pamet,
                         stary.hostitel);
-  for (Svet* s : {&novy, &stary}) s->v.pamet.Nahrad(seznam, radky);
-  PostavMesto(novy.v.mesto, g);
-  stary.v.mesto = novy.v.mesto;
+  for (Svet* s : {&novy, &stary}) s->d.pamet.Nahrad(seznam, radky);
+  PostavMesto(novy.d.mesto, g);
+  stary.d.mesto = novy.d.mesto;
   for (const Text& jmeno : seznam) {
-    novy.v.vykonavac.ProvedPrikaz(jmeno);
+    novy.d.vykonavac.ProvedPrikaz(jmeno);
     oracle.ProvedPrikaz(jmeno);
-    ASSERT_EQ(novy.hostitel.zaznam, stary.hostitel.zaznam) << "seed " << semeno << ", command " << jmeno;
-    ASSERT_TRUE(novy.v.mesto.StejneJako(stary.v.mesto)) << "seed " << semeno << ", command " << jmeno;
-    ASSERT_EQ(novy.v.mesto.Chyba, stary.v.mesto.Chyba) << "seed " << semeno;
-    ASSERT_EQ(novy.v.vykonavac.PocetKroku(), oracle.PocetKroku()) << "seed " << semeno << ", command " << jmeno;
-    ASSERT_EQ(novy.v.ridici.Stop, stary.v.ridici.Stop) << "seed " << semeno;
+    ASSERT_EQ(novy.zaznam, stary.zaznam) << "seed " << semeno << ", command " << jmeno;
+    ASSERT_TRUE(novy.d.mesto.StejneJako(stary.d.mesto)) << "seed " << semeno << ", command " << jmeno;
+    ASSERT_EQ(novy.d.ridici.Chyba, stary.d.ridici.Chyba) << "seed " << semeno;
+    ASSERT_EQ(novy.d.vykonavac.PocetKroku(), oracle.PocetKroku()) << "seed " << semeno << ", command " << jmeno;
+    ASSERT_EQ(novy.d.ridici.Stop, stary.d.ridici.Stop) << "seed " << semeno;
   }
 }
 
@@ -193,26 +185,26 @@ TEST(VykonavacRozdil, DamagedMemoriesRunAsBefore) {
 // go on reading memory as it stands now.
 TEST(VykonavacRozdil, MemoryChangedDuringARunIsReadAsItIsNow) {
   Svet novy, stary;
-  StaryVykonavac oracle(stary.v.mesto, stary.v.robot, stary.v.kresleni, stary.v.ridici, stary.v.pamet,
+  StaryVykonavac oracle(stary.d.mesto, stary.d.robot, stary.d.kresleni, stary.d.ridici, stary.d.pamet,
                         stary.hostitel);
   const std::vector<Text> seznam = {"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI", "A"};
   const std::vector<Text> radky = {"", "A", "  OPAKUJ 5", "    VLEVO VBOK", "  KONEC", "  POLOZ", "KONEC"};
   for (Svet* s : {&novy, &stary}) {
-    s->v.pamet.Nahrad(seznam, radky);
-    Pamet& pamet = s->v.pamet;
+    s->d.pamet.Nahrad(seznam, radky);
+    Pamet& pamet = s->d.pamet;
     // The third turn replaces the repeat's body by a mark.
-    s->hostitel.poAkci = [&pamet](int akce) {
+    s->poAkci = [&pamet](int akce) {
       if (akce != 3) return;
       pamet.SmazRadek(3);
       pamet.Nahrad(pamet.Seznam(), {"", "A", "  OPAKUJ 5", "    POLOZ", "  KONEC", "  POLOZ", "KONEC"});
     };
   }
-  novy.v.vykonavac.ProvedPrikaz("A");
+  novy.d.vykonavac.ProvedPrikaz("A");
   oracle.ProvedPrikaz("A");
-  EXPECT_EQ(novy.hostitel.zaznam, stary.hostitel.zaznam);
-  EXPECT_EQ(novy.v.vykonavac.PocetKroku(), oracle.PocetKroku());
-  EXPECT_EQ(novy.hostitel.akci, 6);
-  EXPECT_EQ(novy.v.mesto.KodVokina(), '3');
+  EXPECT_EQ(novy.zaznam, stary.zaznam);
+  EXPECT_EQ(novy.d.vykonavac.PocetKroku(), oracle.PocetKroku());
+  EXPECT_EQ(novy.akci, 6);
+  EXPECT_EQ(novy.d.mesto.KodVokina(), '3');
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "jazyk_svet.h"
+#include "zpravy.h"
 #include "language/vykonavac.h"
 
 namespace vokin::testy {
@@ -16,9 +17,9 @@ const Radky Vestavene = {"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI"};
 class Vykonavac : public JazykSvet {
  protected:
   void Ocekavej(int x, int y, int smer) {
-    EXPECT_EQ(v.mesto.X, x);
-    EXPECT_EQ(v.mesto.Y, y);
-    EXPECT_EQ(v.mesto.Smer, smer);
+    EXPECT_EQ(v.Mesto().X(), x);
+    EXPECT_EQ(v.Mesto().Y(), y);
+    EXPECT_EQ(v.Mesto().Smer(), smer);
   }
   // Memory as a loaded project could bring it: the built-ins and the names given.
   void NahradPamet(const Radky& jmena, const Radky& radky) {
@@ -40,12 +41,14 @@ TEST_F(VykonavacPrikladu, DomuFromEveryFieldAndHeading) {
   for (int x = 1; x <= 10; ++x) {
     for (int y = 1; y <= 10; ++y) {
       for (int smer = 1; smer <= 4; ++smer) {
-        PostavVokina(x, y, smer);
+        std::vector<std::string> radky(10, "..........");
+        radky[static_cast<size_t>(y - 1)][static_cast<size_t>(x - 1)] = SipkaSmeru(smer);
+        Nahraj(MestoZRadku(radky));
         Napis("DOMU");
         ASSERT_TRUE(Texty().empty()) << x << "," << y << "," << smer;
-        ASSERT_EQ(v.mesto.X, 1) << x << "," << y << "," << smer;
-        ASSERT_EQ(v.mesto.Y, 10) << x << "," << y << "," << smer;
-        ASSERT_EQ(v.mesto.Smer, Vychod) << x << "," << y << "," << smer;
+        ASSERT_EQ(v.Mesto().X(), 1) << x << "," << y << "," << smer;
+        ASSERT_EQ(v.Mesto().Y(), 10) << x << "," << y << "," << smer;
+        ASSERT_EQ(v.Mesto().Smer(), Vychod) << x << "," << y << "," << smer;
       }
     }
   }
@@ -60,7 +63,7 @@ TEST_F(VykonavacPrikladu, ObloziPutsNineMarksOnEveryBorderField) {
     for (int y = 1; y <= 10; ++y) {
       const bool okraj = x == 1 || x == 10 || y == 1 || y == 10;
       okraju += okraj;
-      EXPECT_EQ(v.mesto.Kod(x, y), okraj ? '9' : ' ') << x << "," << y;
+      EXPECT_EQ(v.Mesto().Kod(x, y), okraj ? '9' : ' ') << x << "," << y;
     }
   }
   EXPECT_EQ(okraju, 36);
@@ -71,38 +74,58 @@ TEST_F(VykonavacPrikladu, ObloziPutsNineMarksOnEveryBorderField) {
 }
 
 TEST_F(VykonavacPrikladu, PrenesCarriesTheMarksHome) {
-  PostavVokina(6, 4, Zapad);
-  v.mesto.Kod(6, 4) = '3';
-  v.mesto.ZjistiOkoli();
+  Nahraj(MestoZRadku({
+      "..........",
+      "..........",
+      "..........",
+      ".....<....",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+  }, '3'));
   Napis("PRENES");
   EXPECT_TRUE(Texty().empty());
-  EXPECT_EQ(v.mesto.Kod(6, 4), ' ');
-  EXPECT_EQ(v.mesto.Kod(1, 10), '3');
+  EXPECT_EQ(v.Mesto().Kod(6, 4), ' ');
+  EXPECT_EQ(v.Mesto().Kod(1, 10), '3');
   Ocekavej(1, 10, Vychod);
 }
 
 TEST_F(VykonavacPrikladu, PiruetaOverflowsTheReturnStack) {
   Napis("PIRUETA");
   EXPECT_EQ(hostitel.prodlev, 2001);
-  EXPECT_EQ(Texty(), Radky{"Kritická chyba: Zásobník je přeplněn!"});
+  EXPECT_EQ(Texty(), Radky{zpravy::Preplneno});
   EXPECT_EQ(hostitel.zpravy[0].druh, DruhZpravy::Chyba);
-  EXPECT_TRUE(v.mesto.Chyba);
-  EXPECT_EQ(v.mesto.Smer, 2001 % 4 + 1);
+  EXPECT_TRUE(v.Ridici().Chyba);
+  EXPECT_EQ(v.Mesto().Smer(), 2001 % 4 + 1);
   EXPECT_EQ(hostitel.ukonceniBehu, 1);
-  EXPECT_FALSE(v.vykonavac.Bezi());
+  EXPECT_FALSE(v.Bezi());
 
   // The next run starts with empty stacks.
   hostitel.zpravy.clear();
   Napis("VPRAVO VBOK");
   EXPECT_TRUE(Texty().empty());
-  EXPECT_FALSE(v.mesto.Chyba);
+  EXPECT_FALSE(v.Ridici().Chyba);
   EXPECT_EQ(hostitel.prodlev, 2004);
 }
 
 TEST_F(VykonavacPrikladu, WallEndsTheRunAfterItsMessage) {
-  PostavVokina(9, 10, Vychod);
+  Nahraj(MestoZRadku({
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "........>.",
+  }));
   Napis("2 KROKY");
-  EXPECT_EQ(Texty(), Radky{"Kritická chyba: Narazil jsem do zdi!"});
+  EXPECT_EQ(Texty(), Radky{zpravy::NarazDoZdi});
   EXPECT_EQ(hostitel.prodlev, 2);  // the failed step is paced as well
   Ocekavej(10, 10, Vychod);
 }
@@ -110,7 +133,18 @@ TEST_F(VykonavacPrikladu, WallEndsTheRunAfterItsMessage) {
 TEST_F(VykonavacPrikladu, KdyzTakesOneBranch) {
   Napis("? KROK");
   Ocekavej(2, 10, Vychod);
-  PostavVokina(10, 10, Vychod);
+  Nahraj(MestoZRadku({
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      ".........>",
+  }));
   Napis("? KROK");
   Ocekavej(10, 10, Zapad);
   EXPECT_TRUE(Texty().empty());
@@ -140,21 +174,22 @@ TEST_F(Vykonavac, LinesAreCountedPerActionAsTheyRun) {
     for (const std::string& r : p.telo) radky.push_back("  " + r);
     radky.push_back("KONEC");
     NahradPamet({"TEST"}, radky);
-    PostavVokina(1, 10, Vychod);
+    Nahraj(MestoZRadku({"..........", "..........", "..........", "..........", "..........",
+                        "..........", "..........", "..........", "..........", ">........."}));
     std::vector<int64_t> priAkcich;
-    hostitel.poProdleve = [&] {
-      priAkcich.push_back(v.vykonavac.PocetKroku());
-      if (static_cast<int>(priAkcich.size()) == p.zastavitPo) v.ridici.Stop = true;
+    hostitel.priProdleve = [&] {
+      priAkcich.push_back(v.PocetKroku());
+      if (static_cast<int>(priAkcich.size()) == p.zastavitPo) v.Zastav();
     };
     Napis("TEST");
     EXPECT_EQ(priAkcich, p.priAkcich) << p.telo.front();
-    EXPECT_EQ(v.vykonavac.PocetKroku(), p.celkem) << p.telo.front();
+    EXPECT_EQ(v.PocetKroku(), p.celkem) << p.telo.front();
   }
 }
 
 TEST_F(Vykonavac, EmptyDefinitionEndsAtOnce) {
   Napis({"POCHOP NIC", "KONEC", "NIC"});
-  EXPECT_EQ(v.vykonavac.PocetKroku(), 1);
+  EXPECT_EQ(v.PocetKroku(), 1);
   EXPECT_EQ(hostitel.prodlev, 0);
   EXPECT_EQ(hostitel.pripravBehu, 1);
   EXPECT_EQ(hostitel.ukonceniBehu, 1);
@@ -164,7 +199,7 @@ TEST_F(Vykonavac, EmptyDefinitionEndsAtOnce) {
 
 TEST_F(Vykonavac, RepeatCountsNestAndSurviveCalls) {
   Napis({"POCHOP TRI", "OPAKUJ 3", "KROK", "KONEC", "KONEC", "TRI"});
-  EXPECT_EQ(v.mesto.X, 4);
+  EXPECT_EQ(v.Mesto().X(), 4);
 
   hostitel.prodlev = 0;
   Napis({"POCHOP 36", "OPAKUJ 4", "OPAKUJ 9", "VLEVO VBOK", "KONEC", "KONEC", "KONEC", "36"});
@@ -182,7 +217,7 @@ TEST_F(Vykonavac, DokudTestsBeforeEveryPass) {
   Napis({"POCHOP KE ZDI", "DOKUD NENI ZED", "KROK", "KONEC", "KONEC", "VLEVO VBOK"});
   // Facing north from the bottom-left corner: nine steps, then the wall.
   Napis("KE ZDI");
-  EXPECT_EQ(v.mesto.Y, 1);
+  EXPECT_EQ(v.Mesto().Y(), 1);
   EXPECT_EQ(hostitel.prodlev, 9);
   Napis("KE ZDI");  // the wall is already ahead: the body never runs
   EXPECT_EQ(hostitel.prodlev, 9);
@@ -192,7 +227,18 @@ TEST_F(Vykonavac, DokudTestsBeforeEveryPass) {
 TEST_F(Vykonavac, KdyzWithEmptySecondBranchGoesOnAfterIt) {
   Napis({"POCHOP K", "KDYZ NENI ZED", "KROK", "KONEC", "KONEC", "VLEVO VBOK", "KONEC", "K"});
   Ocekavej(2, 10, Sever);
-  PostavVokina(10, 10, Vychod);
+  Nahraj(MestoZRadku({
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      "..........",
+      ".........>",
+  }));
   Napis("K");  // the wall is ahead: the empty second branch, then the turn
   Ocekavej(10, 10, Sever);
   EXPECT_TRUE(Texty().empty());
@@ -207,16 +253,16 @@ TEST_F(Vykonavac, KdyzClosedByKonecAlone) {
 TEST_F(Vykonavac, RepeatStackOverflow) {
   // Each level pushes a repeat entry and a call: the repeat stack fills first.
   Napis({"POCHOP R", "OPAKUJ 2", "R", "KONEC", "KONEC", "R"});
-  EXPECT_EQ(Texty(), Radky{"Kritická chyba: Zásobník je přeplněn!"});
-  EXPECT_TRUE(v.mesto.Chyba);
+  EXPECT_EQ(Texty(), Radky{zpravy::Preplneno});
+  EXPECT_TRUE(v.Ridici().Chyba);
   EXPECT_EQ(hostitel.ukonceniBehu, 1);
 }
 
 TEST_F(Vykonavac, LoopWithoutActionsIsEndedAsFrozen) {
   Napis({"POCHOP TOC", "DOKUD NENI ZED", "KONEC", "KONEC", "TOC"});
-  EXPECT_EQ(Texty(), Radky{"Zamrzl!"});
+  EXPECT_EQ(Texty(), Radky{zpravy::Zamrzl});
   EXPECT_EQ(hostitel.zpravy[0].druh, DruhZpravy::Chyba);
-  EXPECT_EQ(v.vykonavac.PocetKroku(), LimitRadkuBezAkce);
+  EXPECT_EQ(v.PocetKroku(), LimitRadkuBezAkce);
   EXPECT_EQ(hostitel.ukonceniBehu, 1);
 
   // Actions in between reset the count: this loop ends at the wall instead.
@@ -224,7 +270,7 @@ TEST_F(Vykonavac, LoopWithoutActionsIsEndedAsFrozen) {
   NahradPamet({"KE ZDI"}, {"", "KE ZDI", "  DOKUD NENI ZED", "    KROK", "  KONEC", "KONEC"});
   Napis("KE ZDI");
   EXPECT_TRUE(Texty().empty());
-  EXPECT_EQ(v.mesto.X, 10);
+  EXPECT_EQ(v.Mesto().X(), 10);
 }
 
 TEST_F(Vykonavac, LoopWithoutActionsLetsTheWindowsAnswer) {
@@ -236,15 +282,15 @@ TEST_F(Vykonavac, LoopWithoutActionsLetsTheWindowsAnswer) {
   radky.insert(radky.end(), {"", "NIC", "KONEC", "", "TOC", "  DOKUD NENI ZED", "    NIC",
                              "  KONEC", "KONEC"});
   NahradPamet({"NIC", "TOC"}, radky);
-  hostitel.poUdrzbe = [this] { v.ridici.Zastav(); };
+  hostitel.priUdrzbe = [this] { v.Zastav(); };
   Napis("TOC");
   if (hostitel.udrzovani == 0) {
-    EXPECT_EQ(Texty(), std::vector<std::string>{"Zamrzl!"});
-    EXPECT_EQ(v.vykonavac.PocetKroku(), LimitRadkuBezAkce);
+    EXPECT_EQ(Texty(), std::vector<std::string>{zpravy::Zamrzl});
+    EXPECT_EQ(v.PocetKroku(), LimitRadkuBezAkce);
   } else {
     EXPECT_EQ(hostitel.udrzovani, 1);
     EXPECT_TRUE(Texty().empty());
-    EXPECT_LT(v.vykonavac.PocetKroku(), LimitRadkuBezAkce);
+    EXPECT_LT(v.PocetKroku(), LimitRadkuBezAkce);
   }
 }
 
@@ -258,7 +304,7 @@ TEST_F(Vykonavac, ActionsDoNotPostponeTheTurnOfAStretchWithoutActions) {
   const auto zacatek = std::chrono::steady_clock::now();
   hostitel.priProdleve = [&] {
     // Generous for a loaded machine: ten times the interval.
-    if (std::chrono::steady_clock::now() - zacatek > std::chrono::milliseconds(100)) v.ridici.Zastav();
+    if (std::chrono::steady_clock::now() - zacatek > std::chrono::milliseconds(100)) v.Zastav();
   };
   Napis("TOC");
   EXPECT_TRUE(Texty().empty());
@@ -266,29 +312,28 @@ TEST_F(Vykonavac, ActionsDoNotPostponeTheTurnOfAStretchWithoutActions) {
 }
 
 TEST_F(VykonavacPrikladu, StopDuringProdlevaEndsTheRunAfterThatAction) {
-  hostitel.poProdleve = [this] {
-    EXPECT_TRUE(v.vykonavac.Bezi());
-    if (hostitel.prodlev == 5) v.ridici.Zastav();
+  hostitel.priProdleve = [this] {
+    EXPECT_TRUE(v.Bezi());
+    if (hostitel.prodlev == 5) v.Zastav();
   };
   Napis("PIRUETA");
   EXPECT_EQ(hostitel.prodlev, 5);
   EXPECT_TRUE(Texty().empty());
-  EXPECT_EQ(v.mesto.Smer, 5 % 4 + 1);
+  EXPECT_EQ(v.Mesto().Smer(), 5 % 4 + 1);
   // The next run is not stopped by the old request.
-  hostitel.poProdleve = nullptr;
+  hostitel.priProdleve = nullptr;
   Napis("CELEM VZAD");
   EXPECT_EQ(hostitel.prodlev, 7);
 }
 
 TEST_F(VykonavacPrikladu, FastestModeIsReleasedAfterTheRun) {
-  v.ridici.Rychlost = 40;
-  hostitel.poProdleve = [this] {
-    if (!v.ridici.Nejrychlejsi) v.ridici.PrepniNejrychlejsi(true);
+  v.NastavRychlost(40);
+  hostitel.priProdleve = [this] {
+    if (!v.Ridici().Nejrychlejsi) v.NastavNejrychlejsi(true);
   };
   Napis("OBLOZIT");
-  EXPECT_FALSE(v.ridici.Nejrychlejsi);
-  EXPECT_EQ(v.ridici.Rychlost, 40);
-  EXPECT_EQ(v.ridici.RychlyRezim, 0);
+  EXPECT_FALSE(v.Ridici().Nejrychlejsi);
+  EXPECT_EQ(v.Ridici().Rychlost, 40);
   Ocekavej(1, 10, Vychod);
 }
 
@@ -316,7 +361,8 @@ TEST_F(Vykonavac, DamagedMemoryEndsRunsSilently) {
   };
   for (const auto& p : pripady) {
     NahradPamet({"A", "B"}, p.radky);
-    PostavVokina(1, 10, Vychod);
+    Nahraj(MestoZRadku({"..........", "..........", "..........", "..........", "..........", "..........",
+                        "..........", "..........", "..........", ">........."}));
     hostitel.prodlev = 0;
     hostitel.zpravy.clear();
     Napis("A");

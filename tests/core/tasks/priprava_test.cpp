@@ -1,6 +1,8 @@
 // Opening the collection where it is found and preparing a task: what the
 // pupil is told and what the new project holds.
-#include "tasks/priprava.h"
+#include "priprava_ulohy.h"
+#include "zpravy.h"
+#include "tasks/otevreni_sbirky.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/falesny_hostitel.h"
+#include "falesny_hostitel.h"
 #include "core/files/docasna_slozka.h"
 #include "cp1250.h"
 #include "files/mesto_soubor.h"
@@ -19,6 +21,7 @@ namespace vokin {
 namespace {
 
 namespace fs = std::filesystem;
+namespace zpravy = testy::zpravy;
 
 const std::string SbirkaDvou = ZUtf8(
     "+++\r\nJedna\r\nPopis\r\n~Úlohy\\Město.mes\r\n~Úlohy\\Řešení.vok\r\n"
@@ -104,20 +107,16 @@ class Priprava : public Sbirky {
  protected:
   void SetUp() override {
     Sbirky::SetUp();
-    v_.kresleni.NastavKresleni(false);
     v_.Start();
     // The task's city: 5 x 4, a wall and marks, the robot in the middle.
-    mestoUlohy_.SirkaMesta = 5;
-    mestoUlohy_.VyskaMesta = 4;
+    mestoUlohy_.NastavRozmer(5, 4);
     mestoUlohy_.Vyprazdni();
-    mestoUlohy_.Kod(5, 1) = Zed;
-    mestoUlohy_.Kod(2, 3) = '3';
-    mestoUlohy_.X = 3;
-    mestoUlohy_.Y = 2;
-    mestoUlohy_.Smer = Sever;
+    mestoUlohy_.NastavKod(5, 1, Zed);
+    mestoUlohy_.NastavKod(2, 3, '3');
+    mestoUlohy_.PostavVokina(3, 2, Sever);
     // The solution: a learned command with its own city.
     mestoReseni_ = mestoUlohy_;
-    mestoReseni_.Kod(1, 1) = '9';
+    mestoReseni_.NastavKod(1, 1, '9');
     fs::create_directories(druha_ / "Úlohy");
     Zapis(druha_ / "Úlohy" / "Město.mes", TextMesta(mestoUlohy_));
     Zapis(druha_ / "Úlohy" / "Řešení.vok",
@@ -132,49 +131,52 @@ class Priprava : public Sbirky {
   }
 
   VysledekPripravy Priprav(int uloha, bool mesto, bool reseni) {
-    return PripravUlohu(v_, sbirka_.ulohy.at(uloha), sbirka_.slozka, {mesto, reseni});
+    return PripravUlohu(v_, sbirka_.ulohy.at(static_cast<size_t>(uloha)), sbirka_.slozka, {mesto, reseni});
   }
   bool PrazdnyProjekt() const {
-    return v_.pamet.Radky().empty() && v_.pamet.Seznam() == std::vector<Text>{"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI"};
+    return v_.Pamet().Radky().empty() && v_.Pamet().Seznam() == std::vector<Text>{"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI"};
   }
 
-  Vokin v_{hostitel_};
+  Vokin v_{hostitel_, {.kreslit = false}};
   Mesto mestoUlohy_, mestoReseni_;
   NalezenaSbirka sbirka_;
 };
 
 TEST_F(Priprava, NoKeepsThePupilsWork) {
   hostitel_.odpovedAno = false;
-  const Mesto pred = v_.mesto;
+  const Mesto pred = v_.Mesto();
   EXPECT_EQ(Priprav(0, true, true), VysledekPripravy::Zrusena);
   ASSERT_EQ(hostitel_.zpravy.size(), 1u);
   EXPECT_EQ(hostitel_.zpravy[0].druh, DruhZpravy::Varovani);
   EXPECT_EQ(hostitel_.zpravy[0].tlacitka, Tlacitka::AnoNe);
-  EXPECT_EQ(hostitel_.zpravy[0].text, "POZOR! Všechny neuložené změny budou ztraceny. Pokračovat?");
-  EXPECT_EQ(v_.pamet.Seznam().size(), 5u);
-  EXPECT_TRUE(v_.mesto.StejneJako(pred));
+  EXPECT_EQ(hostitel_.zpravy[0].text, zpravy::Ztrata);
+  EXPECT_EQ(v_.Pamet().Seznam().size(), 5u);
+  EXPECT_TRUE(v_.Mesto().StejneJako(pred));
 }
 
 TEST_F(Priprava, CityOnlyGivesANewProjectInTheTasksCity) {
-  v_.dokument.JmenoProjektu = "Moje.vok";
-  v_.dokument.JmenoMesta = "Ulice.mes";
+  // The names the file dialog proposes next, as a load of a missing file leaves them.
+  v_.PrijmiJmeno(RezimDialogu::NacteniProjektu, prvni_, "Moje.vok");
+  v_.PrijmiJmeno(RezimDialogu::NacteniMesta, prvni_, "Ulice.mes");
+  ASSERT_EQ(v_.Dokument().JmenoProjektu, "Moje.vok");
+  hostitel_.zpravy.clear();
   EXPECT_EQ(Priprav(0, true, false), VysledekPripravy::Hotova);
   // A new project, named as new projects are; the city's name stays; nothing
   // to lose on closing.
-  EXPECT_EQ(v_.dokument.JmenoProjektu, "Prog1");
-  EXPECT_EQ(v_.dokument.JmenoMesta, "Ulice.mes");
+  EXPECT_EQ(v_.Dokument().JmenoProjektu, "Prog1");
+  EXPECT_EQ(v_.Dokument().JmenoMesta, "Ulice.mes");
   EXPECT_FALSE(v_.NeulozenaPrace());
   EXPECT_TRUE(PrazdnyProjekt());
-  EXPECT_TRUE(v_.mesto.StejneJako(mestoUlohy_));
+  EXPECT_TRUE(v_.Mesto().StejneJako(mestoUlohy_));
   EXPECT_EQ(hostitel_.zpravy.size(), 1u);  // the question only
 }
 
 TEST_F(Priprava, BothBoxesEndWithTheSolutionsProjectAndCity) {
   EXPECT_EQ(Priprav(0, true, true), VysledekPripravy::Hotova);
-  EXPECT_EQ(v_.pamet.Seznam().back(), "TAM");
-  EXPECT_EQ(v_.pamet.Radky(), (std::vector<Text>{"", "TAM", "  KROK", "KONEC"}));
-  EXPECT_TRUE(v_.mesto.StejneJako(mestoReseni_));
-  EXPECT_EQ(v_.dokument.JmenoProjektu, "Prog1");
+  EXPECT_EQ(v_.Pamet().Seznam().back(), "TAM");
+  EXPECT_EQ(v_.Pamet().Radky(), (std::vector<Text>{"", "TAM", "  KROK", "KONEC"}));
+  EXPECT_TRUE(v_.Mesto().StejneJako(mestoReseni_));
+  EXPECT_EQ(v_.Dokument().JmenoProjektu, "Prog1");
   EXPECT_FALSE(v_.NeulozenaPrace());
 }
 
@@ -182,7 +184,7 @@ TEST_F(Priprava, ATaskWithoutFilesLoadsNothing) {
   // Also with both boxes asked for: an empty name is never loaded.
   EXPECT_EQ(Priprav(1, true, true), VysledekPripravy::Hotova);
   EXPECT_TRUE(PrazdnyProjekt());
-  EXPECT_EQ(v_.mesto.SirkaMesta, 10);
+  EXPECT_EQ(v_.Mesto().SirkaMesta(), 10);
   EXPECT_EQ(hostitel_.zpravy.size(), 1u);
 }
 
@@ -190,7 +192,7 @@ TEST_F(Priprava, NamesFromASchoolComputerAreFoundInAnotherCase) {
   fs::rename(druha_ / "Úlohy", druha_ / "ÚLOHY");
   fs::rename(druha_ / "ÚLOHY" / "Město.mes", druha_ / "ÚLOHY" / "MĚSTO.MES");
   EXPECT_EQ(Priprav(0, true, false), VysledekPripravy::Hotova);
-  EXPECT_TRUE(v_.mesto.StejneJako(mestoUlohy_));
+  EXPECT_TRUE(v_.Mesto().StejneJako(mestoUlohy_));
 }
 
 TEST_F(Priprava, MissingFileIsReportedAndTheRestGoesOn) {
@@ -199,8 +201,8 @@ TEST_F(Priprava, MissingFileIsReportedAndTheRestGoesOn) {
   ASSERT_EQ(hostitel_.zpravy.size(), 2u);
   EXPECT_EQ(hostitel_.zpravy[1].druh, DruhZpravy::Informace);
   EXPECT_EQ(hostitel_.zpravy[1].text,
-            "Soubor tohoto jména neexistuje.\n" + (druha_ / "Úlohy" / "Město.mes").string());
-  EXPECT_TRUE(v_.mesto.StejneJako(mestoReseni_));
+            zpravy::Neexistuje + "\n" + (druha_ / "Úlohy" / "Město.mes").string());
+  EXPECT_TRUE(v_.Mesto().StejneJako(mestoReseni_));
 }
 
 // A task that builds on an earlier one starts with that task's commands, in
@@ -211,21 +213,21 @@ TEST_F(Priprava, StartingProjectGivesItsCommandsUnderTheTasksCity) {
                                       "~Úlohy\\Řešení.vok\r\n+++\r\n***\r\n"));
   sbirka_ = *OtevriSbirku({prvni_, druha_}, hostitel_);
   EXPECT_EQ(Priprav(0, true, false), VysledekPripravy::Hotova);
-  EXPECT_EQ(v_.pamet.Radky(), (std::vector<Text>{"", "TAM", "  KROK", "KONEC"}));
-  EXPECT_TRUE(v_.pamet.JeZnamy("TAM"));
-  EXPECT_TRUE(v_.mesto.StejneJako(mestoUlohy_));
-  EXPECT_EQ(v_.dokument.JmenoProjektu, "Prog1");
+  EXPECT_EQ(v_.Pamet().Radky(), (std::vector<Text>{"", "TAM", "  KROK", "KONEC"}));
+  EXPECT_TRUE(v_.Pamet().JeZnamy("TAM"));
+  EXPECT_TRUE(v_.Mesto().StejneJako(mestoUlohy_));
+  EXPECT_EQ(v_.Dokument().JmenoProjektu, "Prog1");
   EXPECT_FALSE(v_.NeulozenaPrace());
 
   // Without the task's city the starting project's city stays.
   EXPECT_EQ(Priprav(0, false, false), VysledekPripravy::Hotova);
-  EXPECT_TRUE(v_.mesto.StejneJako(mestoReseni_));
+  EXPECT_TRUE(v_.Mesto().StejneJako(mestoReseni_));
 
   // A damaged starting project ends the preparation before the city.
   Zapis(druha_ / "Úlohy" / "Řešení.vok", "nic\r\n");
   EXPECT_EQ(Priprav(0, true, false), VysledekPripravy::Prerusena);
   EXPECT_TRUE(PrazdnyProjekt());
-  EXPECT_FALSE(v_.mesto.StejneJako(mestoUlohy_)) << "the task's city is not loaded";
+  EXPECT_FALSE(v_.Mesto().StejneJako(mestoUlohy_)) << "the task's city is not loaded";
 }
 
 TEST_F(Priprava, DamagedFileEndsThePreparationAtThatStep) {

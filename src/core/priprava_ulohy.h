@@ -1,27 +1,13 @@
 #pragma once
-// The collection's two commands: reading it, and preparing a new project
-// from one of its tasks. Every failure reaches the pupil as a box.
+// Preparing a new project from a task of the collection: a use of Vokin's
+// own calls (the new project's question, the loads), as the collection
+// dialog and the page make it.
 #include <filesystem>
-#include <optional>
-#include <vector>
 
-#include "../vokin.h"
-#include "sbirka.h"
+#include "tasks/sbirka.h"
+#include "vokin.h"
 
 namespace vokin {
-
-inline constexpr const char* JmenoSbirky = "SBIRKA.TXT";
-
-struct NalezenaSbirka {
-  std::filesystem::path slozka;  // task files are named relative to it
-  std::vector<Uloha> ulohy;
-};
-
-// Looks for SBIRKA.TXT in the folders in turn and reads the first found. A
-// collection found nowhere, unreadable or damaged gives an error box naming
-// it (and where it was looked for) and nullopt.
-std::optional<NalezenaSbirka> OtevriSbirku(const std::vector<std::filesystem::path>& slozky,
-                                           Hostitel& hostitel);
 
 enum class VysledekPripravy {
   Zrusena,    // the pupil answered No, or a run is in progress: nothing changed
