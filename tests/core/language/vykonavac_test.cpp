@@ -74,18 +74,20 @@ TEST_F(VykonavacPrikladu, ObloziPutsNineMarksOnEveryBorderField) {
 }
 
 TEST_F(VykonavacPrikladu, PrenesCarriesTheMarksHome) {
-  Nahraj(MestoZRadku({
-      "..........",
-      "..........",
-      "..........",
-      ".....<....",
-      "..........",
-      "..........",
-      "..........",
-      "..........",
-      "..........",
-      "..........",
-  }, '3'));
+  Nahraj(MestoZRadku(
+      {
+          "..........",
+          "..........",
+          "..........",
+          ".....<....",
+          "..........",
+          "..........",
+          "..........",
+          "..........",
+          "..........",
+          "..........",
+      },
+      '3'));
   Napis("PRENES");
   EXPECT_TRUE(Texty().empty());
   EXPECT_EQ(v.Mesto().Kod(6, 4), ' ');
@@ -174,8 +176,8 @@ TEST_F(Vykonavac, LinesAreCountedPerActionAsTheyRun) {
     for (const std::string& r : p.telo) radky.push_back("  " + r);
     radky.push_back("KONEC");
     NahradPamet({"TEST"}, radky);
-    Nahraj(MestoZRadku({"..........", "..........", "..........", "..........", "..........",
-                        "..........", "..........", "..........", "..........", ">........."}));
+    Nahraj(MestoZRadku({"..........", "..........", "..........", "..........", "..........", "..........",
+                        "..........", "..........", "..........", ">........."}));
     std::vector<int64_t> priAkcich;
     hostitel.priProdleve = [&] {
       priAkcich.push_back(v.PocetKroku());
@@ -279,8 +281,7 @@ TEST_F(Vykonavac, LoopWithoutActionsLetsTheWindowsAnswer) {
   // runs its million lines sooner. Either way it ends, and never both.
   Radky radky;
   for (int i = 0; i < 2000; ++i) radky.insert(radky.end(), {"", "X" + std::to_string(i), "KONEC"});
-  radky.insert(radky.end(), {"", "NIC", "KONEC", "", "TOC", "  DOKUD NENI ZED", "    NIC",
-                             "  KONEC", "KONEC"});
+  radky.insert(radky.end(), {"", "NIC", "KONEC", "", "TOC", "  DOKUD NENI ZED", "    NIC", "  KONEC", "KONEC"});
   NahradPamet({"NIC", "TOC"}, radky);
   hostitel.priUdrzbe = [this] { v.Zastav(); };
   Napis("TOC");
@@ -298,8 +299,9 @@ TEST_F(Vykonavac, ActionsDoNotPostponeTheTurnOfAStretchWithoutActions) {
   // Each pass: one turn, then some 200 lines without an action, far shorter
   // than the 10 ms between turns. The actions' Prodleva may give no turn (the
   // fastest mode), so the stretches must add up to Udrzuj all the same.
-  Radky radky = {"", "NIC", "KONEC", "", "TOC", "  DOKUD NENI ZNACKA", "    VLEVO VBOK", "    OPAKUJ 99",
-                 "      NIC", "    KONEC", "  KONEC", "KONEC"};
+  Radky radky = {
+      "",          "NIC",       "KONEC",   "",     "TOC", "  DOKUD NENI ZNACKA", "    VLEVO VBOK", "    OPAKUJ 99",
+      "      NIC", "    KONEC", "  KONEC", "KONEC"};
   NahradPamet({"NIC", "TOC"}, radky);
   const auto zacatek = std::chrono::steady_clock::now();
   hostitel.priProdleve = [&] {
@@ -345,16 +347,13 @@ TEST_F(Vykonavac, DamagedMemoryEndsRunsSilently) {
   } pripady[] = {
       {"skip runs off the end", {"", "A", "  KDYZ JE ZED", "    KROK"}, 0},
       {"opener search runs off the start", {"A", "    VLEVO VBOK", "  KONEC", "  VLEVO VBOK"}, 1},
-      {"count is not a number",
-       {"", "A", "  VLEVO VBOK", "  OPAKUJ X", "    VLEVO VBOK", "  KONEC", "KONEC"}, 1},
+      {"count is not a number", {"", "A", "  VLEVO VBOK", "  OPAKUJ X", "    VLEVO VBOK", "  KONEC", "KONEC"}, 1},
       {"count with a sign", {"", "A", "  OPAKUJ +2", "    VLEVO VBOK", "  KONEC", "KONEC"}, 0},
-      {"count too large to hold",
-       {"", "A", "  OPAKUJ 99999999999", "    VLEVO VBOK", "  KONEC", "KONEC"}, 0},
-      {"count 0 runs its body once",
-       {"", "A", "  OPAKUJ 0", "    VLEVO VBOK", "  KONEC", "KONEC"}, 1},
+      {"count too large to hold", {"", "A", "  OPAKUJ 99999999999", "    VLEVO VBOK", "  KONEC", "KONEC"}, 0},
+      {"count 0 runs its body once", {"", "A", "  OPAKUJ 0", "    VLEVO VBOK", "  KONEC", "KONEC"}, 1},
       {"KONEC with an empty repeat stack goes on",
-       {"", "A", "  KDYZ JE ZED", "  OPAKUJ 2", "    VLEVO VBOK", "  KONEC", "  VLEVO VBOK",
-        "KONEC"}, 2},
+       {"", "A", "  KDYZ JE ZED", "  OPAKUJ 2", "    VLEVO VBOK", "  KONEC", "  VLEVO VBOK", "KONEC"},
+       2},
       {"memory ends before the closing line", {"", "A", "  VLEVO VBOK"}, 1},
       {"unknown name", {"", "A", "  VLEVO VBOK", "  NIKDO", "  VLEVO VBOK", "KONEC"}, 1},
       {"known name without a head line", {"", "A", "  B", "  VLEVO VBOK", "KONEC"}, 0},
