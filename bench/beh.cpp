@@ -18,7 +18,9 @@ namespace {
 void Toceni(benchmark::State& stav) {
   const bool kreslit = stav.range(0) != 0;
   vokin::testy::FalesnyHostitel hostitel;
-  hostitel.priZprave = [](const vokin::testy::ZaznamZpravy& z) { std::fprintf(stderr, "zprava: %s\n", z.text.c_str()); };
+  hostitel.priZprave = [](const vokin::testy::ZaznamZpravy& z) {
+    std::fprintf(stderr, "zprava: %s\n", z.text.c_str());
+  };
   vokin::Vokin vokin(hostitel, {.kreslit = kreslit});
   vokin.Start();
   for (const char* radek : {"POCHOP TOCENI", "OPAKUJ 99", "OPAKUJ 99", "OPAKUJ 99", "VLEVO VBOK", "KONEC", "KONEC",
@@ -33,8 +35,7 @@ void Toceni(benchmark::State& stav) {
   }
   using benchmark::Counter;
   stav.counters["actions/s"] = Counter(static_cast<double>(akce), Counter::kIsIterationInvariantRate);
-  stav.counters["lines/s"] =
-      Counter(static_cast<double>(vokin.PocetKroku()), Counter::kIsIterationInvariantRate);
+  stav.counters["lines/s"] = Counter(static_cast<double>(vokin.PocetKroku()), Counter::kIsIterationInvariantRate);
   stav.SetLabel(kreslit ? "drawn" : "undrawn");
 }
 

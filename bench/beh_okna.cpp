@@ -67,7 +67,8 @@ class Platno : public QWidget {
   }
   void Akce(int i) {
     QPainter p(&obraz_);
-    p.fillRect((i % 20) * 20 + 1, ((i / 20) % 20) * 20 + 1, 19, 19, QColor::fromRgb(static_cast<unsigned>(i) * 2654435761u));
+    p.fillRect((i % 20) * 20 + 1, ((i / 20) % 20) * 20 + 1, 19, 19,
+               QColor::fromRgb(static_cast<unsigned>(i) * 2654435761u));
   }
 
  protected:
@@ -103,15 +104,14 @@ double ZpozdeniStopu(vokin::Aplikace& app, const char* prikaz, int poMs) {
   const auto konec = Hodiny::now();
   // The timer was due poMs after the start; any lateness in reaching it is
   // the windows not having been given a turn.
-  return std::chrono::duration<double, std::milli>(konec - (zacatek + std::chrono::milliseconds(poMs)))
-      .count();
+  return std::chrono::duration<double, std::milli>(konec - (zacatek + std::chrono::milliseconds(poMs))).count();
 }
 
 void Rychle(vokin::Aplikace& app) {
   vokin::Vokin& vokin = app.Jadro();
   // 10 x 99 x 99 = 98,010 turns.
-  Nauc(vokin, {"POCHOP TOCENI", "OPAKUJ 10", "OPAKUJ 99", "OPAKUJ 99", "VLEVO VBOK", "KONEC", "KONEC",
-               "KONEC", "KONEC"});
+  Nauc(vokin,
+       {"POCHOP TOCENI", "OPAKUJ 10", "OPAKUJ 99", "OPAKUJ 99", "VLEVO VBOK", "KONEC", "KONEC", "KONEC", "KONEC"});
   constexpr double Akci = 10 * 99 * 99;
   Platno platno;
   for (int kolo = 0; kolo < 2; ++kolo) {
@@ -140,8 +140,8 @@ void Rychle(vokin::Aplikace& app) {
   std::printf("stop in the fastest mode acts after %.1f ms\n", ZpozdeniStopu(app, "DLOUHE", 100));
   // Close to a million lines without an action (the limit of a run that
   // does nothing), then one turn: a loop that works but shows nothing.
-  Nauc(vokin, {"POCHOP NIC", "OPAKUJ 99", "OPAKUJ 99", "OPAKUJ 30", "KDYZ JE ZED", "VLEVO VBOK",
-               "KONEC JINAK", "KONEC", "KONEC", "KONEC", "KONEC", "VLEVO VBOK", "KONEC"});
+  Nauc(vokin, {"POCHOP NIC", "OPAKUJ 99", "OPAKUJ 99", "OPAKUJ 30", "KDYZ JE ZED", "VLEVO VBOK", "KONEC JINAK",
+               "KONEC", "KONEC", "KONEC", "KONEC", "VLEVO VBOK", "KONEC"});
   const double celyBeh = Beh(vokin, "NIC");
   std::printf("a loop without actions of %.0f ms: stop acts after %.1f ms\n", celyBeh * 1e3,
               ZpozdeniStopu(app, "NIC", static_cast<int>(celyBeh * 1e3 / 2)));
@@ -361,7 +361,8 @@ void Pamet(vokin::Aplikace& app) {
     }
   }
   const std::string vzorku = " (median of " + std::to_string(Kol * VeKole) + ")";
-  VypisPomer(("teaching one definition in the windows, 10,002 lines / empty memory" + vzorku).c_str(), plna, prazdna);
+  VypisPomer(("teaching one definition in the windows, 10,002 lines / empty memory" + vzorku).c_str(), plna,
+             prazdna);
   VypisPomer(("teaching one definition in the windows, 10,002 lines / 102 lines" + vzorku).c_str(), plna, okno);
 
   // A project of 10,000 definitions: the core's own reading of the file,
@@ -390,8 +391,10 @@ void Pamet(vokin::Aplikace& app) {
     okna.push_back(stopky.Ted());
     if (!dobre || !nacteno) std::printf("the project did not load\n");
   }
-  VypisPomer("loading 10,000 definitions with the windows attached, before they paint / the core's reading "
-             "(median of 15)", bezKresleni, jadro);
+  VypisPomer(
+      "loading 10,000 definitions with the windows attached, before they paint / the core's reading "
+      "(median of 15)",
+      bezKresleni, jadro);
   VypisPomer("the same, until the windows have painted / the core's reading", okna, jadro);
 }
 
@@ -410,19 +413,20 @@ void Zatez(vokin::Aplikace& app) {
   Nauc(vokin, {"POCHOP MALO", "OPAKUJ 99", "OPAKUJ 99", "VLEVO VBOK", "KONEC", "KONEC", "KONEC"});
   // 10^6 passes of 10 actions that end where they began: 10,000,000 turns and steps.
   // (Teaching keeps two digits of a count: an OPAKUJ 100 here became OPAKUJ 10 and ran into the wall.)
-  Nauc(vokin, {"POCHOP MNOHO", "OPAKUJ 10", "OPAKUJ 10", "OPAKUJ 10", "OPAKUJ 10", "OPAKUJ 10", "OPAKUJ 10",
-               "KROK", "VLEVO VBOK", "VLEVO VBOK", "KROK", "VLEVO VBOK", "VLEVO VBOK", "VLEVO VBOK",
-               "VLEVO VBOK", "VLEVO VBOK", "VLEVO VBOK", "KONEC", "KONEC", "KONEC", "KONEC", "KONEC", "KONEC",
-               "KONEC"});
+  Nauc(vokin, {"POCHOP MNOHO", "OPAKUJ 10",  "OPAKUJ 10",  "OPAKUJ 10",  "OPAKUJ 10",  "OPAKUJ 10",
+               "OPAKUJ 10",    "KROK",       "VLEVO VBOK", "VLEVO VBOK", "KROK",       "VLEVO VBOK",
+               "VLEVO VBOK",   "VLEVO VBOK", "VLEVO VBOK", "VLEVO VBOK", "VLEVO VBOK", "KONEC",
+               "KONEC",        "KONEC",      "KONEC",      "KONEC",      "KONEC",      "KONEC"});
   vokin.NastavNejrychlejsi(true);
   Beh(vokin, "MALO");  // warm-up: every path used once
   const long pred = RezidentniKiB();
   vokin.NastavNejrychlejsi(true);
   const double trvani = Beh(vokin, "MNOHO");
   const long po = RezidentniKiB();
-  std::printf("10 million actions in the fastest mode (%lld lines run): %.1f s; resident memory %ld KiB before, "
-              "%ld KiB after: growth %ld KiB\n",
-              static_cast<long long>(vokin.PocetKroku()), trvani, pred, po, po - pred);
+  std::printf(
+      "10 million actions in the fastest mode (%lld lines run): %.1f s; resident memory %ld KiB before, "
+      "%ld KiB after: growth %ld KiB\n",
+      static_cast<long long>(vokin.PocetKroku()), trvani, pred, po, po - pred);
 }
 
 }  // namespace

@@ -76,15 +76,18 @@ class ObycejnyDialog : public QDialog {
 
 class TichyHostitel : public vokin::Hostitel {
  public:
-  vokin::Odpoved Zprava(vokin::DruhZpravy, vokin::Tlacitka, const vokin::Text&) override { return vokin::Odpoved::Ok; }
+  vokin::Odpoved Zprava(vokin::DruhZpravy, vokin::Tlacitka, const vokin::Text&) override {
+    return vokin::Odpoved::Ok;
+  }
   int PocetOpakovani() override { return 1; }
   vokin::Text UrceniPodminky(const vokin::Text&) override { return "JE ZED"; }
 };
 
 void Vypis(const char* co, const std::vector<double>& nase, const std::vector<double>& vzor) {
   const Rozpeti r = RozpetiPomeru(nase, vzor);
-  std::printf("%-16s Vokin %7.1f ms, plain %7.1f ms (medians); ratio min %.2f median %.2f max %.2f x (%zu pairs)\n", co,
-              r.medianCitatele * 1e3, r.medianJmenovatele * 1e3, r.min, r.median, r.max, nase.size());
+  std::printf(
+      "%-16s Vokin %7.1f ms, plain %7.1f ms (medians); ratio min %.2f median %.2f max %.2f x (%zu pairs)\n", co,
+      r.medianCitatele * 1e3, r.medianJmenovatele * 1e3, r.min, r.median, r.max, nase.size());
 }
 
 }  // namespace
@@ -95,7 +98,10 @@ int main(int argc, char** argv) {
   QTemporaryDir slozka;
   // Names as pupils give them: accented, numbered, in mixed case.
   for (int i = 0; i < 20000; ++i) {
-    const std::string jmeno = (i % 3 == 0 ? "Úloha " : i % 3 == 1 ? "čtverec " : "Robot ") + std::to_string(i * 7919 % 20000) + ".vok";
+    const std::string jmeno = (i % 3 == 0   ? "Úloha "
+                               : i % 3 == 1 ? "čtverec "
+                                            : "Robot ") +
+                              std::to_string(i * 7919 % 20000) + ".vok";
     std::ofstream(QDir(slozka.path()).filePath(QString::fromStdString(jmeno)).toStdString());
   }
   TichyHostitel hostitel;

@@ -64,9 +64,9 @@ void Pamet() {
   vokin::Vokin v(h);
   v.Start();
   // 10,000,000 turns and steps around the city's edge, marks put and taken.
-  Napis(v, {"POCHOP KOLO", "OPAKUJ 4", "OPAKUJ 9", "POLOZ", "ZVEDNI", "KROK", "KONEC", "VLEVO VBOK",
-            "KONEC", "KONEC", "POCHOP ZATEZ", "OPAKUJ 99", "OPAKUJ 99", "OPAKUJ 9", "KOLO", "KONEC",
-            "KONEC", "KONEC", "KONEC"});
+  Napis(v,
+        {"POCHOP KOLO", "OPAKUJ 4", "OPAKUJ 9", "POLOZ", "ZVEDNI", "KROK", "KONEC", "VLEVO VBOK", "KONEC", "KONEC",
+         "POCHOP ZATEZ", "OPAKUJ 99", "OPAKUJ 99", "OPAKUJ 9", "KOLO", "KONEC", "KONEC", "KONEC", "KONEC"});
   std::printf("resident memory of a drawn run, KiB (ring of %zu records, at most %zu bytes):\n",
               v.Historie().Kapacita(), v.Historie().NejvicBajtu());
   std::printf("  before the run %ld\n", RezidentniKiB());
@@ -83,8 +83,8 @@ void Cena(int kolik, bool nejrychleji) {
   TichyHostitel h;
   vokin::Vokin v(h);
   v.Start();
-  Napis(v, {"POCHOP TOCENI", "OPAKUJ 99", "OPAKUJ 99", "OPAKUJ 99", "VLEVO VBOK", "KONEC", "KONEC",
-            "KONEC", "KONEC"});
+  Napis(v, {"POCHOP TOCENI", "OPAKUJ 99", "OPAKUJ 99", "OPAKUJ 99", "VLEVO VBOK", "KONEC", "KONEC", "KONEC",
+            "KONEC"});
   double s = 1e30;
   double bez = 1e30;
   // Alternated, so both see the same machine.
@@ -96,9 +96,10 @@ void Cena(int kolik, bool nejrychleji) {
     v.NastavNejrychlejsi(nejrychleji);
     bez = std::min(bez, Sekundy([&] { v.ZpracujRadek("TOCENI"); }));
   }
-  std::printf("%-52s %8.4f s / %8.4f s = %6.3f x\n",
-              nejrychleji ? "970,299 turns, fastest mode: history / none" : "970,299 turns, speed 100: history / none",
-              s, bez, s / bez);
+  std::printf(
+      "%-52s %8.4f s / %8.4f s = %6.3f x\n",
+      nejrychleji ? "970,299 turns, fastest mode: history / none" : "970,299 turns, speed 100: history / none", s,
+      bez, s / bez);
 }
 
 }  // namespace

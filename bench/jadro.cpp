@@ -51,8 +51,8 @@ void Napis(vokin::Vokin& v, std::initializer_list<const char*> radky) {
 }
 
 void NaucTOCENI(vokin::Vokin& v) {
-  Napis(v, {"POCHOP TOCENI", "OPAKUJ 99", "OPAKUJ 99", "OPAKUJ 99", "VLEVO VBOK", "KONEC", "KONEC",
-            "KONEC", "KONEC"});
+  Napis(v, {"POCHOP TOCENI", "OPAKUJ 99", "OPAKUJ 99", "OPAKUJ 99", "VLEVO VBOK", "KONEC", "KONEC", "KONEC",
+            "KONEC"});
 }
 
 // n definitions of three lines each, named D0 .. D(n-1).
@@ -76,16 +76,21 @@ void ExekutorProtiSmycce(int kolik) {
   // wires them and undrawn: what a run's action costs without the run.
   vokin::testy::Dily samotny(h, false);
   constexpr long Otoceni = 99L * 99 * 99;
-  Pomer("1. run of 970,299 turns / plain loop of VlevoVbok", Stridave(kolik, [&] { v.ZpracujRadek("TOCENI"); }, [&] {
-          for (long k = 0; k < Otoceni; ++k) samotny.robot.VlevoVbok();
-        }),
+  Pomer("1. run of 970,299 turns / plain loop of VlevoVbok",
+        Stridave(
+            kolik, [&] { v.ZpracujRadek("TOCENI"); },
+            [&] {
+              for (long k = 0; k < Otoceni; ++k) samotny.robot.VlevoVbok();
+            }),
         "<= 3");
 
   vokin::Vokin kreslici(h);
   kreslici.Start();
   NaucTOCENI(kreslici);
   Pomer("3. the same run drawn / undrawn",
-        Stridave(kolik, [&] { kreslici.ZpracujRadek("TOCENI"); }, [&] { v.ZpracujRadek("TOCENI"); }), "<= 2");
+        Stridave(
+            kolik, [&] { kreslici.ZpracujRadek("TOCENI"); }, [&] { v.ZpracujRadek("TOCENI"); }),
+        "<= 2");
 }
 
 void VypisRozpeti(const char* co, const std::vector<double>& citatele, const std::vector<double>& jmenovatele,
@@ -137,10 +142,10 @@ void ChuzeAToceni(int kolik) {
                             {"POCHOP TAM", "OPAKUJ 10", "OPAKUJ 99", "OPAKUJ 99", "OPAKUJ 4", "KROK", "VLEVO VBOK",
                              "KONEC", "KONEC", "KONEC", "KONEC", "KONEC"},
                             10L * 99 * 99 * 4 * 2, kolik);
-  KreslenyProtiNekreslenemu("turning 20 x 20, drawn / undrawn", 20,
-                            {"POCHOP TAM", "OPAKUJ 99", "OPAKUJ 99", "OPAKUJ 99", "VLEVO VBOK", "KONEC", "KONEC",
-                             "KONEC", "KONEC"},
-                            99L * 99 * 99, kolik);
+  KreslenyProtiNekreslenemu(
+      "turning 20 x 20, drawn / undrawn", 20,
+      {"POCHOP TAM", "OPAKUJ 99", "OPAKUJ 99", "OPAKUJ 99", "VLEVO VBOK", "KONEC", "KONEC", "KONEC", "KONEC"},
+      99L * 99 * 99, kolik);
 }
 
 // VOLAJICI calls CIL 9,801 times; CIL learned before or after 10,000 others.
@@ -158,7 +163,8 @@ void VolaniPodleMista(int kolik) {
   priprav(prvni, true);
   priprav(posledni, false);
   Pomer("2. 9,801 calls of a command learned last / first (10,000)",
-        Stridave(kolik, [&] { posledni.ZpracujRadek("VOLAJICI"); }, [&] { prvni.ZpracujRadek("VOLAJICI"); }),
+        Stridave(
+            kolik, [&] { posledni.ZpracujRadek("VOLAJICI"); }, [&] { prvni.ZpracujRadek("VOLAJICI"); }),
         "<= 1.2");
 }
 

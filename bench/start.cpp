@@ -32,8 +32,7 @@
 namespace {
 
 long long TedNs() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::system_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
       .count();
 }
 
@@ -68,7 +67,9 @@ class HlidacKresleni : public QObject {
     QTimer::singleShot(0, [this, ms] {
       rusage r{};
       getrusage(RUSAGE_SELF, &r);
-      const auto msCpu = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+      const auto msCpu = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+      };
       std::printf("%s first_paint_ms=%.1f peak_rss_kib=%ld cpu_ms=%.1f\n", nazev_, ms, r.ru_maxrss,
                   msCpu(r.ru_utime) + msCpu(r.ru_stime));
       std::fflush(stdout);

@@ -18,7 +18,7 @@ double Trvani(Co&& co) {
 }
 
 struct Dvojice {
-  double citatel = 1e30;    // seconds, the best try
+  double citatel = 1e30;  // seconds, the best try
   double jmenovatel = 1e30;
   double Pomer() const { return citatel / jmenovatel; }
 };

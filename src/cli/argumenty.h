@@ -25,8 +25,8 @@ enum class StavVolby { Hodnota, Neznama, BezHodnoty };
 // next argument (i then points at it). bereHodnotu names the options that
 // take one; any other is Neznama.
 template <typename BereHodnotu>
-StavVolby VolbaSHodnotou(int argc, const char* const* argv, int& i, BereHodnotu bereHodnotu, std::string_view& nazev,
-                         std::string& hodnota) {
+StavVolby VolbaSHodnotou(int argc, const char* const* argv, int& i, BereHodnotu bereHodnotu,
+                         std::string_view& nazev, std::string& hodnota) {
   nazev = argv[i];
   const auto rovnitko = nazev.find('=');
   const bool sRovnitkem = nazev.starts_with("--") && rovnitko != std::string_view::npos;

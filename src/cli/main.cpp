@@ -48,8 +48,7 @@ int SpatneRadek(size_t cislo, vokin::VadaRadku vada) {
 bool UlozObrazek(const vokin::Platno& obraz, vokin::Hostitel& hostitel, const std::string& cesta, int meritko) {
   const std::string png = vokin::cli::PngObrazu(obraz, meritko);
   if (png.empty()) {
-    hostitel.Zprava(vokin::DruhZpravy::Chyba, vokin::Tlacitka::Ok,
-                    vokin::ZUtf8("Obrázek města nelze vytvořit."));
+    hostitel.Zprava(vokin::DruhZpravy::Chyba, vokin::Tlacitka::Ok, vokin::ZUtf8("Obrázek města nelze vytvořit."));
     return false;
   }
   return vokin::UlozSHlasenim(cesta, hostitel, png, vokin::Pristup::IProudy);
@@ -111,19 +110,19 @@ int Spust(const vokin::cli::Volby& volby) {
 
   if (volby.ulozitProjekt && !v.UlozProjekt(*volby.ulozitProjekt)) return ChybaSouboru;
   if (volby.ulozitMesto && !v.UlozMesto(*volby.ulozitMesto)) return ChybaSouboru;
-  if (volby.png && !UlozObrazek(vokin::cli::NakresliObraz(v.Mesto(), hostitel), hostitel, *volby.png, volby.meritko))
+  if (volby.png &&
+      !UlozObrazek(vokin::cli::NakresliObraz(v.Mesto(), hostitel), hostitel, *volby.png, volby.meritko))
     return ChybaSouboru;
   if (volby.zobrazit) std::cout << vokin::cli::ZobrazMesto(v.Mesto()) << std::flush;
 
   if (volby.ocekavaneMesto) {
     vokin::Mesto ocekavane;
-    const bool nacteno = vokin::NactiSHlasenim(*volby.ocekavaneMesto, hostitel, [&](std::string_view data) {
-      return vokin::CtiTextMesta(data, ocekavane);
-    }, vokin::Pristup::IProudy);
+    const bool nacteno = vokin::NactiSHlasenim(
+        *volby.ocekavaneMesto, hostitel,
+        [&](std::string_view data) { return vokin::CtiTextMesta(data, ocekavane); }, vokin::Pristup::IProudy);
     if (!nacteno) return NelzeNacist("cílové město (--expect-city)", *volby.ocekavaneMesto);
-    if (volby.srovnaniPng &&
-        !UlozObrazek(vokin::cli::NakresliSrovnani(v.Mesto(), ocekavane, hostitel), hostitel, *volby.srovnaniPng,
-                     volby.meritko)) {
+    if (volby.srovnaniPng && !UlozObrazek(vokin::cli::NakresliSrovnani(v.Mesto(), ocekavane, hostitel), hostitel,
+                                          *volby.srovnaniPng, volby.meritko)) {
       return ChybaSouboru;
     }
     const auto rozdily = vokin::cli::PopisRozdilu(v.Mesto(), ocekavane);

@@ -86,8 +86,7 @@ std::string PngObrazu(const Platno& platno, int meritko) {
   png_alloc_size_t velikost = 0;
   if (!png_image_write_to_memory(&obraz, nullptr, &velikost, 0, body.data(), 0, nullptr)) return {};
   std::string png(velikost, '\0');
-  const bool zapsano =
-      png_image_write_to_memory(&obraz, png.data(), &velikost, 0, body.data(), 0, nullptr) != 0;
+  const bool zapsano = png_image_write_to_memory(&obraz, png.data(), &velikost, 0, body.data(), 0, nullptr) != 0;
   png_image_free(&obraz);
   if (!zapsano) return {};
   png.resize(velikost);

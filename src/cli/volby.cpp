@@ -36,75 +36,116 @@ std::optional<std::string> Cislo(std::string_view volba, const std::string& hodn
 
 // The one table of vokin-run's options: parsing and --help both read it.
 const Volba Volby_[] = {
-    {"-p", "--project", "FILE", {"nejdřív načte projekt / load this project first"},
+    {"-p",
+     "--project",
+     "FILE",
+     {"nejdřív načte projekt / load this project first"},
      [](Volby& v, const std::string& h) -> std::optional<std::string> {
        v.projekt = h;
        return std::nullopt;
      }},
-    {"-c", "--city", "FILE", {"potom načte město / then load this city"},
+    {"-c",
+     "--city",
+     "FILE",
+     {"potom načte město / then load this city"},
      [](Volby& v, const std::string& h) -> std::optional<std::string> {
        v.mesto = h;
        return std::nullopt;
      }},
-    {"-e", "--line", "TEXT",
-     {"napíše řádek a Enter (opakovatelné); bez -e vstup jako", "vložený program / type TEXT and Enter (repeatable);",
-      "without -e, standard input as a pasted program"},
+    {"-e",
+     "--line",
+     "TEXT",
+     {"napíše řádek a Enter (opakovatelné); bez -e vstup jako",
+      "vložený program / type TEXT and Enter (repeatable);", "without -e, standard input as a pasted program"},
      [](Volby& v, const std::string& h) -> std::optional<std::string> {
        v.radky.push_back(h);
        v.radkyZVoleb = true;
        return std::nullopt;
      }},
-    {nullptr, "--answer", "yes|no", {"odpověď na každou otázku / answer to every question (yes)"},
+    {nullptr,
+     "--answer",
+     "yes|no",
+     {"odpověď na každou otázku / answer to every question (yes)"},
      [](Volby& v, const std::string& h) -> std::optional<std::string> {
        if (h != "yes" && h != "no") return "--answer takes yes or no";
        v.odpovedAno = h == "yes";
        return std::nullopt;
      }},
-    {nullptr, "--count", "N", {"dialog počtu opakování / repeat-count dialog, 1..99 (1)"},
+    {nullptr,
+     "--count",
+     "N",
+     {"dialog počtu opakování / repeat-count dialog, 1..99 (1)"},
      [](Volby& v, const std::string& h) { return Cislo("--count", h, 1, 99, v.pocet); }},
-    {nullptr, "--condition", "TEXT", {"dialog podmínky / condition dialog (" + std::string(Podminky.front().text) + ")"},
+    {nullptr,
+     "--condition",
+     "TEXT",
+     {"dialog podmínky / condition dialog (" + std::string(Podminky.front().text) + ")"},
      [](Volby& v, const std::string& h) -> std::optional<std::string> {
        // Typed like the command line: capitals, Windows-1250.
        v.podminka = VelkymiPismeny(ZUtf8(h));
        if (!ZnamaPodminka(v.podminka)) {
-         return "--condition takes one of the twelve conditions, e.g. \"" + std::string(Podminky.front().text) + "\"";
+         return "--condition takes one of the twelve conditions, e.g. \"" + std::string(Podminky.front().text) +
+                "\"";
        }
        return std::nullopt;
      }},
-    {nullptr, "--save-project", "FILE", {"na konci uloží projekt / save the project at the end"},
+    {nullptr,
+     "--save-project",
+     "FILE",
+     {"na konci uloží projekt / save the project at the end"},
      [](Volby& v, const std::string& h) -> std::optional<std::string> {
        v.ulozitProjekt = h;
        return std::nullopt;
      }},
-    {nullptr, "--save-city", "FILE", {"na konci uloží město / save the city at the end"},
+    {nullptr,
+     "--save-city",
+     "FILE",
+     {"na konci uloží město / save the city at the end"},
      [](Volby& v, const std::string& h) -> std::optional<std::string> {
        v.ulozitMesto = h;
        return std::nullopt;
      }},
-    {nullptr, "--expect-city", "FILE", {"na konci porovná město / compare the city at the end"},
+    {nullptr,
+     "--expect-city",
+     "FILE",
+     {"na konci porovná město / compare the city at the end"},
      [](Volby& v, const std::string& h) -> std::optional<std::string> {
        v.ocekavaneMesto = h;
        return std::nullopt;
      }},
-    {nullptr, "--show", nullptr, {"na konci vypíše město / print the city at the end"},
+    {nullptr,
+     "--show",
+     nullptr,
+     {"na konci vypíše město / print the city at the end"},
      [](Volby& v, const std::string&) -> std::optional<std::string> {
        v.zobrazit = true;
        return std::nullopt;
      }},
-    {nullptr, "--png", "FILE", {"na konci uloží obrázek města / write the city's image as PNG"},
+    {nullptr,
+     "--png",
+     "FILE",
+     {"na konci uloží obrázek města / write the city's image as PNG"},
      [](Volby& v, const std::string& h) -> std::optional<std::string> {
        v.png = h;
        return std::nullopt;
      }},
-    {nullptr, "--diff-png", "FILE",
-     {"město vedle cíle, rozdílná pole orámovaná (s --expect-city)", "the city beside the target, differing fields framed"},
+    {nullptr,
+     "--diff-png",
+     "FILE",
+     {"město vedle cíle, rozdílná pole orámovaná (s --expect-city)",
+      "the city beside the target, differing fields framed"},
      [](Volby& v, const std::string& h) -> std::optional<std::string> {
        v.srovnaniPng = h;
        return std::nullopt;
      }},
-    {nullptr, "--scale", "N", {"zvětšení obrázku / the PNG's scale, 1..8 (1)"},
+    {nullptr,
+     "--scale",
+     "N",
+     {"zvětšení obrázku / the PNG's scale, 1..8 (1)"},
      [](Volby& v, const std::string& h) { return Cislo("--scale", h, 1, NejvetsiMeritko, v.meritko); }},
-    {nullptr, "--max-actions", "N",
+    {nullptr,
+     "--max-actions",
+     "N",
      {"nejvýš N akcí robota v jednom běhu, pak konec", "end a run after N built-in actions (100000000)"},
      [](Volby& v, const std::string& h) -> std::optional<std::string> {
        bool prilisVelke = false;
@@ -114,7 +155,10 @@ const Volba Volby_[] = {
        v.limitAkci = *n;
        return std::nullopt;
      }},
-    {"-h", "--help", nullptr, {"tato nápověda / this help"},
+    {"-h",
+     "--help",
+     nullptr,
+     {"tato nápověda / this help"},
      [](Volby& v, const std::string&) -> std::optional<std::string> {
        v.napoveda = true;
        return std::nullopt;
@@ -147,10 +191,9 @@ std::string SestavPouziti() {
       prvni = false;
     }
   }
-  s +=
-      "Návratový kód / exit: 0 hotovo/done, 1 soubor/file, 2 použití/usage, 3 rozdíl/difference,\n"
-      "                      4 běh přerušen / run cut off by --max-actions,\n"
-      "                      5 město souhlasí, ale běh selhal / the city matches, but a run failed\n";
+  s += "Návratový kód / exit: 0 hotovo/done, 1 soubor/file, 2 použití/usage, 3 rozdíl/difference,\n"
+       "                      4 běh přerušen / run cut off by --max-actions,\n"
+       "                      5 město souhlasí, ale běh selhal / the city matches, but a run failed\n";
   return s;
 }
 
@@ -181,7 +224,8 @@ VysledekVoleb RozeberVolby(int argc, const char* const* argv) {
     };
     const StavVolby stav = VolbaSHodnotou(argc, argv, i, bereHodnotu, nazev, hodnota);
     if (stav != StavVolby::Hodnota) {
-      r.chyba = stav == StavVolby::Neznama ? "unknown option " + std::string(nazev) : std::string(nazev) + " needs a value";
+      r.chyba = stav == StavVolby::Neznama ? "unknown option " + std::string(nazev)
+                                           : std::string(nazev) + " needs a value";
       return r;
     }
     if (auto chyba = Najdi(nazev)->nastav(r.volby, hodnota)) {

@@ -53,8 +53,8 @@ std::string ZobrazMesto(const Mesto& mesto) {
     vystup += '\n';
   }
   vystup += "X=" + std::to_string(mesto.X()) + " Y=" + std::to_string(mesto.Y()) +
-            " Smer=" + std::to_string(mesto.Smer()) + " pole=" +
-            (RobotVMeste(mesto) ? ZnakPole(mesto.KodVokina()) : '?') + '\n';
+            " Smer=" + std::to_string(mesto.Smer()) +
+            " pole=" + (RobotVMeste(mesto) ? ZnakPole(mesto.KodVokina()) : '?') + '\n';
   return vystup;
 }
 
@@ -66,9 +66,9 @@ std::string PocetPoli(size_t pocet) {
 std::string PocetRozdilu(const RozdilMest& rozdil) {
   if (rozdil.rozmer) return "liší se rozměr města; pole se neporovnávají";
   const char* robot = rozdil.mistoRobota && rozdil.smerRobota ? "stojí jinde a dívá se jinam"
-                      : rozdil.mistoRobota                     ? "stojí jinde"
-                      : rozdil.smerRobota                      ? "dívá se jinam"
-                                                               : "stojí správně";
+                      : rozdil.mistoRobota                    ? "stojí jinde"
+                      : rozdil.smerRobota                     ? "dívá se jinam"
+                                                              : "stojí správně";
   return "liší se " + PocetPoli(rozdil.pole.size()) + "; robot " + robot;
 }
 

@@ -148,7 +148,11 @@ std::string DoUtf8(std::string_view cp1250) {
 unsigned char VelkePismeno(unsigned char b) {
   if (b >= 'a' && b <= 'z') return static_cast<unsigned char>(b - 0x20);
   switch (b) {
-    case 0x9A: case 0x9C: case 0x9D: case 0x9E: case 0x9F:  // š ś ť ž ź
+    case 0x9A:
+    case 0x9C:
+    case 0x9D:
+    case 0x9E:
+    case 0x9F:  // š ś ť ž ź
       return static_cast<unsigned char>(b - 0x10);
     case 0xB3: return 0xA3;  // ł
     case 0xB9: return 0xA5;  // ą

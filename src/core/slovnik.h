@@ -66,8 +66,8 @@ inline constexpr std::string_view KonecJinak = "KONEC JINAK";
 }  // namespace slova
 
 // The keyword table; its order decides which keyword an abbreviation becomes.
-inline constexpr std::array<std::string_view, 6> KlicovaSlova{
-    slova::Pochop, slova::Chyba, slova::Opakuj, slova::Dokud, slova::Kdyz, slova::Konec};
+inline constexpr std::array<std::string_view, 6> KlicovaSlova{slova::Pochop, slova::Chyba, slova::Opakuj,
+                                                              slova::Dokud,  slova::Kdyz,  slova::Konec};
 
 // Exact, case-sensitive look-ups; nothing found for any other text.
 std::optional<Vestaveny> NajdiVestaveny(std::string_view jmeno);

@@ -14,8 +14,9 @@ bool Vokin::OtevriDialog(RezimDialogu rezim) {
   DoPritomnosti();
   if (Bezi()) return false;
   const PopisRezimu& popis = Popis(rezim);
-  const std::string& jmeno =
-      !popis.uklada ? std::string(popis.maska) : popis.projekt ? dokument_.JmenoProjektu : dokument_.JmenoMesta;
+  const std::string& jmeno = !popis.uklada   ? std::string(popis.maska)
+                             : popis.projekt ? dokument_.JmenoProjektu
+                                             : dokument_.JmenoMesta;
   hlidany_.UkazDialogSouboru(rezim, jmeno);
   return true;
 }

@@ -177,8 +177,8 @@ EMSCRIPTEN_KEEPALIVE int vokin_sbirka() {
 EMSCRIPTEN_KEEPALIVE const char* vokin_uloha(int i) {
   if (!Ma(i)) return Vydej({});
   const Uloha& u = S().sbirka->ulohy[static_cast<size_t>(i)];
-  std::string s = DoUtf8(u.nazev) + "\n" + (u.souborMesta.empty() ? "0" : "1") +
-                  (u.souborReseni.empty() ? "0" : "1") + "\n";
+  std::string s =
+      DoUtf8(u.nazev) + "\n" + (u.souborMesta.empty() ? "0" : "1") + (u.souborReseni.empty() ? "0" : "1") + "\n";
   return Vydej(s + Radky(u.zadani));
 }
 

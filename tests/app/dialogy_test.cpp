@@ -47,15 +47,13 @@ class DialogyTest : public testy::OknaTest {
     QTest::addColumn<int>("odpoved");
     QTest::newRow("error") << int(DruhZpravy::Chyba) << int(Tlacitka::Ok) << int(QMessageBox::Critical)
                            << QStringList{"OK"} << "OK" << int(Odpoved::Ok);
-    QTest::newRow("warning, no") << int(DruhZpravy::Varovani) << int(Tlacitka::AnoNe)
-                                 << int(QMessageBox::Warning) << QStringList{"Ano", "Ne"} << "Ne"
-                                 << int(Odpoved::Ne);
+    QTest::newRow("warning, no") << int(DruhZpravy::Varovani) << int(Tlacitka::AnoNe) << int(QMessageBox::Warning)
+                                 << QStringList{"Ano", "Ne"} << "Ne" << int(Odpoved::Ne);
     QTest::newRow("confirmation, yes") << int(DruhZpravy::Potvrzeni) << int(Tlacitka::AnoNe)
                                        << int(QMessageBox::Question) << QStringList{"Ano", "Ne"} << "Ano"
                                        << int(Odpoved::Ano);
     QTest::newRow("information") << int(DruhZpravy::Informace) << int(Tlacitka::Ok)
-                                 << int(QMessageBox::Information) << QStringList{"OK"} << "OK"
-                                 << int(Odpoved::Ok);
+                                 << int(QMessageBox::Information) << QStringList{"OK"} << "OK" << int(Odpoved::Ok);
   }
 
   void zpravaSeCeskymiTlacitky() {
@@ -77,8 +75,8 @@ class DialogyTest : public testy::OknaTest {
         if (b->text() == stisknout) b->click();
       }
     });
-    const Odpoved dana = UkazZpravu(nullptr, DruhZpravy(druh), Tlacitka(tlacitka),
-                                    QString::fromStdString(zpravy::NeznamyPrikaz));
+    const Odpoved dana =
+        UkazZpravu(nullptr, DruhZpravy(druh), Tlacitka(tlacitka), QString::fromStdString(zpravy::NeznamyPrikaz));
     QTEST(ikona, "ikona");
     popisky.sort();
     QTEST(popisky, "popisky");

@@ -89,16 +89,35 @@ class KlavesyBehemBehuTest : public testy::OknaTest {
   // shortcuts and a paste, into every window.
   void Bus() {
     const std::initializer_list<QWidget*> okna = {
-        Form1, OvladaniForm, OvladaniForm->Radek, OvladaniForm->Memo_Monitor, MestoForm, UpravaMestaForm,
-        SeznamForm, SeznamForm->ListBox_Seznam, RychlostVokinaForm->ScrollBar1};
-    const std::initializer_list<QKeyCombination> klavesy = {
-        Qt::Key_Return,           Qt::Key_Enter,           Qt::Key_Space,           Qt::Key_Backspace,
-        Qt::Key_Delete,           Qt::Key_Left,            Qt::Key_Up,              Qt::Key_Right,
-        Qt::Key_Down,             Qt::Key_Home,            Qt::Key_End,             Qt::Key_PageUp,
-        Qt::Key_PageDown,         Qt::Key_Tab,             Qt::SHIFT | Qt::Key_F2,  Qt::SHIFT | Qt::Key_F3,
-        Qt::CTRL | Qt::Key_F2,    Qt::CTRL | Qt::Key_F3,   Qt::CTRL | Qt::Key_F7,   Qt::CTRL | Qt::Key_F8,
-        Qt::CTRL | Qt::Key_F11,   Qt::CTRL | Qt::Key_F12,  Qt::CTRL | Qt::Key_V,    Qt::CTRL | Qt::Key_Z,
-        Qt::CTRL | Qt::Key_X,     Qt::SHIFT | Qt::Key_Insert, Qt::Key_Escape};
+        Form1,           OvladaniForm, OvladaniForm->Radek,        OvladaniForm->Memo_Monitor,    MestoForm,
+        UpravaMestaForm, SeznamForm,   SeznamForm->ListBox_Seznam, RychlostVokinaForm->ScrollBar1};
+    const std::initializer_list<QKeyCombination> klavesy = {Qt::Key_Return,
+                                                            Qt::Key_Enter,
+                                                            Qt::Key_Space,
+                                                            Qt::Key_Backspace,
+                                                            Qt::Key_Delete,
+                                                            Qt::Key_Left,
+                                                            Qt::Key_Up,
+                                                            Qt::Key_Right,
+                                                            Qt::Key_Down,
+                                                            Qt::Key_Home,
+                                                            Qt::Key_End,
+                                                            Qt::Key_PageUp,
+                                                            Qt::Key_PageDown,
+                                                            Qt::Key_Tab,
+                                                            Qt::SHIFT | Qt::Key_F2,
+                                                            Qt::SHIFT | Qt::Key_F3,
+                                                            Qt::CTRL | Qt::Key_F2,
+                                                            Qt::CTRL | Qt::Key_F3,
+                                                            Qt::CTRL | Qt::Key_F7,
+                                                            Qt::CTRL | Qt::Key_F8,
+                                                            Qt::CTRL | Qt::Key_F11,
+                                                            Qt::CTRL | Qt::Key_F12,
+                                                            Qt::CTRL | Qt::Key_V,
+                                                            Qt::CTRL | Qt::Key_Z,
+                                                            Qt::CTRL | Qt::Key_X,
+                                                            Qt::SHIFT | Qt::Key_Insert,
+                                                            Qt::Key_Escape};
     for (QWidget* okno : okna) {
       testy::Pis(okno, QStringLiteral("chyba krok 5 z"));
       for (const QKeyCombination k : klavesy) QTest::keyClick(okno, k.key(), k.keyboardModifiers());

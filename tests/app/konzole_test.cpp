@@ -39,8 +39,12 @@ struct StavOvladani {
     const TForm1* Form1 = okna.Form1.get();
     const TOvladaniForm* OvladaniForm = okna.OvladaniForm.get();
     const TUpravaMestaForm* UpravaMestaForm = okna.UpravaMestaForm.get();
-    return {OvladaniForm->Radek->isEnabled(), Form1->Projekt1->isEnabled(), Form1->Mesto1->isEnabled(),
-            Form1->Napoveda1->isEnabled(),   Form1->Oprogramu1->isEnabled(), Form1->Uloit1->isEnabled(),
+    return {OvladaniForm->Radek->isEnabled(),
+            Form1->Projekt1->isEnabled(),
+            Form1->Mesto1->isEnabled(),
+            Form1->Napoveda1->isEnabled(),
+            Form1->Oprogramu1->isEnabled(),
+            Form1->Uloit1->isEnabled(),
             UpravaMestaForm->Sb1->isVisible() && UpravaMestaForm->Sb8->isVisible(),
             UpravaMestaForm->RSb1->isVisible() && UpravaMestaForm->RSb3->isVisible(),
             UpravaMestaForm->SBKlavesnice->isEnabled()};
@@ -49,8 +53,7 @@ struct StavOvladani {
     return radek && projekt && mesto && napoveda && oprogramu && uloit && editace && !behova && klavesnice;
   }
   bool StavBehu() const {
-    return !radek && !projekt && !mesto && !napoveda && !oprogramu && !uloit && !editace && behova &&
-           !klavesnice;
+    return !radek && !projekt && !mesto && !napoveda && !oprogramu && !uloit && !editace && behova && !klavesnice;
   }
 };
 
@@ -74,10 +77,14 @@ class KonzoleTest : public testy::OknaTest {
   void psaniVelkymiAJenZnakyCp1250_data() {
     QTest::addColumn<QString>("psano");
     QTest::addColumn<QString>("radek");
-    QTest::newRow("letters become capitals") << "krok" << "KROK";
-    QTest::newRow("Czech letters") << "kůň žluťoučký" << "KŮŇ ŽLUŤOUČKÝ";
-    QTest::newRow("outside Windows-1250 dropped") << "a\u0436b\u4e2dc" << "ABC";
-    QTest::newRow("punctuation and digits stay") << "opakuj 5." << "OPAKUJ 5.";
+    QTest::newRow("letters become capitals") << "krok"
+                                             << "KROK";
+    QTest::newRow("Czech letters") << "kůň žluťoučký"
+                                   << "KŮŇ ŽLUŤOUČKÝ";
+    QTest::newRow("outside Windows-1250 dropped") << "a\u0436b\u4e2dc"
+                                                  << "ABC";
+    QTest::newRow("punctuation and digits stay") << "opakuj 5."
+                                                 << "OPAKUJ 5.";
   }
 
   void psaniVelkymiAJenZnakyCp1250() {
@@ -96,17 +103,31 @@ class KonzoleTest : public testy::OknaTest {
     QTest::addColumn<QString>("radek");
     QTest::addColumn<bool>("odmitnuto");
     QTest::addColumn<QStringList>("napsano");
-    QTest::newRow("line with its end") << "" << "krok\n" << "" << false << QStringList{"KROK"};
-    QTest::newRow("Windows line end") << "" << "krok\r\n" << "" << false << QStringList{"KROK"};
-    QTest::newRow("into the middle") << "vlevo" << " vbok" << "VLEVO VBOK" << false << QStringList{};
-    QTest::newRow("two lines") << "po" << "chop a\nkrok\nkonec" << "KONEC" << false
-                               << QStringList{"POCHOP A", "KROK"};
+    QTest::newRow("line with its end") << ""
+                                       << "krok\n"
+                                       << "" << false << QStringList{"KROK"};
+    QTest::newRow("Windows line end") << ""
+                                      << "krok\r\n"
+                                      << "" << false << QStringList{"KROK"};
+    QTest::newRow("into the middle") << "vlevo"
+                                     << " vbok"
+                                     << "VLEVO VBOK" << false << QStringList{};
+    QTest::newRow("two lines") << "po"
+                               << "chop a\nkrok\nkonec"
+                               << "KONEC" << false << QStringList{"POCHOP A", "KROK"};
     QTest::newRow("outside Windows-1250 dropped")
         << "" << QString("kr\u0436ok\nvlevo") << "VLEVO" << false << QStringList{"KROK"};
-    QTest::newRow("CR inside") << "pochop " << "a\rb" << "POCHOP " << true << QStringList{};
-    QTest::newRow("tab") << "" << "vlevo\tvbok" << "" << true << QStringList{};
-    QTest::newRow("tab in a program") << "kr" << "ok\nvlevo\tvbok\nkrok\n" << "KR" << true << QStringList{};
-    QTest::newRow("other control") << "" << QString("kr") + QChar(0x1B) + "ok" << "" << true << QStringList{};
+    QTest::newRow("CR inside") << "pochop "
+                               << "a\rb"
+                               << "POCHOP " << true << QStringList{};
+    QTest::newRow("tab") << ""
+                         << "vlevo\tvbok"
+                         << "" << true << QStringList{};
+    QTest::newRow("tab in a program") << "kr"
+                                      << "ok\nvlevo\tvbok\nkrok\n"
+                                      << "KR" << true << QStringList{};
+    QTest::newRow("other control") << "" << QString("kr") + QChar(0x1B) + "ok"
+                                   << "" << true << QStringList{};
   }
 
   void vlozeniZeSchranky() {
@@ -149,7 +170,8 @@ class KonzoleTest : public testy::OknaTest {
     QFETCH(QString, text);
     QFETCH(QKeyCombination, klavesa);
     if (text.isNull()) {
-      for (const char* r : {"pochop tam", "krok", "opakuj 2", "vlevo vbok", "konec", "konec"}) prostredi_->Napis(r);
+      for (const char* r : {"pochop tam", "krok", "opakuj 2", "vlevo vbok", "konec", "konec"})
+        prostredi_->Napis(r);
     } else {
       QApplication::clipboard()->setText(text);
       QTest::keyClick(OvladaniForm->Radek, klavesa.key(), klavesa.keyboardModifiers());
@@ -212,9 +234,9 @@ class KonzoleTest : public testy::OknaTest {
       Qt::Key klavesa;
       const char* radek;
     } kroky[] = {
-        {Qt::Key_Up, "VLEVO VBOK"}, {Qt::Key_Up, "NECO"},       {Qt::Key_Up, "KROK"}, {Qt::Key_Up, "KROK"},
-        {Qt::Key_Down, "NECO"},     {Qt::Key_Down, "VLEVO VBOK"}, {Qt::Key_Down, "KR"}, {Qt::Key_Down, "KR"},
-        {Qt::Key_Up, "VLEVO VBOK"}, {Qt::Key_Escape, ""},       {Qt::Key_Up, "VLEVO VBOK"},
+        {Qt::Key_Up, "VLEVO VBOK"}, {Qt::Key_Up, "NECO"},         {Qt::Key_Up, "KROK"},       {Qt::Key_Up, "KROK"},
+        {Qt::Key_Down, "NECO"},     {Qt::Key_Down, "VLEVO VBOK"}, {Qt::Key_Down, "KR"},       {Qt::Key_Down, "KR"},
+        {Qt::Key_Up, "VLEVO VBOK"}, {Qt::Key_Escape, ""},         {Qt::Key_Up, "VLEVO VBOK"},
     };
     for (const auto& k : kroky) {
       QTest::keyClick(OvladaniForm->Radek, k.klavesa);
@@ -309,10 +331,12 @@ class KonzoleTest : public testy::OknaTest {
     auto ukazuje = [this] {
       QStringList pamet;
       for (const Text& r : prostredi_->Jadro().Pamet().Radky()) pamet << QString::fromStdString(DoUtf8(r));
-      return Radky(OvladaniForm->Memo_Monitor) == pamet || (pamet.isEmpty() && OvladaniForm->Memo_Monitor->toPlainText().isEmpty());
+      return Radky(OvladaniForm->Memo_Monitor) == pamet ||
+             (pamet.isEmpty() && OvladaniForm->Memo_Monitor->toPlainText().isEmpty());
     };
     for (const QStringList& kroky :
-         {QStringList{"pochop a", "krok", "konec"}, QStringList{"pochop b", "opakuj 2", "krok", "chyba", "vlevo vbok"},
+         {QStringList{"pochop a", "krok", "konec"},
+          QStringList{"pochop b", "opakuj 2", "krok", "chyba", "vlevo vbok"},
           QStringList{"chyba", "chyba", "konec", "konec"}, QStringList{"chyba"}, QStringList{"chyba"},
           QStringList{"pochop c", "krok", "konec", "pochop d", "krok", "konec", "chyba"}}) {
       for (const QString& radek : kroky) {
@@ -327,11 +351,13 @@ class KonzoleTest : public testy::OknaTest {
   void dlouhyRadekAKopirovani() {
     OvladaniForm->resize(300, 200);
     const QString dlouhe = QString(60, QLatin1Char('A'));
-    Naucit(dlouhe, {"KROK", "KROK", "KROK", "KROK", "KROK", "KROK", "KROK", "KROK", "KROK", "KROK", "KROK", "KROK"});
+    Naucit(dlouhe,
+           {"KROK", "KROK", "KROK", "KROK", "KROK", "KROK", "KROK", "KROK", "KROK", "KROK", "KROK", "KROK"});
     for (PohledRadku* box : {OvladaniForm->Memo_Monitor, SeznamForm->ListBox_Seznam}) {
       QCoreApplication::processEvents();
       const int sirka = box->fontMetrics().horizontalAdvance(dlouhe);
-      QVERIFY2(box->horizontalScrollBar()->maximum() + box->viewport()->width() >= sirka, qPrintable(box->objectName()));
+      QVERIFY2(box->horizontalScrollBar()->maximum() + box->viewport()->width() >= sirka,
+               qPrintable(box->objectName()));
     }
     PohledRadku* memo = OvladaniForm->Memo_Monitor;
     const QRect posledni = memo->ObdelnikRadku(memo->PocetRadku() - 1);

@@ -16,8 +16,8 @@ using namespace vokin;
 namespace {
 
 // TAM walks, then calls ROH (several lines) twice, then picks up a mark.
-const char* const Program[] = {"POCHOP ROH", "KROK", "VLEVO VBOK", "POLOZ", "KONEC",
-                               "POCHOP TAM", "KROK", "ROH",        "ROH",   "ZVEDNI", "KONEC"};
+const char* const Program[] = {"POCHOP ROH", "KROK", "VLEVO VBOK", "POLOZ",  "KONEC", "POCHOP TAM",
+                               "KROK",       "ROH",  "ROH",        "ZVEDNI", "KONEC"};
 // Memory lines of TAM's eight actions.
 const std::vector<int> RadkyAkci = {8, 2, 3, 4, 2, 3, 4, 11};
 

@@ -119,10 +119,13 @@ class PaletaTest : public testy::OknaTest {
     QTest::newRow("Sb5 west") << "Sb5" << 0 << "" << u(UpravaPalety::Posun) << int{Zapad} << "Město";
     QTest::newRow("Sb6 south") << "Sb6" << 0 << "" << u(UpravaPalety::Posun) << int{Jih} << "Město - 9";
     QTest::newRow("key 5") << "" << int{Qt::Key_5} << "5" << u(UpravaPalety::Znacky) << 5 << "Město - 8";
-    QTest::newRow("key 8, beyond nine") << "" << int{Qt::Key_8} << "8" << u(UpravaPalety::Znacky) << 8 << "Město - 9";
-    QTest::newRow("Enter") << "" << int{Qt::Key_Return} << "\r" << u(UpravaPalety::DevetZnacek) << 0 << "Město - 9";
+    QTest::newRow("key 8, beyond nine")
+        << "" << int{Qt::Key_8} << "8" << u(UpravaPalety::Znacky) << 8 << "Město - 9";
+    QTest::newRow("Enter") << "" << int{Qt::Key_Return} << "\r" << u(UpravaPalety::DevetZnacek) << 0
+                           << "Město - 9";
     QTest::newRow("Space") << "" << int{Qt::Key_Space} << " " << u(UpravaPalety::PrepniZed) << 0 << "Město - z";
-    QTest::newRow("Right") << "" << int{Qt::Key_Right} << "" << u(UpravaPalety::Posun) << int{Vychod} << "Město - z";
+    QTest::newRow("Right") << "" << int{Qt::Key_Right} << "" << u(UpravaPalety::Posun) << int{Vychod}
+                           << "Město - z";
     QTest::newRow("Up") << "" << int{Qt::Key_Up} << "" << u(UpravaPalety::Posun) << int{Sever} << "Město - 1";
     QTest::newRow("Left") << "" << int{Qt::Key_Left} << "" << u(UpravaPalety::Posun) << int{Zapad} << "Město";
     QTest::newRow("Down") << "" << int{Qt::Key_Down} << "" << u(UpravaPalety::Posun) << int{Jih} << "Město - 9";
@@ -135,18 +138,20 @@ class PaletaTest : public testy::OknaTest {
     QFETCH(int, kolik);
     QFETCH(QString, titulek);
     // The robot on three marks, a wall east of it, one mark north, nine south.
-    const Mesto vychozi = testy::MestoZRadku({
-        "..........",
-        "..........",
-        "..........",
-        "...1......",
-        "...>z.....",
-        "...9......",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-    }, '3');
+    const Mesto vychozi = testy::MestoZRadku(
+        {
+            "..........",
+            "..........",
+            "..........",
+            "...1......",
+            "...>z.....",
+            "...9......",
+            "..........",
+            "..........",
+            "..........",
+            "..........",
+        },
+        '3');
     testy::FalesnyHostitel hostitelVzoru;
     Vokin vzor(hostitelVzoru, {.kreslit = false});
     vzor.Start();
@@ -300,18 +305,20 @@ class PaletaTest : public testy::OknaTest {
   }
 
   void znicitZdiBezZdiNicNezmeni() {
-    Postav(testy::MestoZRadku({
-        "..........",
-        "..........",
-        "..>.......",
-        "..........",
-        "..........",
-        "..........",
-        "......5...",
-        "..........",
-        "..........",
-        "..........",
-    }, '2'));
+    Postav(testy::MestoZRadku(
+        {
+            "..........",
+            "..........",
+            "..>.......",
+            "..........",
+            "..........",
+            "..........",
+            "......5...",
+            "..........",
+            "..........",
+            "..........",
+        },
+        '2'));
     const Mesto pred = M();
     Form1->Zniitzdi1->trigger();
     QVERIFY(M().StejneJako(pred));
@@ -319,18 +326,20 @@ class PaletaTest : public testy::OknaTest {
   }
 
   void znicitZnackyNechaZdiARobota() {
-    Postav(testy::MestoZRadku({
-        "..........",
-        "..z.......",
-        "..^.......",
-        "..........",
-        "..........",
-        "..........",
-        "......5...",
-        "..........",
-        "..........",
-        "..........",
-    }, '2'));
+    Postav(testy::MestoZRadku(
+        {
+            "..........",
+            "..z.......",
+            "..^.......",
+            "..........",
+            "..........",
+            "..........",
+            "......5...",
+            "..........",
+            "..........",
+            "..........",
+        },
+        '2'));
     Form1->Zniitznaky2->trigger();
     QCOMPARE(M().Kod(3, 3), Prazdne);
     QCOMPARE(M().Kod(7, 7), Prazdne);
@@ -359,18 +368,20 @@ class PaletaTest : public testy::OknaTest {
     aktivni->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(aktivni));
 
-    Postav(testy::MestoZRadku({
-        "..........",
-        "..........",
-        "..>.......",
-        "..........",
-        "....z.....",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-    }, '2'));
+    Postav(testy::MestoZRadku(
+        {
+            "..........",
+            "..........",
+            "..>.......",
+            "..........",
+            "....z.....",
+            "..........",
+            "..........",
+            "..........",
+            "..........",
+            "..........",
+        },
+        '2'));
     QTest::keyClick(aktivni, Qt::Key_F11, Qt::ControlModifier);
     QCOMPARE(Texty(), std::vector<std::string>{zpravy::Zafixovano});
     const Mesto fixovane = M();
@@ -385,18 +396,20 @@ class PaletaTest : public testy::OknaTest {
   }
 
   void obnovitPredFixacijenOznami() {
-    Postav(testy::MestoZRadku({
-        "..........",
-        "..........",
-        "..>.......",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-    }, '2'));
+    Postav(testy::MestoZRadku(
+        {
+            "..........",
+            "..........",
+            "..>.......",
+            "..........",
+            "..........",
+            "..........",
+            "..........",
+            "..........",
+            "..........",
+            "..........",
+        },
+        '2'));
     const Mesto pred = M();
     Form1->Obnovit2->trigger();
     QCOMPARE(Texty(), std::vector<std::string>{zpravy::NejdriveZafixovat});
@@ -406,18 +419,20 @@ class PaletaTest : public testy::OknaTest {
 
   void fixacePrikazObnova() {
     // The wall is in front after the turn north.
-    Postav(testy::MestoZRadku({
-        "..........",
-        "..........",
-        "..........",
-        "..z.......",
-        "..>.......",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-    }, '2'));
+    Postav(testy::MestoZRadku(
+        {
+            "..........",
+            "..........",
+            "..........",
+            "..z.......",
+            "..>.......",
+            "..........",
+            "..........",
+            "..........",
+            "..........",
+            "..........",
+        },
+        '2'));
     Form1->Fixovat2->trigger();
     QCOMPARE(Texty(), std::vector<std::string>{zpravy::Zafixovano});
     QCOMPARE(prostredi_->zpravy[0].druh, DruhZpravy::Informace);
@@ -440,18 +455,20 @@ class PaletaTest : public testy::OknaTest {
   }
 
   void obnovitPoNacteniJineVelikostiANovemMeste() {
-    Postav(testy::MestoZRadku({
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-        "..>.......",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-    }, '2'));
+    Postav(testy::MestoZRadku(
+        {
+            "..........",
+            "..........",
+            "..........",
+            "..........",
+            "..>.......",
+            "..........",
+            "..........",
+            "..........",
+            "..........",
+            "..........",
+        },
+        '2'));
     Form1->Fixovat2->trigger();
     const Mesto fixovane = M();
     const QSize velikostPred = MestoForm->size();

@@ -152,9 +152,8 @@ class PlochaTest : public testy::OknaTest {
       prostredi_->Hostitel().Zprava(DruhZpravy::Chyba, Tlacitka::Ok, ZUtf8("pole je plné"));
     } else if (cesta == "dva boxy") {
       zavirej();
-      QTimer::singleShot(0, [this] {
-        prostredi_->Hostitel().Zprava(DruhZpravy::Chyba, Tlacitka::Ok, ZUtf8("pole je plné"));
-      });
+      QTimer::singleShot(
+          0, [this] { prostredi_->Hostitel().Zprava(DruhZpravy::Chyba, Tlacitka::Ok, ZUtf8("pole je plné")); });
       prostredi_->Hostitel().Zprava(DruhZpravy::Chyba, Tlacitka::Ok, ZUtf8("pole je plné"));
       QTRY_COMPARE(zavreno, 2);
     } else if (cesta == "otazka") {
@@ -217,8 +216,7 @@ class PlochaTest : public testy::OknaTest {
       vychozi = box->defaultButton() ? box->defaultButton()->text() : QString();
       QTest::keyClick(box, Qt::Key_Return);
     });
-    QCOMPARE(prostredi_->Hostitel().Zprava(DruhZpravy::Varovani, Tlacitka::AnoNe,
-                                            ZUtf8(zpravy::Ztrata)),
+    QCOMPARE(prostredi_->Hostitel().Zprava(DruhZpravy::Varovani, Tlacitka::AnoNe, ZUtf8(zpravy::Ztrata)),
              Odpoved::Ne);
     QCOMPARE(vychozi, QStringLiteral("Ne"));
   }
@@ -294,7 +292,8 @@ class PlochaTest : public testy::OknaTest {
     });
     prostredi_->Hostitel().Zprava(DruhZpravy::Informace, Tlacitka::Ok, ZUtf8("Zpráva"));
     const QPoint obrazovka = Form1->screen()->geometry().center();
-    QVERIFY2((stred - obrazovka).manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(stred.x()).arg(stred.y())));
+    QVERIFY2((stred - obrazovka).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(stred.x()).arg(stred.y())));
   }
 
   void klavesnicePoPrikazuMenu_data() {

@@ -85,7 +85,8 @@ class ProdlevaTest : public testy::OknaTest {
   void pauzaAStopVSmyckceBezAkci() {
     for (const char* r : {"POCHOP ZAMRZ", "DOKUD NENI ZNACKA", "KONEC", "KONEC"}) prostredi_->Napis(r);
     bool drzelo = false;
-    QTimer::singleShot(300, UpravaMestaForm->RSb3, [this] { QTest::mouseClick(UpravaMestaForm->RSb3, Qt::LeftButton); });
+    QTimer::singleShot(300, UpravaMestaForm->RSb3,
+                       [this] { QTest::mouseClick(UpravaMestaForm->RSb3, Qt::LeftButton); });
     QTimer::singleShot(2600, UpravaMestaForm->RSb1, [this, &drzelo] {
       drzelo = prostredi_->Jadro().Bezi() && UpravaMestaForm->RSb3->isChecked() && prostredi_->zpravy.empty();
       QTest::mouseClick(UpravaMestaForm->RSb1, Qt::LeftButton);

@@ -42,7 +42,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
 void Zapis(const QString& cesta, const std::string& obsah) {
   QDir().mkpath(QFileInfo(cesta).path());
   QFile f(cesta);
@@ -117,7 +116,8 @@ class SbirkaTest : public testy::OknaTest {
     hodiny.start();
     auto dialog = Otevri();
     QApplication::processEvents();
-    qInfo("the dialog with a 200,000-character line was shown in %lld ms", static_cast<long long>(hodiny.elapsed()));
+    qInfo("the dialog with a 200,000-character line was shown in %lld ms",
+          static_cast<long long>(hodiny.elapsed()));
     QVERIFY(prostredi_->zpravy.empty());
     QString text = dialog->Memo1->toPlainText();
     text.remove(QChar(0x200B));
@@ -271,10 +271,12 @@ class SbirkaTest : public testy::OknaTest {
   void poskozenaSbirka_data() {
     QTest::addColumn<QString>("obsah");
     QTest::addColumn<QString>("zprava");
-    QTest::newRow("no end marker") << "+++\r\nA\r\n~\r\n~\r\n" << "řádek 5: chybí konec sbírky";
+    QTest::newRow("no end marker") << "+++\r\nA\r\n~\r\n~\r\n"
+                                   << "řádek 5: chybí konec sbírky";
     QTest::newRow("no ~ line") << "+++\r\nA\r\npopis\r\n+++\r\n***\r\n"
                                << "řádek 2: úloha „A“ nemá řádek začínající „~“";
-    QTest::newRow("nothing after ~") << "+++\r\nA\r\n~m.mes\r\n" << "řádek 4: úloze „A“ chybí";
+    QTest::newRow("nothing after ~") << "+++\r\nA\r\n~m.mes\r\n"
+                                     << "řádek 4: úloze „A“ chybí";
   }
 
   void poskozenaSbirka() {
@@ -362,8 +364,7 @@ class SbirkaTest : public testy::OknaTest {
         QCOMPARE(box->ProductName->text(), QStringLiteral("VOKIN 98"));
         QCOMPARE(box->Version->text(), QStringLiteral("verze: 2.0"));
         QCOMPARE(box->Label1->text(), QStringLiteral("4-2003"));
-        QCOMPARE(box->ProgramIcon->pixmap().toImage().convertToFormat(QImage::Format_RGB888),
-                 IkonaProgramu());
+        QCOMPARE(box->ProgramIcon->pixmap().toImage().convertToFormat(QImage::Format_RGB888), IkonaProgramu());
         // Enter closes it at once: the OK button has the keyboard.
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box->OKButton));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -427,7 +428,8 @@ class SbirkaTest : public testy::OknaTest {
     obrazek.fill(Qt::red);
     QDir().mkpath(Cesta("doc/obrazky"));
     QVERIFY(obrazek.save(Cesta("doc/obrazky/mesto.png")));
-    Zapis(Cesta("doc/vok98kni.htm"), R"(<html><body><img src="obrazky/mesto.png" width="201" height="150"></body></html>)");
+    Zapis(Cesta("doc/vok98kni.htm"),
+          R"(<html><body><img src="obrazky/mesto.png" width="201" height="150"></body></html>)");
     TUcebniceForm& okno = prostredi_->Okna().UcebniceForm();
     QVERIFY(Uebnicejazyka1Click(prostredi_->Hostitel(), {Start()}, okno));
     const QString html = okno.Text->toHtml();
@@ -519,8 +521,7 @@ class SbirkaTest : public testy::OknaTest {
   void OcekavejOtazku() {
     QCOMPARE(prostredi_->zpravy.size(), size_t(1));
     QCOMPARE(prostredi_->zpravy[0].druh, DruhZpravy::Varovani);
-    QCOMPARE(QString::fromStdString(prostredi_->zpravy[0].text),
-             QString::fromStdString(zpravy::Ztrata));
+    QCOMPARE(QString::fromStdString(prostredi_->zpravy[0].text), QString::fromStdString(zpravy::Ztrata));
   }
 
   std::unique_ptr<QTemporaryDir> start_;

@@ -44,8 +44,7 @@ class StartTest : public testy::OknaTest {
 
  private slots:
   void startovniStav() {
-    QCOMPARE(Polozky(SeznamForm->ListBox_Seznam),
-             QStringList({"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI"}));
+    QCOMPARE(Polozky(SeznamForm->ListBox_Seznam), QStringList({"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI"}));
     QCOMPARE(OvladaniForm->Memo_Monitor->toPlainText(), QString());
     QVERIFY(prostredi_->zpravy.empty());
     QCOMPARE(Form1->windowTitle(), QStringLiteral("Vokin 98"));
@@ -141,12 +140,11 @@ class StartTest : public testy::OknaTest {
     QTest::addColumn<QRect>("ovladani");
     QTest::addColumn<QRect>("seznam");
     // City 211 x 211 and palette 122 x 89 outer, 40 pixels of menu bar.
-    QTest::newRow("1280x1024") << QRect(0, 0, 1280, 1024) << QRect(1054, 55, 211, 211)
-                               << QRect(924, 55, 122, 89) << QRect(60, 80, 824, 804)
-                               << QRect(1054, 274, 211, 610);
+    QTest::newRow("1280x1024") << QRect(0, 0, 1280, 1024) << QRect(1054, 55, 211, 211) << QRect(924, 55, 122, 89)
+                               << QRect(60, 80, 824, 804) << QRect(1054, 274, 211, 610);
     QTest::newRow("low screen: list at least 160")
-        << QRect(0, 0, 1024, 400) << QRect(798, 55, 211, 211) << QRect(668, 55, 122, 89)
-        << QRect(60, 80, 568, 180) << QRect(798, 274, 211, 160);
+        << QRect(0, 0, 1024, 400) << QRect(798, 55, 211, 211) << QRect(668, 55, 122, 89) << QRect(60, 80, 568, 180)
+        << QRect(798, 274, 211, 160);
     QTest::newRow("second screen to the right")
         << QRect(1280, 0, 800, 600) << QRect(1854, 55, 211, 211) << QRect(1724, 55, 122, 89)
         << QRect(1340, 80, 344, 380) << QRect(1854, 274, 211, 186);
@@ -256,7 +254,7 @@ class StartTest : public testy::OknaTest {
   void volbaPlatformy() {
     QCOMPARE(QByteArray(VolbaPlatformy("wayland-0", ":0", nullptr)), QByteArray("xcb"));
     QCOMPARE(QByteArray(VolbaPlatformy("wayland-0", ":0", "")), QByteArray("xcb"));
-    QVERIFY(!VolbaPlatformy("wayland-0", ":0", "wayland"));  // the user's choice stays
+    QVERIFY(!VolbaPlatformy("wayland-0", ":0", "wayland"));   // the user's choice stays
     QVERIFY(!VolbaPlatformy("wayland-0", nullptr, nullptr));  // no XWayland
     QVERIFY(!VolbaPlatformy(nullptr, ":0", nullptr));
   }

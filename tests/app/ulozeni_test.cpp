@@ -27,7 +27,6 @@ namespace zpravy = vokin::testy::zpravy;
 
 namespace {
 
-
 QStringList Polozky(const QListWidget* seznam) {
   QStringList p;
   for (int i = 0; i < seznam->count(); ++i) p << seznam->item(i)->text().trimmed();
@@ -108,14 +107,18 @@ class UlozeniTest : public testy::OknaTest {
     QTest::addColumn<QStringList>("soubory");
     const QStringList projekty{"Prográmky", "Všechny soubory"};
     const QStringList mesta{"Vokinovo město", "Všechny soubory"};
-    QTest::newRow("Projekt > Uložit") << "Uloit1" << "Uložení" << "Uložit" << projekty << "Prog1"
-                                       << QStringList{"a.vok", "B.VOK"};
-    QTest::newRow("Projekt > Načíst") << "Otevrit1" << "Načtení" << "Načíst" << projekty << "*.vok"
-                                       << QStringList{"a.vok", "B.VOK"};
-    QTest::newRow("Město > Uložit") << "Ulozit1" << "Uložení města" << "Uložit" << mesta << "Mesto1"
-                                     << QStringList{"c.mes"};
-    QTest::newRow("Město > Načíst") << "Nacist1" << "Načtení města" << "Načíst" << mesta << "*.mes"
-                                     << QStringList{"c.mes"};
+    QTest::newRow("Projekt > Uložit") << "Uloit1"
+                                      << "Uložení"
+                                      << "Uložit" << projekty << "Prog1" << QStringList{"a.vok", "B.VOK"};
+    QTest::newRow("Projekt > Načíst") << "Otevrit1"
+                                      << "Načtení"
+                                      << "Načíst" << projekty << "*.vok" << QStringList{"a.vok", "B.VOK"};
+    QTest::newRow("Město > Uložit") << "Ulozit1"
+                                    << "Uložení města"
+                                    << "Uložit" << mesta << "Mesto1" << QStringList{"c.mes"};
+    QTest::newRow("Město > Načíst") << "Nacist1"
+                                    << "Načtení města"
+                                    << "Načíst" << mesta << "*.mes" << QStringList{"c.mes"};
   }
   void ctyriRezimy() {
     QFETCH(QString, polozka);
@@ -147,11 +150,21 @@ class UlozeniTest : public testy::OknaTest {
     QTest::addColumn<QString>("polozka");
     QTest::addColumn<QString>("napsano");
     QTest::addColumn<QString>("soubor");
-    QTest::newRow("Prog1 gets .vok") << "Uloit1" << "Prog1" << "Prog1.vok";
-    QTest::newRow("a dot in a folder part") << "Ulozit1" << "verze.2/mesto" << "verze.2/mesto";
-    QTest::newRow("backslash as slash") << "Ulozit1" << "ulohy\\ulice" << "ulohy/ulice.mes";
-    QTest::newRow("absolute stays below") << "Ulozit1" << "/ulohy/x" << "ulohy/x.mes";
-    QTest::newRow("Czech letters") << "Uloit1" << "Šnek žlutý" << "Šnek žlutý.vok";
+    QTest::newRow("Prog1 gets .vok") << "Uloit1"
+                                     << "Prog1"
+                                     << "Prog1.vok";
+    QTest::newRow("a dot in a folder part") << "Ulozit1"
+                                            << "verze.2/mesto"
+                                            << "verze.2/mesto";
+    QTest::newRow("backslash as slash") << "Ulozit1"
+                                        << "ulohy\\ulice"
+                                        << "ulohy/ulice.mes";
+    QTest::newRow("absolute stays below") << "Ulozit1"
+                                          << "/ulohy/x"
+                                          << "ulohy/x.mes";
+    QTest::newRow("Czech letters") << "Uloit1"
+                                   << "Šnek žlutý"
+                                   << "Šnek žlutý.vok";
   }
   void ulozeniSpravnymJmenem() {
     QFETCH(QString, polozka);
@@ -351,8 +364,9 @@ class UlozeniTest : public testy::OknaTest {
 
   void velikostPismenPriNacitani() {
     Priprav();
-    Zapis("PROG1.VOK", "4\r\nVLEVO VBOK\r\nKROK\r\nPOLOZ\r\nZVEDNI\r\nPOCHOP Z\r\nKONEC\r\n\xFE\xFF\xFFMESTO\xFF\xFF\xFE\r\n" +
-                           MestoVysky(7, 4));
+    Zapis("PROG1.VOK",
+          "4\r\nVLEVO VBOK\r\nKROK\r\nPOLOZ\r\nZVEDNI\r\nPOCHOP Z\r\nKONEC\r\n\xFE\xFF\xFFMESTO\xFF\xFF\xFE\r\n" +
+              MestoVysky(7, 4));
     QVERIFY(VDialogu(Form1->Otevrit1, [&] {
       QCOMPARE(Polozky(UlozeniForm->FileListBox1), QStringList{"PROG1.VOK"});
       UlozeniForm->Edit1->setText("prog1");
@@ -400,8 +414,8 @@ class UlozeniTest : public testy::OknaTest {
   // and the command runs to the same city as before.
   void celaLekce() {
     Priprav();
-    for (const char* r : {"POCHOP TAM", "KROK", "POLOZ", "KONEC", "POCHOP OTOC", "VLEVO VBOK", "VLEVO VBOK",
-                          "KONEC"}) {
+    for (const char* r :
+         {"POCHOP TAM", "KROK", "POLOZ", "KONEC", "POCHOP OTOC", "VLEVO VBOK", "VLEVO VBOK", "KONEC"}) {
       prostredi_->Napis(r);
     }
     const Mesto prazdne = Jadro().Mesto();
@@ -438,7 +452,8 @@ class UlozeniTest : public testy::OknaTest {
     QVERIFY(Jadro().Mesto().StejneJako(postavene));
     Form1->Nov2->trigger();
     napisDoDialogu(Form1->Otevrit1, "lekce");
-    QCOMPARE(Jadro().Pamet().Seznam(), (std::vector<Text>{"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI", "TAM", "OTOC"}));
+    QCOMPARE(Jadro().Pamet().Seznam(),
+             (std::vector<Text>{"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI", "TAM", "OTOC"}));
     QVERIFY(Jadro().Mesto().StejneJako(postavene));
     prostredi_->Napis("TAM");
     prostredi_->Napis("OTOC");
@@ -506,7 +521,7 @@ class UlozeniTest : public testy::OknaTest {
   void jmenaVeWindows1250() {
     slozka_ = std::make_unique<QTemporaryDir>();
     const std::string slozka = QFile::encodeName(slozka_->path()).toStdString() + "/\xDAkoly";  // "Úkoly"
-    const std::string soubor = slozka + "/\xFAloha.mes";                                         // "úloha.mes"
+    const std::string soubor = slozka + "/\xFAloha.mes";                                        // "úloha.mes"
     QVERIFY(::mkdir(slozka.c_str(), 0755) == 0);
     // QTemporaryDir cannot remove what Qt cannot name.
     struct Uklid {

@@ -73,17 +73,20 @@ TEST_P(PngTest, PixelyJsouPlatnoMesta) {
 
 INSTANTIATE_TEST_SUITE_P(
     Mesta, PngTest,
-    ::testing::Values(
-        PripadPng{"start", "", {}, 1},
-        // A run that moved, marked and turned: the window drew it step by step.
-        PripadPng{"po_behu",
-                  "",
-                  {"pochop tam", "opakuj 3", "krok", "poloz", "konec", "vlevo vbok", "krok", "konec", "tam"},
-                  1},
-        PripadPng{"pestre_mesto", PestreMesto, {}, 1},
-        PripadPng{"na_vychod_zvetseno", PestreMesto, {"vlevo vbok"}, 2},
-        PripadPng{"na_zapad_nejvetsi", PestreMesto, {"vlevo vbok", "vlevo vbok", "vlevo vbok"}, 8},
-        PripadPng{"na_sever_uzke", Crlf({"3", "7", "  z", " 9 ", "   ", "z  ", "   ", "1 1", "   ", "2", "7", "2"}), {}, 3}),
+    ::testing::Values(PripadPng{"start", "", {}, 1},
+                      // A run that moved, marked and turned: the window drew it step by step.
+                      PripadPng{"po_behu",
+                                "",
+                                {"pochop tam", "opakuj 3", "krok", "poloz", "konec", "vlevo vbok", "krok", "konec",
+                                 "tam"},
+                                1},
+                      PripadPng{"pestre_mesto", PestreMesto, {}, 1},
+                      PripadPng{"na_vychod_zvetseno", PestreMesto, {"vlevo vbok"}, 2},
+                      PripadPng{"na_zapad_nejvetsi", PestreMesto, {"vlevo vbok", "vlevo vbok", "vlevo vbok"}, 8},
+                      PripadPng{"na_sever_uzke",
+                                Crlf({"3", "7", "  z", " 9 ", "   ", "z  ", "   ", "1 1", "   ", "2", "7", "2"}),
+                                {},
+                                3}),
     [](const auto& pripad) { return std::string(pripad.param.nazev); });
 
 }  // namespace

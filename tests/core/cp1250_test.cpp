@@ -103,12 +103,13 @@ TEST(Cp1250, Utf8RoundTripOfCzechText) {
   EXPECT_EQ(cp, zUtf8.Preved(utf8).value_or(""));
   EXPECT_EQ(DoUtf8(cp), utf8);
   // Characters outside the code page are dropped, the rest kept.
-  EXPECT_EQ(ZUtf8("a\xE2\x98\x83" "b"), "ab");
+  EXPECT_EQ(ZUtf8("a\xE2\x98\x83"
+                  "b"),
+            "ab");
 }
 
 TEST(Cp1250, CzechLowerCaseLettersBecomeCapitals) {
-  EXPECT_EQ(DoUtf8(VelkymiPismeny(ZUtf8("áčďéěíňóřšťúůýž abcxyz 0-9."))),
-            "ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ ABCXYZ 0-9.");
+  EXPECT_EQ(DoUtf8(VelkymiPismeny(ZUtf8("áčďéěíňóřšťúůýž abcxyz 0-9."))), "ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ ABCXYZ 0-9.");
   EXPECT_EQ(DoUtf8(VelkymiPismeny(ZUtf8("pochop kroky vpřed"))), "POCHOP KROKY VPŘED");
 }
 

@@ -80,7 +80,8 @@ TEST_F(VokinBeh, EntryPointsAreRefusedDuringARunAndTheRunCompletesUnchanged) {
       {"file dialog, load project", [](Vokin& v) { return v.Otevrit(); }},
       {"file dialog, save city", [](Vokin& v) { return v.UlozitMesto(); }},
       {"file dialog, load city", [](Vokin& v) { return v.NacistMesto(); }},
-      {"file dialog's accept", [&](Vokin& v) { return v.PrijmiJmeno(RezimDialogu::UlozeniMesta, slozka_, "jinam"); }},
+      {"file dialog's accept",
+       [&](Vokin& v) { return v.PrijmiJmeno(RezimDialogu::UlozeniMesta, slozka_, "jinam"); }},
       {"load city", [&](Vokin& v) { return v.NactiMesto(mesto); }},
       {"load project", [&](Vokin& v) { return v.NactiProjekt(projekt); }},
       {"save city", [&](Vokin& v) { return v.UlozMesto(jinam); }},
@@ -90,8 +91,15 @@ TEST_F(VokinBeh, EntryPointsAreRefusedDuringARunAndTheRunCompletesUnchanged) {
       {"city from bytes", [&](Vokin& v) { return v.NactiMestoZBajtu(ulozeneMesto); }},
       {"project from bytes", [&](Vokin& v) { return v.NactiProjektZBajtu(Obsah(projekt)); }},
       {"a city taken over", [](Vokin& v) { return v.PrevezmiMesto(Mesto()); }},
-      {"a project taken over", [](Vokin& v) { return v.PrevezmiProjekt({{"KROK"}, {}, Mesto()}); }},
-      {"start again", [](Vokin& v) { v.Start(); return false; }},
+      {"a project taken over",
+       [](Vokin& v) {
+         return v.PrevezmiProjekt({{"KROK"}, {}, Mesto()});
+       }},
+      {"start again",
+       [](Vokin& v) {
+         v.Start();
+         return false;
+       }},
   };
   for (const Pripad& p : pripady) {
     testy::FalesnyHostitel hostitel;
@@ -238,12 +246,14 @@ TEST(VokinMesto, EveryFullRedrawIsShownAndANewSizeIsAnnounced) {
       {"new city", [&] { v.VytvorNoveMesto(); }, 0},
       {"new project", [&] { v.VytvorNovyProjekt(false); }, 0},
       {"start again", [&] { v.Start(); }, 0},
-      {"a city of another size", [&] {
+      {"a city of another size",
+       [&] {
          Mesto jine = v.Mesto();
          jine.NastavRozmer(15, 4);
          jine.PostavDomu();
          v.PrevezmiMesto(jine);
-       }, 1},
+       },
+       1},
       {"new city keeps the size", [&] { v.VytvorNoveMesto(); }, 0},
       {"a city of the same size", [&] { v.PrevezmiMesto(Mesto(v.Mesto())); }, 0},
   };

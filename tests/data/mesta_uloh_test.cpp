@@ -68,8 +68,10 @@ std::vector<std::string> AkceVzoru(const UlohaUcitele& u) {
   Mesto pred = v.Mesto();
   hostitel.priProdleve = [&] {
     const Mesto& m = v.Mesto();
-    if (m.X() != pred.X() || m.Y() != pred.Y()) akce.push_back("KROK");
-    else if (m.Smer() != pred.Smer()) akce.push_back("VLEVO VBOK");
+    if (m.X() != pred.X() || m.Y() != pred.Y())
+      akce.push_back("KROK");
+    else if (m.Smer() != pred.Smer())
+      akce.push_back("VLEVO VBOK");
     else if (m.KodVokina() != pred.KodVokina())
       akce.push_back(m.KodVokina() > pred.KodVokina() || pred.KodVokina() == Prazdne ? "POLOZ" : "ZVEDNI");
     pred = m;
@@ -101,8 +103,8 @@ TEST(MestaUloh, ProgramJenProMestoZakaNekdeSelze) {
       {"NA SEVER", {"VLEVO VBOK", "VLEVO VBOK", "VLEVO VBOK"}},
       {"SEBER VSE", {"OPAKUJ 9", "ZVEDNI", "KONEC"}},
   };
-  const std::vector<std::string> ulohy = {"KE ZDI", "NAJDI", "NA SEVER", "SEBER VSE", "OBVOD",
-                                          "DOMU", "TAM A ZPET", "ZDVOJ", "DOPROSTRED"};
+  const std::vector<std::string> ulohy = {"KE ZDI", "NAJDI",      "NA SEVER", "SEBER VSE", "OBVOD",
+                                          "DOMU",   "TAM A ZPET", "ZDVOJ",    "DOPROSTRED"};
   size_t nalezeno = 0;
   for (const auto& u : UlohyUcitele()) {
     const std::string prikaz = u.prikaz;

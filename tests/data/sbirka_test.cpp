@@ -187,8 +187,7 @@ TEST_F(Sbirka, ProjektUlohyNeseDrivejsiPrikazy) {
     SCOPED_TRACE(DoUtf8(ulohy_[i].nazev));
     const auto mesta = MestaUlohy(ucitel_, i + 1);
     HlidanyVokin h;
-    ASSERT_EQ(PripravUlohu(h.v, ulohy_[i], SlozkaDat, {.mesto = true, .reseni = false}),
-              VysledekPripravy::Hotova);
+    ASSERT_EQ(PripravUlohu(h.v, ulohy_[i], SlozkaDat, {.mesto = true, .reseni = false}), VysledekPripravy::Hotova);
     // Nothing unsaved: no question, no other message.
     EXPECT_EQ(h.hostitel.Texty().size(), 0u);
     EXPECT_TRUE(h.v.Mesto().StejneJako(NactiMesto(SlozkaDat / mesta.at(0).mesto)));
@@ -235,13 +234,12 @@ TEST_F(Sbirka, KazdyDruhUlohyMaUlohu) {
   const std::regex druh(R"re(<tr data-druh="([^"]+)")re");
   for (auto it = std::sregex_iterator(plan.begin(), plan.end(), druh); it != std::sregex_iterator(); ++it)
     druhy.insert((*it)[1]);
-  for (const char* potrebny :
-       {"čtení programu", "hledání chyby", "pořadí řádků", "jeden program pro více měst", "vzor",
-        "počítání se značkami", "překážky", "sledování stopy", "úklid celého města", "stavba města",
-        "podmínka KDYZ", "volání sebe sama"})
+  for (const char* potrebny : {"čtení programu", "hledání chyby", "pořadí řádků", "jeden program pro více měst",
+                               "vzor", "počítání se značkami", "překážky", "sledování stopy", "úklid celého města",
+                               "stavba města", "podmínka KDYZ", "volání sebe sama"})
     EXPECT_TRUE(druhy.count(potrebny)) << potrebny;
-  EXPECT_EQ(static_cast<size_t>(std::distance(std::sregex_iterator(plan.begin(), plan.end(), druh),
-                                              std::sregex_iterator())),
+  EXPECT_EQ(static_cast<size_t>(
+                std::distance(std::sregex_iterator(plan.begin(), plan.end(), druh), std::sregex_iterator())),
             ulohy_.size())
       << "a row for every task";
 }

@@ -53,7 +53,8 @@ struct Priklad {
 
 inline std::string BezEntit(std::string text) {
   for (const auto& [entita, znak] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}}) {
-    for (size_t i; (i = text.find(entita)) != std::string::npos;) text.replace(i, std::string(entita).size(), znak);
+    for (size_t i; (i = text.find(entita)) != std::string::npos;)
+      text.replace(i, std::string(entita).size(), znak);
   }
   return text;
 }
@@ -65,7 +66,8 @@ inline std::vector<Priklad> PrikladyUcebnice(const std::string& html, const std:
   for (auto it = std::sregex_iterator(html.begin(), html.end(), pre); it != std::sregex_iterator(); ++it) {
     Priklad p;
     const std::string atributy = (*it)[1];
-    for (auto a = std::sregex_iterator(atributy.begin(), atributy.end(), atribut); a != std::sregex_iterator(); ++a)
+    for (auto a = std::sregex_iterator(atributy.begin(), atributy.end(), atribut); a != std::sregex_iterator();
+         ++a)
       p.data[(*a)[1]] = BezEntit((*a)[2]);
     std::istringstream telo(BezEntit((*it)[2]));
     for (std::string radek; std::getline(telo, radek);)

@@ -39,9 +39,9 @@ TEST(VystupyTridy, VOrVeAsTheNumberIsSpoken) {
     size_t spravne, celkem;
     const char* text;
   } pripady[] = {
-      {1, 1, "správně v 1 z 1 města"},   {1, 3, "správně v 1 z 3 měst"},   {2, 3, "správně ve 2 z 3 měst"},
-      {3, 3, "správně ve 3 z 3 měst"},   {4, 5, "správně ve 4 z 5 měst"},  {5, 5, "správně v 5 z 5 měst"},
-      {7, 8, "správně ve 7 z 8 měst"},   {11, 12, "správně v 11 z 12 měst"}, {12, 12, "správně ve 12 z 12 měst"},
+      {1, 1, "správně v 1 z 1 města"},     {1, 3, "správně v 1 z 3 měst"},     {2, 3, "správně ve 2 z 3 měst"},
+      {3, 3, "správně ve 3 z 3 měst"},     {4, 5, "správně ve 4 z 5 měst"},    {5, 5, "správně v 5 z 5 měst"},
+      {7, 8, "správně ve 7 z 8 měst"},     {11, 12, "správně v 11 z 12 měst"}, {12, 12, "správně ve 12 z 12 měst"},
       {21, 30, "správně ve 21 z 30 měst"}, {50, 50, "správně v 50 z 50 měst"},
   };
   for (const auto& p : pripady) EXPECT_EQ(SpravneVMestech(p.spravne, p.celkem), p.text);

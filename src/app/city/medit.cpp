@@ -32,8 +32,8 @@ const Navrh NavrhTlacitek[] = {
     {&TUpravaMestaForm::Sb1, "Sb1", 5, 5, 31, 31, "Položí značku", ObrazekTlacitka::PolozZnacku, 0},
     {&TUpravaMestaForm::Sb2, "Sb2", 42, 5, 31, 31, "Udělá krok na sever", ObrazekTlacitka::Sever, 2},
     {&TUpravaMestaForm::Sb3, "Sb3", 79, 5, 31, 31, "Zvedne značku", ObrazekTlacitka::ZvedniZnacku, 0},
-    {&TUpravaMestaForm::Sb4, "Sb4", 116, 5, 31, 31, "Položí nebo zvedne 9 značek",
-     ObrazekTlacitka::DevetZnacek, 0},
+    {&TUpravaMestaForm::Sb4, "Sb4", 116, 5, 31, 31, "Položí nebo zvedne 9 značek", ObrazekTlacitka::DevetZnacek,
+     0},
     {&TUpravaMestaForm::Sb5, "Sb5", 5, 42, 31, 32, "Udělá krok na západ", ObrazekTlacitka::Zapad, 3},
     {&TUpravaMestaForm::Sb6, "Sb6", 42, 42, 31, 32, "Udělá krok na jih", ObrazekTlacitka::Jih, 4},
     {&TUpravaMestaForm::Sb7, "Sb7", 79, 42, 31, 32, "Udělá krok na východ", ObrazekTlacitka::Vychod, 1},
@@ -41,8 +41,7 @@ const Navrh NavrhTlacitek[] = {
     {&TUpravaMestaForm::RSb1, "RSb1", 21, 23, 31, 32, nullptr, ObrazekTlacitka::Stop, 0},
     {&TUpravaMestaForm::RSb2, "RSb2", 61, 23, 31, 32, "Nastaví nejrychlejší režim Vokinovy činnosti",
      ObrazekTlacitka::Nejrychlejsi, 0},
-    {&TUpravaMestaForm::RSb3, "RSb3", 101, 23, 31, 32, "Pozastaví činnost Vokina",
-     ObrazekTlacitka::Pauza, 0},
+    {&TUpravaMestaForm::RSb3, "RSb3", 101, 23, 31, 32, "Pozastaví činnost Vokina", ObrazekTlacitka::Pauza, 0},
 };
 
 }  // namespace
@@ -170,10 +169,9 @@ void TUpravaMestaForm::UkazRezimKlavesnice() {
     return;
   }
   const bool drzi = isActiveWindow();
-  SBKlavesnice->setStyleSheet(
-      QStringLiteral("QToolButton { background: #000080; color: %1; font-weight: bold;"
-                     " border: 2px inset #404040; }")
-          .arg(drzi ? QStringLiteral("#ffff00") : QStringLiteral("#ffffff")));
+  SBKlavesnice->setStyleSheet(QStringLiteral("QToolButton { background: #000080; color: %1; font-weight: bold;"
+                                             " border: 2px inset #404040; }")
+                                  .arg(drzi ? QStringLiteral("#ffff00") : QStringLiteral("#ffffff")));
 }
 
 void TUpravaMestaForm::FormKeyPress(QKeyEvent* event) {

@@ -19,7 +19,7 @@ namespace {
 constexpr int Okraj = 5;
 constexpr int Fuchsiova = 13;
 constexpr int Seda = 8;
-constexpr int TikPauzy = 10;  // ms
+constexpr int TikPauzy = 10;   // ms
 constexpr qint64 Snimek = 10;  // ms: faster than a screen shows frames
 // ms between two turns of the windows in the fastest mode: the stop button
 // still acts at once.

@@ -128,7 +128,7 @@ void TUlozeniForm::FormShow() {
     QTimer::singleShot(0, this, [this, chtena] {
       if (isVisible()) {
         hostitel_.ZpravaSCestami(DruhZpravy::Informace, Tlacitka::Ok, ZUtf8("Složku nelze otevřít:"), {chtena},
-                                       ZUtf8("Seznam ukazuje nejbližší složku nad ní."));
+                                 ZUtf8("Seznam ukazuje nejbližší složku nad ní."));
       }
     });
   }
@@ -145,7 +145,9 @@ void TUlozeniForm::NactiMista() {
   }
 }
 
-void TUlozeniForm::NastavSlozku(const QString& slozka) { NastavSlozku(fs::path(QFile::encodeName(slozka).toStdString())); }
+void TUlozeniForm::NastavSlozku(const QString& slozka) {
+  NastavSlozku(fs::path(QFile::encodeName(slozka).toStdString()));
+}
 
 void TUlozeniForm::NastavSlozku(const fs::path& slozka) {
   slozka_ = ExistujiciSlozka(slozka);
@@ -166,8 +168,8 @@ void TUlozeniForm::OtevriSlozku(const fs::path& slozka) {
   if (!SlozkaLzeOtevrit(slozka)) {
     std::error_code chyba;
     hostitel_.Zprava(DruhZpravy::Chyba, Tlacitka::Ok,
-                           ZUtf8(fs::exists(slozka, chyba) ? "Složku nelze otevřít: přístup odepřen"
-                                                           : "Složku nelze otevřít: složka neexistuje"));
+                     ZUtf8(fs::exists(slozka, chyba) ? "Složku nelze otevřít: přístup odepřen"
+                                                     : "Složku nelze otevřít: složka neexistuje"));
     return;
   }
   NastavSlozku(slozka);
@@ -239,7 +241,6 @@ std::string TUlozeniForm::JmenoKPrijeti() const {
 
 void TUlozeniForm::Btn_StornoClick() { reject(); }
 
-
 namespace {
 
 // The folder list's rows are indented: a typed letter jumps to the next
@@ -267,7 +268,8 @@ bool TUlozeniForm::eventFilter(QObject* objekt, QEvent* event) {
       static_cast<QPushButton*>(objekt)->click();
       return true;
     }
-    if (objekt == DirectoryListBox1 && k->modifiers() == Qt::NoModifier && SkokNaPismeno(DirectoryListBox1, k->text())) {
+    if (objekt == DirectoryListBox1 && k->modifiers() == Qt::NoModifier &&
+        SkokNaPismeno(DirectoryListBox1, k->text())) {
       return true;
     }
   }

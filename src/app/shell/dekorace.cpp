@@ -57,8 +57,8 @@ void ZapisHinty(QWidget* okno, TlacitkaRamu tlacitka) {
   if (atom == XCB_ATOM_NONE) return;
   const MotifHinty h = HintyRamu(tlacitka);
   const uint32_t data[5] = {h.priznaky, h.funkce, h.dekorace, h.rezimVstupu, h.stav};
-  xcb_change_property(spojeni, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(okno->winId()), atom, atom, 32,
-                      5, data);
+  xcb_change_property(spojeni, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(okno->winId()), atom, atom, 32, 5,
+                      data);
   xcb_flush(spojeni);
 }
 
@@ -110,11 +110,8 @@ MotifHinty HintyRamu(TlacitkaRamu tlacitka) {
   uint32_t funkce = FunkcePresun;
   uint32_t dekorace = DekoraceOkraj | DekoraceTitulek;
   switch (tlacitka) {
-    case TlacitkaRamu::Zadna:
-      break;
-    case TlacitkaRamu::JenZavrit:
-      funkce |= FunkceZavrit;
-      break;
+    case TlacitkaRamu::Zadna: break;
+    case TlacitkaRamu::JenZavrit: funkce |= FunkceZavrit; break;
     case TlacitkaRamu::MinMax:
       funkce |= FunkceVelikost | FunkceMinimalizace | FunkceMaximalizace;
       dekorace |= DekoraceUchyty | DekoraceMinimalizace | DekoraceMaximalizace;

@@ -45,9 +45,7 @@ QAction* Polozka(QMenu* menu, const char* jmeno, const char* popis, const QKeySe
   return a;
 }
 
-void Oddelovac(QMenu* menu, const char* jmeno) {
-  menu->addSeparator()->setObjectName(QString::fromLatin1(jmeno));
-}
+void Oddelovac(QMenu* menu, const char* jmeno) { menu->addSeparator()->setObjectName(QString::fromLatin1(jmeno)); }
 
 QAction* Nabidka(QMenuBar* lista, const char* jmeno, const char* popis) {
   QMenu* m = lista->addMenu(QString::fromUtf8(popis));
@@ -60,8 +58,7 @@ QAction* Nabidka(QMenuBar* lista, const char* jmeno, const char* popis) {
 void UmistiOkno(QWidget* okno, const QRect& vnejsi) {
   const QRect g = okno->geometry();
   const QRect f = okno->frameGeometry();
-  const QMargins ramecek(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
-                         f.bottom() - g.bottom());
+  const QMargins ramecek(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
   okno->setGeometry(vnejsi.marginsRemoved(ramecek));
 }
 
@@ -126,14 +123,13 @@ void TForm1::VytvorMenu() {
   connect(Fixovat2, &QAction::triggered, this, [this] { vokin_.ZafixovatMesto(); });
   connect(Obnovit2, &QAction::triggered, this, [this] { vokin_.ObnovitMesto(); });
   connect(Rychlost1, &QAction::triggered, this, &TForm1::Rychlost1Click);
-  connect(Uebnicejazyka1, &QAction::triggered, this,
-          [this] {
-            // The textbook's window keeps the keyboard it was opened with.
-            if (Uebnicejazyka1Click(okna_.Hostitel(), SlozkyDat(vokin_.Dokument().PocatecniAdresar),
-                                    okna_.UcebniceForm())) {
-              okna_.Klavesnice().Zrus();
-            }
-          });
+  connect(Uebnicejazyka1, &QAction::triggered, this, [this] {
+    // The textbook's window keeps the keyboard it was opened with.
+    if (Uebnicejazyka1Click(okna_.Hostitel(), SlozkyDat(vokin_.Dokument().PocatecniAdresar),
+                            okna_.UcebniceForm())) {
+      okna_.Klavesnice().Zrus();
+    }
+  });
   connect(Sbrkapklad1, &QAction::triggered, this, &TForm1::Sbirka1Click);
   connect(Oprogramu1, &QAction::triggered, this, [this] { Oprogramu1Click(this); });
 
@@ -142,8 +138,7 @@ void TForm1::VytvorMenu() {
   // Not after the textbook: its viewer keeps the keyboard.
   for (QAction* prikaz : {Novy, Uloit1, Otevrit1, Zniitzdi1, Zniitznaky2, Fixovat2, Obnovit2, Ulozit1, Nacist1,
                           Nov2, Rychlost1, Sbrkapklad1, Oprogramu1}) {
-    connect(prikaz, &QAction::triggered, this,
-            [this] { okna_.Klavesnice().VratPozdeji(); });
+    connect(prikaz, &QAction::triggered, this, [this] { okna_.Klavesnice().VratPozdeji(); });
   }
 }
 

@@ -85,8 +85,7 @@ bool HlidacOken::eventFilter(QObject* objekt, QEvent* event) {
     case QEvent::WindowStateChange:
       if (objekt == okna_.Form1.get()) QTimer::singleShot(0, this, &HlidacOken::HlavniZmenilo);
       break;
-    default:
-      break;
+    default: break;
   }
   return false;
 }

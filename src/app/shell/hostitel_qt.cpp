@@ -22,8 +22,7 @@ namespace vokin {
 
 Odpoved HostitelQt::Zprava(DruhZpravy druh, Tlacitka tlacitka, const Text& text) {
   if (odpovedZpravy) return odpovedZpravy(druh, tlacitka, text);
-  return UkazZpravu(okna_->Form1.get(), druh, tlacitka,
-                    QString::fromStdString(DoUtf8(text)));
+  return UkazZpravu(okna_->Form1.get(), druh, tlacitka, QString::fromStdString(DoUtf8(text)));
 }
 
 Odpoved HostitelQt::ZpravaSCestami(DruhZpravy druh, Tlacitka tlacitka, const Text& text,

@@ -104,7 +104,6 @@ void OknaAplikace::Priprav(const PopisOkna& popis) {
   }
 }
 
-
 TUcebniceForm& OknaAplikace::UcebniceForm() {
   if (!ucebnice_) ucebnice_ = std::make_unique<TUcebniceForm>(hostitel_);
   return *ucebnice_;
@@ -120,8 +119,8 @@ void OknaAplikace::ObnovStav() {
 
   // Palette: the editing buttons give way to the run buttons.
   TUpravaMestaForm& paleta = *UpravaMestaForm;
-  for (QToolButton* t : {paleta.Sb1, paleta.Sb2, paleta.Sb3, paleta.Sb4, paleta.Sb5, paleta.Sb6, paleta.Sb7,
-                         paleta.Sb8}) {
+  for (QToolButton* t :
+       {paleta.Sb1, paleta.Sb2, paleta.Sb3, paleta.Sb4, paleta.Sb5, paleta.Sb6, paleta.Sb7, paleta.Sb8}) {
     t->setVisible(volno);
   }
   for (QToolButton* t : {paleta.RSb1, paleta.RSb2, paleta.RSb3}) t->setVisible(!volno);

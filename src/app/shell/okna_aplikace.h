@@ -42,7 +42,7 @@ struct PopisOkna {
   TlacitkaRamu ram;  // the caption's buttons it asks for
   bool muzeZavrit;   // a close request is taken (else refused until the end)
   Vazba vazba;
-  bool vraciSe;      // minimised by a window manager's extra button, it comes back with the next key or click
+  bool vraciSe;  // minimised by a window manager's extra button, it comes back with the next key or click
 };
 
 // A dialog not shown at start: made on its first use (which spares the start

@@ -18,7 +18,8 @@ namespace {
 const QColor BarvaBeziciho(255, 255, 0);
 }  // namespace
 
-PohledRadku::PohledRadku(const std::vector<Text>& radky, QWidget* rodic) : QAbstractScrollArea(rodic), radky_(radky) {
+PohledRadku::PohledRadku(const std::vector<Text>& radky, QWidget* rodic)
+    : QAbstractScrollArea(rodic), radky_(radky) {
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setBackgroundRole(QPalette::Base);
   viewport()->setAutoFillBackground(true);
@@ -124,8 +125,8 @@ void PohledRadku::paintEvent(QPaintEvent* event) {
   // Rows out of view are forgotten; a row the paint covers is what it draws.
   const int dole = vrchol + viewport()->height() / vyska + 2;
   std::erase_if(nakresleno_, [&](const auto& r) {
-    return r.first < vrchol || r.first >= dole || (r.first >= prvni && r.first >= pocet_ &&
-                                                   ObdelnikRadku(r.first).intersects(event->rect()));
+    return r.first < vrchol || r.first >= dole ||
+           (r.first >= prvni && r.first >= pocet_ && ObdelnikRadku(r.first).intersects(event->rect()));
   });
   const int x = Okraj() - horizontalScrollBar()->value();
   // The baseline of a line centred in its row; drawing at a point is the

@@ -7,10 +7,10 @@
 namespace vokin {
 
 struct VstupRozvrzeni {
-  QRect obrazovka;      // the whole screen
+  QRect obrazovka;             // the whole screen
   int presahHlavnihoOkna = 0;  // main window's outer height minus its client height
-  QSize mesto;          // outer size of the city window
-  QSize paleta;         // outer size of the editing palette
+  QSize mesto;                 // outer size of the city window
+  QSize paleta;                // outer size of the editing palette
 
   bool operator==(const VstupRozvrzeni&) const = default;
 };

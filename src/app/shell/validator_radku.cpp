@@ -7,9 +7,7 @@ namespace vokin {
 
 namespace {
 
-std::string_view Bajty(const QByteArray& utf8) {
-  return {utf8.constData(), static_cast<size_t>(utf8.size())};
-}
+std::string_view Bajty(const QByteArray& utf8) { return {utf8.constData(), static_cast<size_t>(utf8.size())}; }
 
 // The core's gate decides what a control character is, as for every typed line.
 bool MaRidiciZnak(const QString& text) {

@@ -117,8 +117,7 @@ bool VlastnikKlavesnice::Krok(QObject* objekt, QEvent* event) {
 
 bool VlastnikKlavesnice::eventFilter(QObject* objekt, QEvent* event) {
   switch (event->type()) {
-    case QEvent::KeyPress:
-      return Krok(objekt, event);
+    case QEvent::KeyPress: return Krok(objekt, event);
     case QEvent::Show:
       // On a bare X server a window shown while another was being activated
       // can end up under it: a modal is raised once it is on the screen.
@@ -155,8 +154,7 @@ bool VlastnikKlavesnice::eventFilter(QObject* objekt, QEvent* event) {
       if (objekt == okna_.OvladaniForm.get()) paleta_ = false;
       if (objekt == okna_.UpravaMestaForm.get()) paleta_ = true;
       break;
-    default:
-      break;
+    default: break;
   }
   return false;
 }

@@ -42,7 +42,8 @@ QString Zalomitelny(const QString& radek) {
 
 // A dialog frame that keeps its system menu and close button.
 Qt::WindowFlags OknoSbirky() {
-  return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+  return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 }
 
 }  // namespace
@@ -146,22 +147,18 @@ void TSbirkaForm::BitBtn1Click() {
 }
 
 bool TSbirkaForm::eventFilter(QObject* objekt, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && ListBox1KeyPress(objekt, static_cast<QKeyEvent*>(event)))
-    return true;
+  if (event->type() == QEvent::KeyPress && ListBox1KeyPress(objekt, static_cast<QKeyEvent*>(event))) return true;
   return QDialog::eventFilter(objekt, event);
 }
 
 bool TSbirkaForm::ListBox1KeyPress(QObject* objekt, const QKeyEvent* klavesa) {
   switch (klavesa->key()) {
-    case Qt::Key_Escape:
-      reject();
-      return true;
+    case Qt::Key_Escape: reject(); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
       if (objekt == BitBtn1) BitBtn1->click();
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -34,7 +34,7 @@ struct VysledekZaka {
 struct NastaveniKontroly {
   int64_t limitAkci = 1'000'000;
   ObrazkyMest* obrazky = nullptr;  // draws the runs' ends when set
-  unsigned vlaken = 0;  // 0: one per core
+  unsigned vlaken = 0;             // 0: one per core
 };
 
 std::vector<VysledekZaka> ZkontrolujTridu(const PripravenaUloha& uloha, const std::vector<Odevzdani>& odevzdani,

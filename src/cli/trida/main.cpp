@@ -142,7 +142,8 @@ int Spust(const Volby& volby) {
   if (volby.html) {
     std::error_code e;
     fs::create_directories(*volby.html, e);
-    if (!Zapis(fs::path(*volby.html) / "index.html", StrankaHtml(*priprava.uloha, vysledky, obrazky))) return ChybaUcitele;
+    if (!Zapis(fs::path(*volby.html) / "index.html", StrankaHtml(*priprava.uloha, vysledky, obrazky)))
+      return ChybaUcitele;
   }
   if (!std::cout) return ChybaUcitele;
   return Hotovo;

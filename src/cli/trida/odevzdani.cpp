@@ -162,7 +162,8 @@ VysledekHledani ZArchivu(const fs::path& kde) {
   };
   if (!slozkyVArchivu.empty() && !slozkyVArchivu.front().empty() &&
       std::all_of(slozkyVArchivu.begin(), slozkyVArchivu.end(), vObalu) &&
-      std::all_of(nalezy.begin(), nalezy.end(), [&](const Nalez& n) { return n.casti.size() > 1 && vObalu(n.casti); })) {
+      std::all_of(nalezy.begin(), nalezy.end(),
+                  [&](const Nalez& n) { return n.casti.size() > 1 && vObalu(n.casti); })) {
     for (auto& n : nalezy) n.casti.erase(n.casti.begin());
     for (auto& c : slozkyVArchivu) c.erase(c.begin());
   }

@@ -31,9 +31,8 @@ std::string Radek(const MestoUlohy& m) { return " (řádek " + std::to_string(m.
 
 VysledekPripravy PripravUlohu(const fs::path& seznam, const std::string& hledana, int64_t limitAkci) {
   std::vector<UlohaUcitele> ulohy;
-  if (const auto chyba = Nacti(seznam, [&](std::string_view data) {
-        return CtiUlohyUcitele(data, seznam.parent_path(), ulohy);
-      })) {
+  if (const auto chyba = Nacti(
+          seznam, [&](std::string_view data) { return CtiUlohyUcitele(data, seznam.parent_path(), ulohy); })) {
     return {std::nullopt, "Seznam úloh " + seznam.string() + " nejde načíst: " + *chyba};
   }
   const UlohaUcitele* u = NajdiUlohu(ulohy, hledana);
@@ -58,9 +57,9 @@ VysledekPripravy PripravUlohu(const fs::path& seznam, const std::string& hledana
       }
       const BehVMeste beh = SpustVMeste(*reseni, p.prikaz, mesto, limitAkci);
       if (beh.vysledek != VysledekBehu::Spravne) {
-        const std::string proc =
-            beh.vysledek == VysledekBehu::Preruseno ? "běh byl přerušen po " + std::to_string(limitAkci) + " akcích"
-                                                    : DoUtf8(beh.zprava);
+        const std::string proc = beh.vysledek == VysledekBehu::Preruseno
+                                     ? "běh byl přerušen po " + std::to_string(limitAkci) + " akcích"
+                                     : DoUtf8(beh.zprava);
         return {std::nullopt, "Vzorové řešení " + u->reseni.string() + " ve městě " + m.mesto.string() + Radek(m) +
                                   " nedoběhlo: " + proc};
       }

@@ -116,9 +116,9 @@ std::string StrankaHtml(const PripravenaUloha& uloha, const std::vector<Vysledek
   for (size_t i = 0; i < vysledky.size(); ++i) {
     const auto& z = vysledky[i];
     const bool dobre = z.duvod == Duvod::Spravne;
-    s += "<section id=\"zak" + std::to_string(i + 1) + "\">\n<h2>" + EscapujHtml(z.odevzdani->jmeno) + "</h2>\n<p class=\"" +
-         (dobre ? "spravne" : "chybne") + "\">" + EscapujHtml(z.text) + "</p>\n<p>Soubor: " +
-         EscapujHtml(z.odevzdani->soubor) + "</p>\n";
+    s += "<section id=\"zak" + std::to_string(i + 1) + "\">\n<h2>" + EscapujHtml(z.odevzdani->jmeno) +
+         "</h2>\n<p class=\"" + (dobre ? "spravne" : "chybne") + "\">" + EscapujHtml(z.text) +
+         "</p>\n<p>Soubor: " + EscapujHtml(z.odevzdani->soubor) + "</p>\n";
     if (!z.obrazky.empty()) {
       const size_t hlavni = z.chybneMesto.value_or(0);
       const auto& beh = z.behy[hlavni];
@@ -130,8 +130,9 @@ std::string StrankaHtml(const PripravenaUloha& uloha, const std::vector<Vysledek
       }
       s += "<div class=\"mesta\">\n<figure>" +
            SRameckem(Obrazek(*z.obrazky[hlavni], beh.konec, Zvetseni, "vysledek"), vSkutecnem) +
-           "<figcaption>Výsledek ve městě " + std::to_string(hlavni + 1) + " (" + EscapujHtml(uloha.nazvy[hlavni]) +
-           ")</figcaption></figure>\n<figure>" + SRameckem(Obrazek(*obrazky.Png(cil), cil, Zvetseni, "cil"), vCili) +
+           "<figcaption>Výsledek ve městě " + std::to_string(hlavni + 1) + " (" +
+           EscapujHtml(uloha.nazvy[hlavni]) + ")</figcaption></figure>\n<figure>" +
+           SRameckem(Obrazek(*obrazky.Png(cil), cil, Zvetseni, "cil"), vCili) +
            "<figcaption>Cíl</figcaption></figure>\n";
       for (size_t m = 0; m < z.obrazky.size(); ++m) {
         if (m == hlavni) continue;

@@ -35,40 +35,91 @@ int RozmerObrazu(int pocetPoli) { return std::clamp(pocetPoli, 1, MaxRozmer) * V
 
 const std::array<std::array<const char*, 20>, 5> Obrazky{{
     // A heading outside 1..4 shows nothing.
-    {R20, R20, R20, R20, R20, R20, R20, R20, R20, R20,
-     R20, R20, R20, R20, R20, R20, R20, R20, R20, R20},
+    {R20, R20, R20, R20, R20, R20, R20, R20, R20, R20, R20, R20, R20, R20, R20, R20, R20, R20, R20, R20},
     // 1 east
-    {R01, R02, R03, R04, R05, R06, R07, R08, R09,
+    {R01,
+     R02,
+     R03,
+     R04,
+     R05,
+     R06,
+     R07,
+     R08,
+     R09,
      " 111111111181111111 ",
      " 11 111111188111 11 ",
      " 11 118888888811 11 ",
      " 11 111111188111 11 ",
      " 11  1111118111  11 ",
-     R15, R16, R17, R18, R19, R20},
+     R15,
+     R16,
+     R17,
+     R18,
+     R19,
+     R20},
     // 2 north
-    {R01, R02, R03, R04, R05, R06, R07, R08, R09,
+    {R01,
+     R02,
+     R03,
+     R04,
+     R05,
+     R06,
+     R07,
+     R08,
+     R09,
      " 111111118811111111 ",
      " 11 111188881111 11 ",
      " 11 111888888111 11 ",
      " 11 111118811111 11 ",
      " 11  1111881111  11 ",
-     R15, R16, R17, R18, R19, R20},
+     R15,
+     R16,
+     R17,
+     R18,
+     R19,
+     R20},
     // 3 west
-    {R01, R02, R03, R04, R05, R06, R07, R08, R09,
+    {R01,
+     R02,
+     R03,
+     R04,
+     R05,
+     R06,
+     R07,
+     R08,
+     R09,
      " 111111181111111111 ",
      " 11 111881111111 11 ",
      " 11 118888888811 11 ",
      " 11 111881111111 11 ",
      " 11  1118111111  11 ",
-     R15, R16, R17, R18, R19, R20},
+     R15,
+     R16,
+     R17,
+     R18,
+     R19,
+     R20},
     // 4 south
-    {R01, R02, R03, R04, R05, R06, R07, R08, R09,
+    {R01,
+     R02,
+     R03,
+     R04,
+     R05,
+     R06,
+     R07,
+     R08,
+     R09,
      " 111111118811111111 ",
      " 11 111118811111 11 ",
      " 11 111888888111 11 ",
      " 11 111188881111 11 ",
      " 11  1111881111  11 ",
-     R15, R16, R17, R18, R19, R20},
+     R15,
+     R16,
+     R17,
+     R18,
+     R19,
+     R20},
 }};
 
 Barva BarvyObrazku(char cislice) {
@@ -116,8 +167,8 @@ void KresleniMesta::NakresliVokina() {
   const auto s = static_cast<size_t>(smer);
   // Nothing drawn since the robot itself at the same place: a turn changes
   // only the arrow.
-  const bool navazuje = nakreslen_.platny && nakreslen_.verze == platno_.Verze() &&
-                        nakreslen_.x == mesto_.X() && nakreslen_.y == mesto_.Y();
+  const bool navazuje = nakreslen_.platny && nakreslen_.verze == platno_.Verze() && nakreslen_.x == mesto_.X() &&
+                        nakreslen_.y == mesto_.Y();
   const PripravenyObrazek* prechod = navazuje ? obrazky_.Prechod(nakreslen_.smer, s) : nullptr;
   // Arriving on a field whose image the canvas holds: that field with the
   // robot over it, row by row. The robot stays within its field, so no

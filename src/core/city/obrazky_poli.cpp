@@ -21,7 +21,8 @@ void NakresliPole(Platno& platno, size_t druh) {
     Obdelnik(platno, 1, 1, x1, y1, BarvaZdi, 1, BarvaZdi);
     return;
   }
-  for (int k = 1; k <= static_cast<int>(druh); ++k) platno.Cara(1, x1 - 1, y1 - 1 - 2 * (k - 1), Paleta[BarvaZnacky]);
+  for (int k = 1; k <= static_cast<int>(druh); ++k)
+    platno.Cara(1, x1 - 1, y1 - 1 - 2 * (k - 1), Paleta[BarvaZnacky]);
 }
 
 }  // namespace

@@ -60,19 +60,18 @@ void Platno::NastavBod(int x, int y, Barva barva) {
 PripravenyObrazek::PripravenyObrazek(std::vector<BodObrazku> body, int sirkaPlatna)
     : body_(std::move(body)), sirkaPlatna_(sirkaPlatna) {
   // A pixel left of or above the corner has no offset: such a picture is always clipped.
-  if (sirkaPlatna < 0 || std::any_of(body_.begin(), body_.end(), [](const BodObrazku& b) { return b.c < 0 || b.r < 0; })) {
+  if (sirkaPlatna < 0 ||
+      std::any_of(body_.begin(), body_.end(), [](const BodObrazku& b) { return b.c < 0 || b.r < 0; })) {
     sirkaPlatna_ = -1;
     return;
   }
   posuny_.reserve(body_.size());
-  for (const BodObrazku& b : body_)
-    posuny_.push_back({static_cast<uint32_t>(b.r * sirkaPlatna + b.c), b.barva});
+  for (const BodObrazku& b : body_) posuny_.push_back({static_cast<uint32_t>(b.r * sirkaPlatna + b.c), b.barva});
 }
 
 void Platno::NastavBody(int x0, int y0, const PripravenyObrazek& obrazek, int rozmer) {
   ++verze_;
-  if (x0 < 0 || y0 < 0 || x0 + rozmer >= sirka_ || y0 + rozmer >= vyska_ ||
-      obrazek.sirkaPlatna_ != sirka_) {
+  if (x0 < 0 || y0 < 0 || x0 + rozmer >= sirka_ || y0 + rozmer >= vyska_ || obrazek.sirkaPlatna_ != sirka_) {
     for (const BodObrazku& b : obrazek.body_) NastavBod(x0 + b.c, y0 + b.r, b.barva);
     return;
   }

@@ -7,13 +7,13 @@
 namespace vokin {
 
 struct RidiciPrvky {
-  bool Stop = false;             // a stop was requested
-  int16_t UlozenaRychlost = 100; // the speed replaced by the fastest mode
-  bool Nejrychlejsi = false;     // the fastest-mode button is down
-  uint32_t Zapnuti = 0;          // times the fastest mode was switched on (the drawing counts anew)
-  bool Pauza = false;            // the pause button is down
-  bool Krok = false;             // one more action, then the pause again
-  int Rychlost = 100;            // 1..100; 100 means no wait
+  bool Stop = false;              // a stop was requested
+  int16_t UlozenaRychlost = 100;  // the speed replaced by the fastest mode
+  bool Nejrychlejsi = false;      // the fastest-mode button is down
+  uint32_t Zapnuti = 0;           // times the fastest mode was switched on (the drawing counts anew)
+  bool Pauza = false;             // the pause button is down
+  bool Krok = false;              // one more action, then the pause again
+  int Rychlost = 100;             // 1..100; 100 means no wait
   // A critical error (a wall ahead, a full or empty field, a full stack) ended
   // the last step: the run ends. Cleared before every typed line and run.
   bool Chyba = false;

@@ -6,8 +6,8 @@
 
 namespace vokin {
 
-UpravaMesta::UpravaMesta(Mesto& mesto, KresleniMesta& kresleni, RidiciPrvky& ridici,
-                         HistorieBehu& historie, Hostitel& hostitel)
+UpravaMesta::UpravaMesta(Mesto& mesto, KresleniMesta& kresleni, RidiciPrvky& ridici, HistorieBehu& historie,
+                         Hostitel& hostitel)
     : mesto_(mesto), kresleni_(kresleni), ridici_(ridici), historie_(historie), hostitel_(hostitel) {}
 
 void UpravaMesta::Krok() {
@@ -109,10 +109,18 @@ void UpravaMesta::PosunoutVokina(int smer) {
   int x = mesto_.X();
   int y = mesto_.Y();
   switch (smer) {
-    case Vychod: if (x < mesto_.SirkaMesta()) ++x; break;
-    case Sever: if (y > 1) --y; break;
-    case Zapad: if (x > 1) --x; break;
-    case Jih: if (y < mesto_.VyskaMesta()) ++y; break;
+    case Vychod:
+      if (x < mesto_.SirkaMesta()) ++x;
+      break;
+    case Sever:
+      if (y > 1) --y;
+      break;
+    case Zapad:
+      if (x > 1) --x;
+      break;
+    case Jih:
+      if (y < mesto_.VyskaMesta()) ++y;
+      break;
     default: break;
   }
   mesto_.PostavVokina(x, y, mesto_.Smer());
@@ -131,9 +139,7 @@ void UpravaMesta::ZnicitZdi() {
   Vymaz([](char kod) { return kod == Zed; });
 }
 
-void UpravaMesta::ZnicitZnacky() {
-  Vymaz(JsouZnacky);
-}
+void UpravaMesta::ZnicitZnacky() { Vymaz(JsouZnacky); }
 
 bool UpravaMesta::NastavPole(int sloupec, int radek, char kod) {
   // The city's own check decides: a known code on a field inside the city.
@@ -174,8 +180,7 @@ void UpravaMesta::NoveMesto() {
 bool UpravaMesta::NahradMesto(const Mesto& nove) {
   // Only a sound city is taken whole: a damaged one is refused, the city stays.
   if (nove.Vada()) return false;
-  const bool jinyRozmer =
-      nove.SirkaMesta() != mesto_.SirkaMesta() || nove.VyskaMesta() != mesto_.VyskaMesta();
+  const bool jinyRozmer = nove.SirkaMesta() != mesto_.SirkaMesta() || nove.VyskaMesta() != mesto_.VyskaMesta();
   mesto_ = nove;
   // Prepares an image of the new size first when the size changed.
   kresleni_.NakresliMesto();

@@ -77,8 +77,9 @@ std::u32string BezVelikosti(std::string_view jmeno) {
 
 Maska::Maska(std::string_view maska) : vse_(maska == "*.*"), vzor_(BezVelikosti(maska)) {
   // A run of stars matches what one star matches, and costs one star's work.
-  vzor_.erase(std::unique(vzor_.begin(), vzor_.end(), [](char32_t a, char32_t b) { return a == U'*' && b == U'*'; }),
-              vzor_.end());
+  vzor_.erase(
+      std::unique(vzor_.begin(), vzor_.end(), [](char32_t a, char32_t b) { return a == U'*' && b == U'*'; }),
+      vzor_.end());
 }
 
 bool Maska::Odpovida(std::string_view jmeno) const { return vse_ || OdpovidaVzoru(vzor_, BezVelikosti(jmeno)); }
@@ -106,12 +107,13 @@ fs::path SlozkaDialogu(const fs::path& pocatecni, const fs::path& domov, bool po
 }
 
 std::vector<std::string> MistaProZaka(const std::string& domov, const std::vector<Svazek>& svazky) {
-  static constexpr std::array pseudo{"autofs",   "binfmt_misc", "bpf",      "cgroup",   "cgroup2",  "configfs",
-                                     "debugfs",  "devpts",      "devtmpfs", "efivarfs", "fusectl",  "hugetlbfs",
-                                     "mqueue",   "nsfs",        "overlay",  "proc",     "pstore",   "ramfs",
-                                     "rpc_pipefs", "securityfs", "selinuxfs", "squashfs", "sysfs",  "tmpfs",
-                                     "tracefs",  "fuse.gvfsd-fuse", "fuse.portal", "nfsd"};
-  static constexpr std::array systemove{"/proc", "/sys", "/dev", "/run", "/boot", "/snap", "/var/lib", "/var/snap"};
+  static constexpr std::array pseudo{
+      "autofs",   "binfmt_misc", "bpf",      "cgroup",  "cgroup2",         "configfs",    "debugfs",
+      "devpts",   "devtmpfs",    "efivarfs", "fusectl", "hugetlbfs",       "mqueue",      "nsfs",
+      "overlay",  "proc",        "pstore",   "ramfs",   "rpc_pipefs",      "securityfs",  "selinuxfs",
+      "squashfs", "sysfs",       "tmpfs",    "tracefs", "fuse.gvfsd-fuse", "fuse.portal", "nfsd"};
+  static constexpr std::array systemove{"/proc", "/sys",  "/dev",     "/run",
+                                        "/boot", "/snap", "/var/lib", "/var/snap"};
   static constexpr std::array prenosne{"/run/media", "/media", "/mnt"};
 
   std::vector<std::string> mista{"/"};
@@ -129,7 +131,8 @@ std::vector<std::string> MistaProZaka(const std::string& domov, const std::vecto
     if (std::find(dalsi.begin(), dalsi.end(), s.koren) != dalsi.end()) continue;
     dalsi.push_back(s.koren);
   }
-  std::sort(dalsi.begin(), dalsi.end(), [](const std::string& a, const std::string& b) { return DrivePodleAbecedy(a, b); });
+  std::sort(dalsi.begin(), dalsi.end(),
+            [](const std::string& a, const std::string& b) { return DrivePodleAbecedy(a, b); });
   mista.insert(mista.end(), dalsi.begin(), dalsi.end());
   return mista;
 }

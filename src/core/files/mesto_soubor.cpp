@@ -14,8 +14,7 @@ void PridejRadek(std::string& vystup, std::string_view radek) {
 }
 
 // One number of the block in od..do; the name is the item's Czech name.
-std::optional<Text> CtiPolozku(CteckaRadku& ctecka, const char* nazev, int od, int po,
-                               int16_t& hodnota) {
+std::optional<Text> CtiPolozku(CteckaRadku& ctecka, const char* nazev, int od, int po, int16_t& hodnota) {
   const auto cislo = ctecka.CtiCislo();
   const std::string jmeno(nazev);
   if (!cislo) {
@@ -23,8 +22,8 @@ std::optional<Text> CtiPolozku(CteckaRadku& ctecka, const char* nazev, int od, i
     return Poskozeni(ctecka.RadekCisla(), jmeno + " není číslo.");
   }
   if (*cislo < od || *cislo > po) {
-    return Poskozeni(ctecka.RadekCisla(), jmeno + " " + std::to_string(*cislo) + " není od " +
-                                              std::to_string(od) + " do " + std::to_string(po) + ".");
+    return Poskozeni(ctecka.RadekCisla(), jmeno + " " + std::to_string(*cislo) + " není od " + std::to_string(od) +
+                                              " do " + std::to_string(po) + ".");
   }
   hodnota = static_cast<int16_t>(*cislo);
   return std::nullopt;
@@ -60,8 +59,7 @@ std::optional<Text> CtiBlokMesta(CteckaRadku& ctecka, Mesto& cil) {
       return Poskozeni(cisloRadku, "chybí " + std::to_string(radek) + ". řada města.");
     }
     if (rada.size() < static_cast<size_t>(mesto.SirkaMesta())) {
-      return Poskozeni(cisloRadku, "řada města má " + std::to_string(rada.size()) +
-                                       " znaků, šířka města je " +
+      return Poskozeni(cisloRadku, "řada města má " + std::to_string(rada.size()) + " znaků, šířka města je " +
                                        std::to_string(mesto.SirkaMesta()) +
                                        " (editor asi smazal mezery na konci řádků).");
     }

@@ -34,9 +34,9 @@ void HlasNeulozeni(Hostitel& hostitel, const Text& pricina, const std::filesyste
   const std::filesystem::path slozka = cesta.has_parent_path() ? cesta.parent_path() : ".";
   std::error_code chyba;
   const bool slozkaChybi = !cesta.empty() && !std::filesystem::exists(slozka, chyba);
-  const Text rada = ZUtf8(puvodniZustal ? "Práce není uložena, původní soubor zůstal beze změny. "
-                                        : "Práce není uložena. ") +
-                    ZUtf8("Uložte ji jinam, například do domovské složky nebo na USB disk.");
+  const Text rada =
+      ZUtf8(puvodniZustal ? "Práce není uložena, původní soubor zůstal beze změny. " : "Práce není uložena. ") +
+      ZUtf8("Uložte ji jinam, například do domovské složky nebo na USB disk.");
   std::vector<std::filesystem::path> cesty;
   if (!cesta.empty()) cesty.push_back(slozkaChybi ? slozka : cesta);
   hostitel.ZpravaSCestami(DruhZpravy::Chyba, Tlacitka::Ok, pricina, cesty, rada);
@@ -70,8 +70,7 @@ bool UlozSHlasenim(const std::filesystem::path& cesta, Hostitel& hostitel, const
   // A failed save never changes a regular file that was there (it is replaced
   // by rename only when everything was written), so the pupil is told so.
   // A stream written through its descriptor may have taken part of it.
-  const bool byl =
-      !(pristup == Pristup::IProudy && JmenoOtevrenehoPopisovace(cesta)) && JeObycejnySoubor(cesta);
+  const bool byl = !(pristup == Pristup::IProudy && JmenoOtevrenehoPopisovace(cesta)) && JeObycejnySoubor(cesta);
   if (const auto chyba = ZapisSoubor(cesta, obsah, pristup)) {
     HlasNeulozeni(hostitel, *chyba, cesta, byl);
     return false;

@@ -18,8 +18,8 @@ std::optional<fs::path> JedinaShoda(const fs::path& slozka, const fs::path& naze
   const std::u32string hledany = BezVelikosti(ZobrazeniJmena(nazev.native()));
   std::optional<fs::path> nalezeny;
   std::error_code chyba;
-  for (fs::directory_iterator it(slozka.empty() ? fs::path(".") : slozka, chyba), konec;
-       !chyba && it != konec; it.increment(chyba)) {
+  for (fs::directory_iterator it(slozka.empty() ? fs::path(".") : slozka, chyba), konec; !chyba && it != konec;
+       it.increment(chyba)) {
     const fs::path jmeno = it->path().filename();
     // A Windows-1250 name is found by the spelling the list shows for it.
     if (BezVelikosti(ZobrazeniJmena(jmeno.native())) != hledany) continue;
@@ -44,8 +44,8 @@ fs::path DohledejVelikostPismen(const fs::path& cesta) {
   fs::path vysledek;
   for (const fs::path& cast : cesta) {
     const fs::path dalsi = vysledek / cast;
-    const bool obycejna = cast != cesta.root_name() && cast != cesta.root_directory() &&
-                          cast != "." && cast != "..";
+    const bool obycejna =
+        cast != cesta.root_name() && cast != cesta.root_directory() && cast != "." && cast != "..";
     if (!obycejna || fs::symlink_status(dalsi, chyba).type() != fs::file_type::not_found) {
       vysledek = dalsi;
       continue;

@@ -12,8 +12,7 @@ namespace vokin {
 
 const std::string_view OddelovacMesta = "\xFE\xFF\xFFMESTO\xFF\xFF\xFE";
 
-std::string TextProjektu(const std::vector<Text>& seznam, const std::vector<Text>& radky,
-                         const Mesto& mesto) {
+std::string TextProjektu(const std::vector<Text>& seznam, const std::vector<Text>& radky, const Mesto& mesto) {
   std::string vystup = std::to_string(seznam.size()) + "\r\n";
   for (const auto& jmeno : seznam) vystup += jmeno + "\r\n";
   for (const auto& radek : radky) vystup += radek + "\r\n";
@@ -36,9 +35,8 @@ std::optional<Text> CtiTextProjektu(std::string_view data, Projekt& cil) {
   // A negative count reads no names, as a count of zero.
   for (int32_t i = 0; i < *pocet; ++i) {
     if (!ctecka.CtiRadek(radek)) {
-      return Poskozeni(ctecka.CisloRadku(), "chybí jména příkazů (má jich být " +
-                                                std::to_string(*pocet) + ", je jich " +
-                                                std::to_string(i) + ").");
+      return Poskozeni(ctecka.CisloRadku(), "chybí jména příkazů (má jich být " + std::to_string(*pocet) +
+                                                ", je jich " + std::to_string(i) + ").");
     }
     // An empty name would make an empty command line run a command.
     if (OcistiRadek(radek).empty()) return Poskozeni(ctecka.CisloRadku() - 1, "jméno příkazu je prázdné.");

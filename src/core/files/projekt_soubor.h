@@ -19,8 +19,7 @@ struct Projekt {
   Mesto mesto;
 };
 
-std::string TextProjektu(const std::vector<Text>& seznam, const std::vector<Text>& radky,
-                         const Mesto& mesto);
+std::string TextProjektu(const std::vector<Text>& seznam, const std::vector<Text>& radky, const Mesto& mesto);
 // On a damaged file returns the message and leaves cil as it was.
 std::optional<Text> CtiTextProjektu(std::string_view data, Projekt& cil);
 

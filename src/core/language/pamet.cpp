@@ -83,9 +83,8 @@ void Pamet::PridejPrikaz(const Text& jmeno) {
 
 void Pamet::OdeberPrikaz(const Text& jmeno) {
   const Text hledane = VelkymiPismeny(jmeno);
-  const auto it = std::find_if(seznam_.begin(), seznam_.end(), [&hledane](const Text& polozka) {
-    return VelkymiPismeny(polozka) == hledane;
-  });
+  const auto it = std::find_if(seznam_.begin(), seznam_.end(),
+                               [&hledane](const Text& polozka) { return VelkymiPismeny(polozka) == hledane; });
   if (it == seznam_.end()) return;
   const auto pocet = pocetJmen_.find(*it);
   if (--pocet->second == 0) pocetJmen_.erase(pocet);

@@ -9,7 +9,8 @@ namespace vokin {
 PsanyRadek PripravPsanyRadek(std::string_view utf8) {
   if (!JePlatneUtf8(utf8)) return {{}, VadaRadku::NeplatneUtf8};
   // C0 controls and DEL; the C1 controls are no Windows-1250 characters.
-  if (std::any_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
+  if (std::any_of(utf8.begin(), utf8.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; })) {
     return {{}, VadaRadku::RidiciZnak};
   }
   auto text = ZUtf8Prisne(utf8);

@@ -11,9 +11,9 @@ namespace vokin {
 
 enum class VadaRadku {
   Zadna,
-  NeplatneUtf8,   // malformed UTF-8 (stray bytes, overlong forms, surrogates)
-  RidiciZnak,     // a control character (CR, tab, ...): typing never makes one
-  NeznamyZnak,    // a character Windows-1250 cannot hold
+  NeplatneUtf8,  // malformed UTF-8 (stray bytes, overlong forms, surrogates)
+  RidiciZnak,    // a control character (CR, tab, ...): typing never makes one
+  NeznamyZnak,   // a character Windows-1250 cannot hold
 };
 
 struct PsanyRadek {

@@ -128,9 +128,7 @@ bool Vykonavac::Beh::ZpracujRadek(bool& provedeno, bool& akce) {
       if (v_.ridici_.Chyba) return true;
       switch (radek.druh) {
         case DruhRadku::Dokud:
-        case DruhRadku::Kdyz:
-          provedeno = true;
-          return Plati(radek.podminka) || PreskocNa(radek.skok);
+        case DruhRadku::Kdyz: provedeno = true; return Plati(radek.podminka) || PreskocNa(radek.skok);
         case DruhRadku::Opakuj: provedeno = true; return ProvedOpakuj(radek);
         case DruhRadku::KonecJinak: provedeno = true; return PreskocNa(radek.skok);
         case DruhRadku::Konec: provedeno = true; return ProvedKonec(radek);

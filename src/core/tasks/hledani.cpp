@@ -29,11 +29,10 @@ void HlasNenalezeno(Hostitel& hostitel, const char* coUtf8, const fs::path& rela
   for (const fs::path& slozka : slozky) {
     if (!slozka.empty()) kde.push_back(slozka);
   }
-  hostitel.ZpravaSCestami(
-      DruhZpravy::Chyba, Tlacitka::Ok,
-      ZUtf8(std::string(coUtf8) + " nebyla nalezena: soubor " + ZobrazeniCesty(relativni) +
-            (kde.size() == 1 ? " není ve složce:" : " není v žádné z těchto složek:")),
-      kde);
+  hostitel.ZpravaSCestami(DruhZpravy::Chyba, Tlacitka::Ok,
+                          ZUtf8(std::string(coUtf8) + " nebyla nalezena: soubor " + ZobrazeniCesty(relativni) +
+                                (kde.size() == 1 ? " není ve složce:" : " není v žádné z těchto složek:")),
+                          kde);
 }
 
 fs::path CestaZeSbirky(const Text& nazev, const fs::path& slozkaSbirky) {

@@ -21,7 +21,6 @@ struct NalezenaSbirka {
 // Looks for SBIRKA.TXT in the folders in turn and reads the first found. A
 // collection found nowhere, unreadable or damaged gives an error box naming
 // it (and where it was looked for) and nullopt.
-std::optional<NalezenaSbirka> OtevriSbirku(const std::vector<std::filesystem::path>& slozky,
-                                           Hostitel& hostitel);
+std::optional<NalezenaSbirka> OtevriSbirku(const std::vector<std::filesystem::path>& slozky, Hostitel& hostitel);
 
 }  // namespace vokin

@@ -12,8 +12,7 @@ namespace {
 constexpr std::string_view ZacatekUlohy = "+++";
 constexpr std::string_view KonecSeznamu = "***";
 
-const std::string ChybiKonec =
-    "chybí konec sbírky (řádek „+++“ a za ním řádek „***“).";
+const std::string ChybiKonec = "chybí konec sbírky (řádek „+++“ a za ním řádek „***“).";
 
 std::string Uvozene(const Text& nazev) { return "„" + DoUtf8(nazev) + "“"; }
 
@@ -40,8 +39,8 @@ std::optional<Text> CtiSbirku(std::string_view data, std::vector<Uloha>& ulohy) 
     for (;;) {
       const bool dalsi = ctecka.CtiRadek(radek);
       if (!dalsi || radek == ZacatekUlohy) {
-        return Poskozeni(radekNazvu, "úloha " + Uvozene(uloha.nazev) +
-                                         " nemá řádek začínající „~“ se jménem souboru města.");
+        return Poskozeni(radekNazvu,
+                         "úloha " + Uvozene(uloha.nazev) + " nemá řádek začínající „~“ se jménem souboru města.");
       }
       if (ZacinaNa(radek, "~")) break;
       uloha.zadani.push_back(radek);
@@ -50,8 +49,8 @@ std::optional<Text> CtiSbirku(std::string_view data, std::vector<Uloha>& ulohy) 
 
     const int radekReseni = ctecka.CisloRadku();
     if (!ctecka.CtiRadek(radek) || radek == ZacatekUlohy) {
-      return Poskozeni(radekReseni, "úloze " + Uvozene(uloha.nazev) +
-                                        " chybí za řádkem „~“ řádek se jménem vzorového řešení.");
+      return Poskozeni(radekReseni,
+                       "úloze " + Uvozene(uloha.nazev) + " chybí za řádkem „~“ řádek se jménem vzorového řešení.");
     }
     if (radek.size() > 1) uloha.souborReseni = radek.substr(1);
 

@@ -58,9 +58,11 @@ std::optional<Text> CtiUlohyUcitele(std::string_view obsah, const std::filesyste
       return Vada(cislo, "má " + std::to_string(sloupce.size()) +
                              " sloupců oddělených tabulátorem, má mít 5 (číslo, příkaz, město, řešení, cíl).");
     }
-    const auto& [c, prikaz, mesto, reseni, cil] = std::tie(sloupce[0], sloupce[1], sloupce[2], sloupce[3], sloupce[4]);
+    const auto& [c, prikaz, mesto, reseni, cil] =
+        std::tie(sloupce[0], sloupce[1], sloupce[2], sloupce[3], sloupce[4]);
     if (c.empty() || prikaz.empty() || mesto.empty()) return Vada(cislo, "chybí číslo, příkaz nebo město úlohy.");
-    if (cil.empty() && reseni.empty()) return Vada(cislo, "chybí cílové město i vzorové řešení, které by ho vytvořilo.");
+    if (cil.empty() && reseni.empty())
+      return Vada(cislo, "chybí cílové město i vzorové řešení, které by ho vytvořilo.");
     if (PripravPsanyRadek(prikaz).vada != VadaRadku::Zadna) return Vada(cislo, "příkaz nejde napsat.");
 
     MestoUlohy m{Cesta(mesto, slozka), std::nullopt, cislo};

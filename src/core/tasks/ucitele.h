@@ -19,7 +19,7 @@ namespace vokin {
 struct MestoUlohy {
   std::filesystem::path mesto;
   std::optional<std::filesystem::path> cil;  // none: the sample solution makes it
-  int radek = 0;                              // its line in the manifest
+  int radek = 0;                             // its line in the manifest
 };
 
 struct UlohaUcitele {

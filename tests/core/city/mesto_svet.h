@@ -36,7 +36,6 @@ struct MestoSvet {
   Barva Bod(int x, int y) const { return kresleni.Obraz().Bod(x, y); }
 };
 
-
 constexpr Barva Cerna = 0xFF000000u;
 constexpr Barva Cervena = 0xFFFF0000u;
 constexpr Barva Bila = 0xFFFFFFFFu;

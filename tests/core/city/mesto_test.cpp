@@ -39,16 +39,11 @@ struct PripadOkoli {
 
 TEST(Mesto, ZjistiOkoliSeesEdgesAndWallsInFront) {
   const std::vector<PripadOkoli> pripady{
-      {"east inside", 5, 5, Vychod, 0, 0, false},
-      {"east edge", 10, 5, Vychod, 0, 0, true},
-      {"east wall", 5, 5, Vychod, 6, 5, true},
-      {"wall behind", 5, 5, Vychod, 4, 5, false},
-      {"north edge", 5, 1, Sever, 0, 0, true},
-      {"north wall", 5, 5, Sever, 5, 4, true},
-      {"west edge", 1, 5, Zapad, 0, 0, true},
-      {"west wall", 5, 5, Zapad, 4, 5, true},
-      {"south edge", 5, 10, Jih, 0, 0, true},
-      {"south wall", 5, 5, Jih, 5, 6, true},
+      {"east inside", 5, 5, Vychod, 0, 0, false}, {"east edge", 10, 5, Vychod, 0, 0, true},
+      {"east wall", 5, 5, Vychod, 6, 5, true},    {"wall behind", 5, 5, Vychod, 4, 5, false},
+      {"north edge", 5, 1, Sever, 0, 0, true},    {"north wall", 5, 5, Sever, 5, 4, true},
+      {"west edge", 1, 5, Zapad, 0, 0, true},     {"west wall", 5, 5, Zapad, 4, 5, true},
+      {"south edge", 5, 10, Jih, 0, 0, true},     {"south wall", 5, 5, Jih, 5, 6, true},
       {"south inside", 5, 9, Jih, 0, 0, false},
   };
   for (const auto& p : pripady) {
@@ -94,19 +89,24 @@ TEST(Mesto, PlatiPodminkaAnswersTheTwelveTextsAsTheCityStands) {
     std::vector<bool> odpovedi;
   };
   const std::vector<Pripad> pripady{
-      {"south, a wall ahead, no mark", MestoZRadku({"...", ".v.", ".z."}),
+      {"south, a wall ahead, no mark",
+       MestoZRadku({"...", ".v.", ".z."}),
        {true, false, false, true, false, false, false, true, true, false, true, true}},
-      {"north, free ahead, three marks", MestoZRadku({"...", ".^.", "..."}, '3'),
+      {"north, free ahead, three marks",
+       MestoZRadku({"...", ".^.", "..."}, '3'),
        {false, true, true, false, false, false, true, false, false, true, true, true}},
-      {"east at the edge, nine marks", MestoZRadku({"..>", "..."}, '9'),
+      {"east at the edge, nine marks",
+       MestoZRadku({"..>", "..."}, '9'),
        {true, true, false, false, true, false, false, false, true, true, false, true}},
-      {"west, free ahead, on a wall", MestoZRadku({".<"}, Zed),
+      {"west, free ahead, on a wall",
+       MestoZRadku({".<"}, Zed),
        {false, false, false, false, false, true, true, true, true, true, true, false}},
   };
   const char* const texty[] = {"JE ZED",   "JE ZNACKA",   "JE SEVER",   "JE JIH",   "JE VYCHOD",   "JE ZAPAD",
                                "NENI ZED", "NENI ZNACKA", "NENI SEVER", "NENI JIH", "NENI VYCHOD", "NENI ZAPAD"};
   for (const Pripad& p : pripady) {
-    for (size_t i = 0; i < 12; ++i) EXPECT_EQ(p.mesto.PlatiPodminka(texty[i]), p.odpovedi[i]) << p.nazev << ": " << texty[i];
+    for (size_t i = 0; i < 12; ++i)
+      EXPECT_EQ(p.mesto.PlatiPodminka(texty[i]), p.odpovedi[i]) << p.nazev << ": " << texty[i];
   }
 }
 
@@ -120,8 +120,8 @@ TEST(Mesto, PlatiPodminkaDoesNotRecomputeTheFlags) {
 TEST(Mesto, PlatiPodminkaIsFalseForAnyOtherText) {
   Mesto m = MestoZRadku({"z", "^"}, '4');
   ASSERT_TRUE(m.JeZed() && m.JeZnacka() && m.JeSever());
-  for (const char* text : {"je zed", "JE  ZED", "JE ZED ", " JE ZED", "JE", "", "NENI", "JE ZNACKA X",
-                           "JE SEVER\t", "KROK"})
+  for (const char* text :
+       {"je zed", "JE  ZED", "JE ZED ", " JE ZED", "JE", "", "NENI", "JE ZNACKA X", "JE SEVER\t", "KROK"})
     EXPECT_FALSE(m.PlatiPodminka(text)) << "'" << text << "'";
 }
 
@@ -192,10 +192,9 @@ TEST(Mesto, DamagedRobotPlaceNeverReadsOutsideTheFields) {
     int x, y, smer, sirka, vyska;
   };
   const std::vector<Pripad> pripady{
-      {0, 5, Zapad, 10, 10},     {21, 5, Vychod, 20, 20},  {-300, 5, Vychod, 10, 10},
-      {5, 0, Sever, 10, 10},     {5, 21, Jih, 20, 20},     {20, 20, Vychod, 25, 25},
-      {20, 20, Jih, 25, 25},     {5, 25, Vychod, 10, 30},  {5, 5, 0, 10, 10},
-      {5, 5, 9, 10, 10},         {32767, 32767, Vychod, 10, 10},
+      {0, 5, Zapad, 10, 10}, {21, 5, Vychod, 20, 20},  {-300, 5, Vychod, 10, 10},      {5, 0, Sever, 10, 10},
+      {5, 21, Jih, 20, 20},  {20, 20, Vychod, 25, 25}, {20, 20, Jih, 25, 25},          {5, 25, Vychod, 10, 30},
+      {5, 5, 0, 10, 10},     {5, 5, 9, 10, 10},        {32767, 32767, Vychod, 10, 10},
   };
   for (const auto& p : pripady) {
     Mesto m;
@@ -230,7 +229,8 @@ TEST(Mesto, VadaNamesWhatMakesACityUnsound) {
       {"unknown code", [](Mesto& m) { m.NastavKod(3, 4, 'x'); }, "neznámý kód pole ve sloupci 3, řadě 4."},
       {"robot right of the city", [](Mesto& m) { m.PostavVokina(11, 5, Vychod); },
        "robot na poli 11, 5 stojí mimo město."},
-      {"robot above the city", [](Mesto& m) { m.PostavVokina(5, 0, Vychod); }, "robot na poli 5, 0 stojí mimo město."},
+      {"robot above the city", [](Mesto& m) { m.PostavVokina(5, 0, Vychod); },
+       "robot na poli 5, 0 stojí mimo město."},
       {"heading 0", [](Mesto& m) { m.PostavVokina(5, 5, 0); }, "směr robota 0 není od 1 do 4."},
       {"heading 5", [](Mesto& m) { m.PostavVokina(5, 5, 5); }, "směr robota 5 není od 1 do 4."},
   };

@@ -9,9 +9,8 @@ namespace {
 
 TEST(Paleta, HoldsTheSixteenColoursOpaque) {
   const std::array<Barva, 16> ocekavane{
-      0xFF000000u, 0xFF000080u, 0xFF008000u, 0xFF008080u, 0xFF800000u, 0xFF800080u,
-      0xFF808000u, 0xFFC0C0C0u, 0xFF808080u, 0xFF0000FFu, 0xFF00FF00u, 0xFF00FFFFu,
-      0xFFFF0000u, 0xFFFF00FFu, 0xFFFFFF00u, 0xFFFFFFFFu};
+      0xFF000000u, 0xFF000080u, 0xFF008000u, 0xFF008080u, 0xFF800000u, 0xFF800080u, 0xFF808000u, 0xFFC0C0C0u,
+      0xFF808080u, 0xFF0000FFu, 0xFF00FF00u, 0xFF00FFFFu, 0xFFFF0000u, 0xFFFF00FFu, 0xFFFFFF00u, 0xFFFFFFFFu};
   EXPECT_EQ(Paleta, ocekavane);
 }
 
@@ -66,12 +65,7 @@ TEST(Obdelnik, CoversX1ToX2Minus1WithOutlineAndFill) {
   Platno p(8, 6, Paleta[0]);
   Obdelnik(p, 1, 1, 6, 5, 12, 1, 14);
   const std::vector<std::string> ocekavane{
-      "........",
-      ".ooooo..",
-      ".offfo..",
-      ".offfo..",
-      ".ooooo..",
-      "........",
+      "........", ".ooooo..", ".offfo..", ".offfo..", ".ooooo..", "........",
   };
   EXPECT_EQ(Mapa(p), ocekavane);
 }

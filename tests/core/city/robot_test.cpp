@@ -12,7 +12,6 @@ namespace vokin {
 namespace testy {
 namespace {
 
-
 class RobotTest : public ::testing::Test {
  protected:
   void Otoc(int kolikrat) {
@@ -176,7 +175,7 @@ TEST_F(RobotTest, FastestModeSkipsTheFieldRedrawOfPolozAndZvedni) {
   s.ridici.PrepniNejrychlejsi(true);
   s.robot.Poloz();
   EXPECT_EQ(s.mesto.KodVokina(), '1');
-  EXPECT_EQ(s.Bod(10, 199), Cerna);  // the new mark is not drawn yet
+  EXPECT_EQ(s.Bod(10, 199), Cerna);            // the new mark is not drawn yet
   EXPECT_EQ(s.hostitel.titulek, "Město - 1");  // the caption always is
 
   s.ridici.PrepniNejrychlejsi(false);
@@ -206,8 +205,8 @@ TEST_F(RobotTest, DamagedPlaceOrHeadingNeverWritesOutsideTheFields) {
   struct Pripad {
     int x, y, smer;
   };
-  for (const auto& p : std::vector<Pripad>{{0, 10, Zapad}, {21, 5, Vychod}, {5, -1, Sever}, {5, 5, 0},
-                                           {5, 5, 7}, {-100, -100, Vychod}}) {
+  for (const auto& p : std::vector<Pripad>{
+           {0, 10, Zapad}, {21, 5, Vychod}, {5, -1, Sever}, {5, 5, 0}, {5, 5, 7}, {-100, -100, Vychod}}) {
     MestoSvet t;
     t.mesto.PostavVokina(p.x, p.y, p.smer);
     t.mesto.ZjistiOkoli();

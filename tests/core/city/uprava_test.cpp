@@ -15,7 +15,6 @@ namespace vokin {
 namespace testy {
 namespace {
 
-
 class UpravaTest : public ::testing::Test {
  protected:
   // A drawn city (mesto_z_radku.h) becomes the city; nothing repainted yet.
@@ -26,18 +25,20 @@ class UpravaTest : public ::testing::Test {
   // The start-up's 10 x 10 city with the robot at column 4 of row 5, looking
   // east, on kod.
   static Mesto Ctvrty(char kod) {
-    return MestoZRadku({
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-        "...>......",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-        "..........",
-    }, kod);
+    return MestoZRadku(
+        {
+            "..........",
+            "..........",
+            "..........",
+            "..........",
+            "...>......",
+            "..........",
+            "..........",
+            "..........",
+            "..........",
+            "..........",
+        },
+        kod);
   }
   char KodVokina() const { return s.mesto.KodVokina(); }
   // A city drawn from scratch with the same model shows the same pixels.
@@ -60,9 +61,10 @@ TEST_F(UpravaTest, NineMarksOnAndOffTurnEveryCodeIntoNineOrNineIntoBlank) {
     const char* titulek;
   };
   // A wall under the robot becomes nine marks as well (kept on purpose).
-  for (const Pripad& p : std::vector<Pripad>{
-           {Prazdne, '9', "Město - 9"}, {'3', '9', "Město - 9"}, {Zed, '9', "Město - 9"},
-           {'9', Prazdne, "Město"}}) {
+  for (const Pripad& p : std::vector<Pripad>{{Prazdne, '9', "Město - 9"},
+                                             {'3', '9', "Město - 9"},
+                                             {Zed, '9', "Město - 9"},
+                                             {'9', Prazdne, "Město"}}) {
     Nahraj(Ctvrty(p.pred));
     s.uprava.DevetZnacek();
     EXPECT_EQ(KodVokina(), p.po) << p.pred;
@@ -133,8 +135,8 @@ TEST_F(UpravaTest, MarksPutInTheFastestModeKeepTheirOldPictureLikePoloz) {
   s.ridici.PrepniNejrychlejsi(true);
   s.uprava.PolozZnacku();
   EXPECT_EQ(KodVokina(), '1');
-  EXPECT_EQ(s.hostitel.titulek, "Město - 1");  // the caption always follows
-  EXPECT_EQ(s.kresleni.CitacSnimku(), 2);       // ZobrazVokina counted
+  EXPECT_EQ(s.hostitel.titulek, "Město - 1");       // the caption always follows
+  EXPECT_EQ(s.kresleni.CitacSnimku(), 2);           // ZobrazVokina counted
   EXPECT_EQ(s.Bod(3 * 20 + 1, 5 * 20 - 1), Cerna);  // the mark is not drawn yet
   s.ridici.PrepniNejrychlejsi(false);
   s.uprava.PolozZnacku();
@@ -191,18 +193,20 @@ TEST_F(UpravaTest, TurningShowsTheSamePixelsAsACityDrawnAnew) {
 }
 
 TEST_F(UpravaTest, MovingOntoAWallSucceedsAndJeZnackaIsThenFalse) {
-  Nahraj(MestoZRadku({
-      "..........",
-      "..........",
-      "..........",
-      "..........",
-      "....>z....",
-      "..........",
-      "..........",
-      "..........",
-      "..........",
-      "..........",
-  }, '4'));
+  Nahraj(MestoZRadku(
+      {
+          "..........",
+          "..........",
+          "..........",
+          "..........",
+          "....>z....",
+          "..........",
+          "..........",
+          "..........",
+          "..........",
+          "..........",
+      },
+      '4'));
   EXPECT_TRUE(s.mesto.PlatiPodminka("JE ZNACKA"));
   EXPECT_TRUE(s.mesto.PlatiPodminka("JE ZED"));
   s.uprava.PosunoutVokina(Vychod);
@@ -218,18 +222,20 @@ TEST_F(UpravaTest, MovingOntoAWallSucceedsAndJeZnackaIsThenFalse) {
 }
 
 TEST_F(UpravaTest, DestroyingWallsOnACityWithoutWallsChangesNothing) {
-  Nahraj(MestoZRadku({
-      "..........",
-      "..........",
-      "..>.......",
-      "..........",
-      "..........",
-      "..........",
-      "......5...",
-      "..........",
-      "..........",
-      "..........",
-  }, '2'));
+  Nahraj(MestoZRadku(
+      {
+          "..........",
+          "..........",
+          "..>.......",
+          "..........",
+          "..........",
+          "..........",
+          "......5...",
+          "..........",
+          "..........",
+          "..........",
+      },
+      '2'));
   const Mesto pred = s.mesto;
   const Platno obraz = s.kresleni.Obraz();
   s.uprava.ZnicitZdi();
@@ -241,18 +247,20 @@ TEST_F(UpravaTest, DestroyingWallsOnACityWithoutWallsChangesNothing) {
 }
 
 TEST_F(UpravaTest, DestroyingWallsFreesTheWayAtOnceAndKeepsMarksAndRobot) {
-  Nahraj(MestoZRadku({
-      "..........",
-      "..........",
-      "..>z......",
-      "..........",
-      "..........",
-      "..........",
-      "......5...",
-      "..........",
-      ".......z..",
-      "..........",
-  }, '2'));
+  Nahraj(MestoZRadku(
+      {
+          "..........",
+          "..........",
+          "..>z......",
+          "..........",
+          "..........",
+          "..........",
+          "......5...",
+          "..........",
+          ".......z..",
+          "..........",
+      },
+      '2'));
   ASSERT_TRUE(s.mesto.JeZed());
   s.uprava.ZnicitZdi();
   EXPECT_FALSE(s.mesto.JeZed());
@@ -266,18 +274,20 @@ TEST_F(UpravaTest, DestroyingWallsFreesTheWayAtOnceAndKeepsMarksAndRobot) {
 }
 
 TEST_F(UpravaTest, DestroyingMarksLeavesWallsRobotAndHeading) {
-  Nahraj(MestoZRadku({
-      "..........",
-      "..........",
-      "..^z......",
-      "..........",
-      "..........",
-      "..........",
-      "......9...",
-      "..........",
-      "..........",
-      "..........",
-  }, '2'));
+  Nahraj(MestoZRadku(
+      {
+          "..........",
+          "..........",
+          "..^z......",
+          "..........",
+          "..........",
+          "..........",
+          "......9...",
+          "..........",
+          "..........",
+          "..........",
+      },
+      '2'));
   s.uprava.ZnicitZnacky();
   EXPECT_EQ(KodVokina(), Prazdne);
   EXPECT_EQ(s.mesto.Kod(7, 7), Prazdne);
@@ -292,10 +302,10 @@ TEST_F(UpravaTest, DestroyingMarksLeavesWallsRobotAndHeading) {
 
 TEST_F(UpravaTest, EveryEditTellsTheHostOnce) {
   const std::vector<void (UpravaMesta::*)()> upravy = {
-      &UpravaMesta::Krok,          &UpravaMesta::VlevoVbok,      &UpravaMesta::Poloz,
-      &UpravaMesta::Zvedni,        &UpravaMesta::PolozZnacku,    &UpravaMesta::ZvedniZnacku,
-      &UpravaMesta::DevetZnacek,   &UpravaMesta::ManipulaceSeZdi, &UpravaMesta::ZnicitZdi,
-      &UpravaMesta::ZnicitZnacky,  &UpravaMesta::NoveMesto};
+      &UpravaMesta::Krok,         &UpravaMesta::VlevoVbok,       &UpravaMesta::Poloz,
+      &UpravaMesta::Zvedni,       &UpravaMesta::PolozZnacku,     &UpravaMesta::ZvedniZnacku,
+      &UpravaMesta::DevetZnacek,  &UpravaMesta::ManipulaceSeZdi, &UpravaMesta::ZnicitZdi,
+      &UpravaMesta::ZnicitZnacky, &UpravaMesta::NoveMesto};
   for (auto uprava : upravy) {
     s.hostitel.prekresleni = 0;
     (s.uprava.*uprava)();
@@ -308,18 +318,20 @@ TEST_F(UpravaTest, EveryEditTellsTheHostOnce) {
 }
 
 TEST_F(UpravaTest, NewCityBlanksTheFieldsAndPutsTheRobotHome) {
-  Nahraj(MestoZRadku({
-      "..........",
-      ".z........",
-      "..........",
-      "...^......",
-      "..........",
-      "..........",
-      "..........",
-      "..........",
-      "..........",
-      "..........",
-  }, '3'));
+  Nahraj(MestoZRadku(
+      {
+          "..........",
+          ".z........",
+          "..........",
+          "...^......",
+          "..........",
+          "..........",
+          "..........",
+          "..........",
+          "..........",
+          "..........",
+      },
+      '3'));
   s.uprava.NoveMesto();
   MestoSvet cisty;
   EXPECT_TRUE(s.mesto.StejneJako(cisty.mesto));
@@ -387,18 +399,20 @@ class FixaceTest : public UpravaTest {
 };
 
 TEST_F(FixaceTest, RestoringBeforeAnyFixOnlySaysSo) {
-  Nahraj(MestoZRadku({
-      "..........",
-      "..........",
-      "..>.......",
-      "..........",
-      "..........",
-      "..........",
-      "..........",
-      "..........",
-      "..........",
-      "..........",
-  }, '2'));
+  Nahraj(MestoZRadku(
+      {
+          "..........",
+          "..........",
+          "..>.......",
+          "..........",
+          "..........",
+          "..........",
+          "..........",
+          "..........",
+          "..........",
+          "..........",
+      },
+      '2'));
   const Mesto pred = s.mesto;
   EXPECT_FALSE(fixace.ObnovitMesto());
   EXPECT_TRUE(s.mesto.StejneJako(pred));
@@ -410,18 +424,20 @@ TEST_F(FixaceTest, RestoringBeforeAnyFixOnlySaysSo) {
 }
 
 TEST_F(FixaceTest, RestoreBringsBackFieldsRobotHeadingAndConditions) {
-  Nahraj(MestoZRadku({
-      "..........",
-      "..........",
-      "..........",
-      "..........",
-      "..v7......",
-      "..z.......",
-      "..........",
-      "..........",
-      "..........",
-      "..........",
-  }, '2'));
+  Nahraj(MestoZRadku(
+      {
+          "..........",
+          "..........",
+          "..........",
+          "..........",
+          "..v7......",
+          "..z.......",
+          "..........",
+          "..........",
+          "..........",
+          "..........",
+      },
+      '2'));
   fixace.ZafixovatMesto();
   EXPECT_EQ(s.hostitel.Texty(), std::vector<std::string>{zpravy::Zafixovano});
   EXPECT_EQ(s.hostitel.zpravy[0].druh, DruhZpravy::Informace);
@@ -447,18 +463,20 @@ TEST_F(FixaceTest, RestoreBringsBackFieldsRobotHeadingAndConditions) {
 }
 
 TEST_F(FixaceTest, RestoreAfterANewCityOrACityOfAnotherSize) {
-  Nahraj(MestoZRadku({
-      "..........",
-      "..........",
-      "..........",
-      "..........",
-      "..>.......",
-      "..........",
-      "..........",
-      "..........",
-      "..........",
-      "..........",
-  }, '2'));
+  Nahraj(MestoZRadku(
+      {
+          "..........",
+          "..........",
+          "..........",
+          "..........",
+          "..>.......",
+          "..........",
+          "..........",
+          "..........",
+          "..........",
+          "..........",
+      },
+      '2'));
   fixace.ZafixovatMesto();
   const Mesto fixovane = s.mesto;
 
@@ -481,18 +499,20 @@ TEST_F(FixaceTest, RestoreAfterANewCityOrACityOfAnotherSize) {
 }
 
 TEST_F(FixaceTest, ASecondFixReplacesTheFirst) {
-  Nahraj(MestoZRadku({
-      "..........",
-      "..........",
-      "..........",
-      "..........",
-      "..>.......",
-      "..........",
-      "..........",
-      "..........",
-      "..........",
-      "..........",
-  }, '2'));
+  Nahraj(MestoZRadku(
+      {
+          "..........",
+          "..........",
+          "..........",
+          "..........",
+          "..>.......",
+          "..........",
+          "..........",
+          "..........",
+          "..........",
+          "..........",
+      },
+      '2'));
   fixace.ZafixovatMesto();
   ZmenMesto();
   fixace.ZafixovatMesto();
@@ -521,8 +541,8 @@ TEST_F(UpravaBehemBehu, MenuCommandsAreRefusedAndKeyboardEditsSeenByTheNextStep)
   std::vector<bool> prijato;
   hostitel.priProdleve = [&] {
     if (++prodlevy != 1) return;
-    prijato = {v.ZnicitZdiVeMeste(), v.ZnicitZnackyVeMeste(), v.ZafixovatMesto(),
-               v.ObnovitMesto(), v.VytvorNoveMesto()};
+    prijato = {v.ZnicitZdiVeMeste(), v.ZnicitZnackyVeMeste(), v.ZafixovatMesto(), v.ObnovitMesto(),
+               v.VytvorNoveMesto()};
     for (int i = 0; i < 3; ++i) v.UpravPaletou(UpravaPalety::PolozZnacku);
   };
   Napis("T");

@@ -26,27 +26,29 @@ struct Druh {
   std::function<bool(Vokin&, std::string_view)> nactiBajty;
 };
 
-const Druh Projekt{"projekt", "p.vok", &Vokin::UlozProjekt, &Vokin::UlozProjektDoBajtu, &Vokin::NactiProjekt,
+const Druh Projekt{"projekt",
+                   "p.vok",
+                   &Vokin::UlozProjekt,
+                   &Vokin::UlozProjektDoBajtu,
+                   &Vokin::NactiProjekt,
                    &Vokin::NactiProjektZBajtu};
-const Druh MestoDruh{"mesto", "m.mes", &Vokin::UlozMesto, &Vokin::UlozMestoDoBajtu, &Vokin::NactiMesto,
-                     &Vokin::NactiMestoZBajtu};
+const Druh MestoDruh{
+    "mesto", "m.mes", &Vokin::UlozMesto, &Vokin::UlozMestoDoBajtu, &Vokin::NactiMesto, &Vokin::NactiMestoZBajtu};
 
 void PrintTo(const Druh& d, std::ostream* os) { *os << d.nazev; }
 
 class VokinBajty : public testy::DocasnaSlozka, public ::testing::WithParamInterface<Druh> {
  protected:
   struct Instance {
-    Instance() {
-      v.Start();
-    }
+    Instance() { v.Start(); }
     testy::FalesnyHostitel hostitel;
     Vokin v{hostitel, {.kreslit = false}};
   };
 
   // Work with a Czech name, an indented definition, marks, a wall and a turned robot.
   static void NecoNauc(Vokin& v) {
-    for (const char* r : {"POCHOP ČTVEREČEK", "OPAKUJ 2", "KROK", "POLOZ", "KONEC", "KONEC", "ČTVEREČEK",
-                          "VLEVO VBOK"}) {
+    for (const char* r :
+         {"POCHOP ČTVEREČEK", "OPAKUJ 2", "KROK", "POLOZ", "KONEC", "KONEC", "ČTVEREČEK", "VLEVO VBOK"}) {
       v.ZpracujRadek(ZUtf8(r));
     }
     Mesto m = v.Mesto();
@@ -97,9 +99,8 @@ TEST_P(VokinBajty, LoadedBytesGiveTheStateAFileGives) {
 
 TEST_P(VokinBajty, DamagedBytesGiveTheFilesBoxAndChangeNothing) {
   const Druh& d = GetParam();
-  for (const std::string& poskozeny :
-       {std::string(), std::string("3\r\n2\r\nz1\r\n"), std::string("1\r\nKROK\r\nbez oddelovace\r\n"),
-        std::string("x\r\n")}) {
+  for (const std::string& poskozeny : {std::string(), std::string("3\r\n2\r\nz1\r\n"),
+                                       std::string("1\r\nKROK\r\nbez oddelovace\r\n"), std::string("x\r\n")}) {
     SCOPED_TRACE(poskozeny);
     Instance souborem, bajty;
     NecoNauc(souborem.v);

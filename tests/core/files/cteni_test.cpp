@@ -64,10 +64,12 @@ TEST(CteckaRadku, BadOrMissingNumbers) {
     bool konec;  // nothing left: the number is missing rather than bad
     int radek;
   };
-  for (const Pripad& p : {Pripad{"", true, 1}, Pripad{"  \r\n \r\n ", true, 3}, Pripad{"5x", false, 1},
-                          Pripad{"\r\nx5", false, 2}, Pripad{"+-5", false, 1}, Pripad{"-", false, 1},
-                          Pripad{"2147483648", false, 1}, Pripad{"1.5", false, 1},
-                          Pripad{"\xE8" "1", false, 1}}) {
+  for (const Pripad& p :
+       {Pripad{"", true, 1}, Pripad{"  \r\n \r\n ", true, 3}, Pripad{"5x", false, 1}, Pripad{"\r\nx5", false, 2},
+        Pripad{"+-5", false, 1}, Pripad{"-", false, 1}, Pripad{"2147483648", false, 1}, Pripad{"1.5", false, 1},
+        Pripad{"\xE8"
+               "1",
+               false, 1}}) {
     CteckaRadku ctecka(p.data);
     EXPECT_EQ(ctecka.CtiCislo(), std::nullopt) << p.data;
     EXPECT_EQ(ctecka.Konec(), p.konec) << p.data;

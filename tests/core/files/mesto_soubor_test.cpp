@@ -91,8 +91,8 @@ TEST(MestoSoubor, ToleratedForms) {
   // before a number, text after a number, lone CR or LF line ends, no final
   // line end.
   for (const char* data : {"3\r\n2\r\nz1 zzzz\r\n  9xyz\r\n1\r\n2\r\n4\r\n",
-                           "  3\r\n\r\n 2 rows\r\nz1 \r\n  9\r\n\r\n  1\r\n2\r\n\t4",
-                           "3\n2\nz1 \n  9\n1\n2\n4\n", "3\r2\rz1 \r  9\r1\r2\r4\r"}) {
+                           "  3\r\n\r\n 2 rows\r\nz1 \r\n  9\r\n\r\n  1\r\n2\r\n\t4", "3\n2\nz1 \n  9\n1\n2\n4\n",
+                           "3\r2\rz1 \r  9\r1\r2\r4\r"}) {
     Mesto nactene;
     ASSERT_EQ(CtiTextMesta(data, nactene), std::nullopt) << data;
     EXPECT_TRUE(nactene.StejneJako(PrikladMesta())) << data;
@@ -122,8 +122,10 @@ TEST(MestoSoubor, DamagedFilesAreRefusedNamingTheLine) {
       {"3\r\n", "řádek 2: chybí výška města."},
       {"3\r\n2\r\nz1 \r\n", "řádek 4: chybí 2. řada města."},
       // An editor trimmed the trailing blanks.
-      {"3\r\n2\r\nz1\r\n  9\r\n1\r\n2\r\n4\r\n", "řádek 3: řada města má 2 znaků, šířka města je 3 (editor asi smazal mezery na konci řádků)."},
-      {"3\r\n2\r\nz1 \r\n\r\n1\r\n2\r\n4\r\n", "řádek 4: řada města má 0 znaků, šířka města je 3 (editor asi smazal mezery na konci řádků)."},
+      {"3\r\n2\r\nz1\r\n  9\r\n1\r\n2\r\n4\r\n",
+       "řádek 3: řada města má 2 znaků, šířka města je 3 (editor asi smazal mezery na konci řádků)."},
+      {"3\r\n2\r\nz1 \r\n\r\n1\r\n2\r\n4\r\n",
+       "řádek 4: řada města má 0 znaků, šířka města je 3 (editor asi smazal mezery na konci řádků)."},
       {"3\r\n2\r\nz1 \r\n Z9\r\n1\r\n2\r\n4\r\n", "řádek 4: neznámý kód pole ve sloupci 2."},
       {"3\r\n2\r\nz0 \r\n  9\r\n1\r\n2\r\n4\r\n", "řádek 3: neznámý kód pole ve sloupci 2."},
       {"3\r\n2\r\nz1 \r\n  9\r\n", "řádek 5: chybí sloupec robota."},

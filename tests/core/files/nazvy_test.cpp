@@ -45,13 +45,13 @@ TEST_F(VelikostPismen, FindsTheOneFileThatDiffersOnlyInCase) {
       {"Ulohy/Schody/Mesto.mes", "Ulohy/Schody/Mesto.mes"},  // exact
       {"ULOHY/SCHODY/MESTO.MES", "Ulohy/Schody/Mesto.mes"},  // every part
       {"ulohy/schody/mesto.mes", "Ulohy/Schody/Mesto.mes"},
-      {"ULOHY/ŘEŠENÍ.VOK", "Ulohy/Řešení.vok"},              // Czech capitals
+      {"ULOHY/ŘEŠENÍ.VOK", "Ulohy/Řešení.vok"},  // Czech capitals
       {"ulohy/řešení.VOK", "Ulohy/Řešení.vok"},
       {"ulohy/úkol-Дмитрий.vok", "Ulohy/Úkol-Дмитрий.vok"},
-      {"ulohy/úkol-дмитрий.vok", ""},                         // letters the school computers never folded
-      {"ulohy/dvoji.mes", "Ulohy/dvoji.mes"},                // a folder by case, the file exact
-      {"ulohy/Dvoji.mes", ""},                               // two candidates
-      {"ulohy/nic.mes", ""},                                 // none
+      {"ulohy/úkol-дмитрий.vok", ""},          // letters the school computers never folded
+      {"ulohy/dvoji.mes", "Ulohy/dvoji.mes"},  // a folder by case, the file exact
+      {"ulohy/Dvoji.mes", ""},                 // two candidates
+      {"ulohy/nic.mes", ""},                   // none
       {"nic/Mesto.mes", ""},
       {"Ulohy/Schody/Mesto.mesx", ""},
   };

@@ -11,7 +11,10 @@
 namespace vokin {
 namespace {
 
-const std::string Oddelovac("\xFE\xFF\xFF" "MESTO" "\xFF\xFF\xFE");
+const std::string Oddelovac(
+    "\xFE\xFF\xFF"
+    "MESTO"
+    "\xFF\xFF\xFE");
 
 const std::string Mesto3x2 = "3\r\n2\r\nz1 \r\n  9\r\n1\r\n2\r\n4\r\n";
 
@@ -54,8 +57,7 @@ TEST(ProjektSoubor, ZeroOrNegativeCountReadsNoNames) {
   for (const char* pocet : {"0", "-2"}) {
     Projekt p;
     p.seznam = {"STARY"};
-    ASSERT_EQ(CtiTextProjektu(std::string(pocet) + "\r\nA\r\n" + Oddelovac + "\r\n" + Mesto3x2, p),
-              std::nullopt);
+    ASSERT_EQ(CtiTextProjektu(std::string(pocet) + "\r\nA\r\n" + Oddelovac + "\r\n" + Mesto3x2, p), std::nullopt);
     EXPECT_TRUE(p.seznam.empty()) << pocet;
     EXPECT_EQ(p.radky, std::vector<Text>{"A"}) << pocet;
   }
@@ -102,8 +104,8 @@ TEST(ProjektSoubor, DamagedFilesAreRefusedNamingTheLine) {
 // the mode's 16 bits: refused as damaged. The deepest teaching makes loads.
 TEST(ProjektSoubor, MemoryNestedDeeperThanTeachingEverNestsIsDamaged) {
   for (const size_t mezer : {size_t{4002}, size_t{4003}, size_t{70000}}) {
-    const std::string data = "1\r\nA\r\n\r\nA\r\n" + std::string(mezer, ' ') + "KROK\r\nKONEC\r\n" + Oddelovac +
-                             "\r\n" + Mesto3x2;
+    const std::string data =
+        "1\r\nA\r\n\r\nA\r\n" + std::string(mezer, ' ') + "KROK\r\nKONEC\r\n" + Oddelovac + "\r\n" + Mesto3x2;
     Projekt p;
     const auto zprava = CtiTextProjektu(data, p);
     if (mezer <= 4002) {

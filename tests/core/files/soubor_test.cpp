@@ -124,8 +124,8 @@ TEST_F(SouborNaDisku, FailedSaveInAReadOnlyFolderKeepsTheOldFile) {
   const fs::path cesta = slozka_ / "a.vok";
   Zapis(cesta, "stary");
   fs::permissions(cesta, fs::perms::all);
-  fs::permissions(slozka_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                               fs::perms::others_exec);
+  fs::permissions(slozka_,
+                  fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
   const int vysledek = testy::JakoBeznyUzivatel([&] {
     const auto zprava = ZapisSoubor(cesta, "novy");
     return zprava && DoUtf8(*zprava) == "Soubor nelze uložit: do složky nelze zapisovat" ? 0 : 1;

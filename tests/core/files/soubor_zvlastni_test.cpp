@@ -130,7 +130,8 @@ TEST_F(ZvlastniSoubory, ANameOfAnOpenDescriptorIsWrittenThroughItAndNeverReplace
   ASSERT_EQ(stat(log.c_str(), &pred), 0);
   Popisovac f(open(log.c_str(), O_WRONLY | O_APPEND));
   ASSERT_TRUE(f);
-  for (const std::string& jmeno : {"/dev/fd/" + std::to_string(f.fd()), "/proc/self/fd/" + std::to_string(f.fd())}) {
+  for (const std::string& jmeno :
+       {"/dev/fd/" + std::to_string(f.fd()), "/proc/self/fd/" + std::to_string(f.fd())}) {
     SCOPED_TRACE(jmeno);
     ASSERT_EQ(ZapisSoubor(jmeno, "[" + jmeno + "]\n", Pristup::IProudy), std::nullopt);
   }
@@ -223,7 +224,8 @@ TEST_F(ZvlastniSoubory, AFileThatCannotBeReadIsNotCalledMissing) {
   EXPECT_TRUE(SouborExistuje(cesta));
   const int vysledek = testy::JakoBeznyUzivatel([&] {
     const auto cteni = NactiSoubor(cesta);
-    return cteni.stav == StavCteni::Chyba && DoUtf8(cteni.zprava) == "Soubor nelze přečíst: přístup odepřen" ? 0 : 1;
+    return cteni.stav == StavCteni::Chyba && DoUtf8(cteni.zprava) == "Soubor nelze přečíst: přístup odepřen" ? 0
+                                                                                                             : 1;
   });
   EXPECT_EQ(vysledek, 0);
 }
@@ -323,7 +325,8 @@ TEST_F(ZvlastniSoubory, AReplacedFileKeepsItsAcl) {
     uint16_t znacka, prava;
     uint32_t id;
   };
-  const Polozka polozky[] = {{0x01, 6, ~0u}, {0x02, 6, testy::Nikdo}, {0x04, 4, ~0u}, {0x10, 6, ~0u}, {0x20, 4, ~0u}};
+  const Polozka polozky[] = {
+      {0x01, 6, ~0u}, {0x02, 6, testy::Nikdo}, {0x04, 4, ~0u}, {0x10, 6, ~0u}, {0x20, 4, ~0u}};
   std::string acl(4, '\0');
   acl[0] = 2;  // version
   for (const Polozka& p : polozky) acl.append(reinterpret_cast<const char*>(&p), sizeof p);
@@ -362,7 +365,8 @@ TEST_F(ZvlastniSoubory, WithoutUnnamedTemporaryFilesSavesStillReplaceAndCleanUp)
   fs::permissions(cesta, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(ZapisSoubor(cesta, "novy"), std::nullopt);
   EXPECT_EQ(Obsah(cesta), "novy");
-  EXPECT_EQ(fs::status(cesta).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(fs::status(cesta).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_TRUE(ZapisSoubor(slozka_ / "neni" / "x.mes", "novy"));
   detail::nepojmenovanyDocasny = true;
   EXPECT_EQ(PocetSouboru(), 1);

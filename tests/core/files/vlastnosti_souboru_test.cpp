@@ -39,9 +39,7 @@ namespace fs = std::filesystem;
 
 constexpr uint32_t Seminko = 20261217;
 
-std::string Pripad(int i) {
-  return "seed " + std::to_string(Seminko) + ", case " + std::to_string(i);
-}
+std::string Pripad(int i) { return "seed " + std::to_string(Seminko) + ", case " + std::to_string(i); }
 
 // What Vokin can hold: cities of every size and code, names and memory lines
 // of any bytes a file line can carry.
@@ -174,8 +172,12 @@ std::string Poskod(std::string s, Generator& g, bool projekt) {
   for (;;) {
     switch (g.Cislo(0, 5)) {
       case 0: s.resize(static_cast<size_t>(g.Cislo(0, static_cast<int>(s.size()) - 1))); break;
-      case 1: s[static_cast<size_t>(g.Cislo(0, static_cast<int>(s.size()) - 1))] = static_cast<char>(g.Cislo(0, 255)); break;
-      case 2: s.insert(static_cast<size_t>(g.Cislo(0, static_cast<int>(s.size()))), g.Obcas(2) ? "\r\n" : "-1"); break;
+      case 1:
+        s[static_cast<size_t>(g.Cislo(0, static_cast<int>(s.size()) - 1))] = static_cast<char>(g.Cislo(0, 255));
+        break;
+      case 2:
+        s.insert(static_cast<size_t>(g.Cislo(0, static_cast<int>(s.size()))), g.Obcas(2) ? "\r\n" : "-1");
+        break;
       case 3: {
         const size_t od = static_cast<size_t>(g.Cislo(0, static_cast<int>(s.size()) - 1));
         s.erase(od, static_cast<size_t>(g.Cislo(1, 30)));
@@ -353,8 +355,8 @@ TEST_F(NepovedeneUlozeni, ReadOnlyFolderKeepsThePreviousFiles) {
     fs::permissions(slozka / (std::to_string(i) + ".vok"), fs::perms::all);
   }
   const std::vector<fs::path> soubory = Soubory(slozka);
-  fs::permissions(slozka, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                              fs::perms::others_exec);
+  fs::permissions(slozka,
+                  fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
   const int vysledek = testy::JakoBeznyUzivatel([&] {
     for (int i = 0; i < static_cast<int>(stare.size()); ++i) {
       Generator g(i);
@@ -417,7 +419,8 @@ TEST_F(NepovedeneUlozeni, KilledSaveLeavesTheOldOrTheNewFileWhole) {
     ASSERT_TRUE(ted == stary || ted == novy) << "a file of " << ted.size() << " bytes";
     stareZustalo += ted == stary;
     for (const fs::path& jmeno : Soubory(slozka)) {
-      if (jmeno != "a.vok") fs::last_write_time(slozka / jmeno, fs::file_time_type::clock::now() - std::chrono::hours(2));
+      if (jmeno != "a.vok")
+        fs::last_write_time(slozka / jmeno, fs::file_time_type::clock::now() - std::chrono::hours(2));
     }
   }
   // Some kills fell before the end of their save: the property was tried.
@@ -449,20 +452,18 @@ TEST_F(NepovedeneUlozeni, ASaveRemovesOnlyTemporaryFilesLeftForAnHour) {
   ASSERT_EQ(cizi.size(), 1u);
   ASSERT_TRUE(cizi[0].string().starts_with(".vokin-" + std::to_string(dite) + "-"));
 
-  const auto pred = [](int minut) {
-    return fs::file_time_type::clock::now() - std::chrono::minutes(minut);
-  };
+  const auto pred = [](int minut) { return fs::file_time_type::clock::now() - std::chrono::minutes(minut); };
   struct Pripad {
     std::string jmeno;
     int minut;  // since it was last written
     bool zustane;
   };
   const std::vector<Pripad> pripady{
-      {".vokin-2147483646-0123456789.tmp", 59, true},   // a pid not running here, recent
+      {".vokin-2147483646-0123456789.tmp", 59, true},  // a pid not running here, recent
       {".vokin-" + std::to_string(getpid()) + "-abcdef0123.tmp", 59, true},
       {".vokin-2147483646-9876543210.tmp", 61, false},  // left over an hour ago
       {".vokin-1-fedcba9876.tmp", 600, false},
-      {".vokin-2147483646-012345678.tmp", 600, true},   // other shapes are not ours
+      {".vokin-2147483646-012345678.tmp", 600, true},  // other shapes are not ours
       {".vokin-x-0123456789.tmp", 600, true},
       {"vokin-2147483646-0123456789.tmp", 600, true},
   };

@@ -19,7 +19,6 @@ namespace fs = std::filesystem;
 namespace zpravy = testy::zpravy;
 using R = RezimDialogu;
 
-
 class Dokumenty : public testy::DocasnaSlozka {
  protected:
   void SetUp() override {
@@ -48,9 +47,9 @@ TEST_F(Dokumenty, MenuCommandsOpenTheDialogWithTheModesNameBox) {
   v_.UlozitMesto();
   v_.NacistMesto();
   EXPECT_EQ(h_.dialogy, (std::vector<std::pair<R, std::string>>{{R::UlozeniProjektu, "Prog1"},
-                                                                 {R::NacteniProjektu, "*.vok"},
-                                                                 {R::UlozeniMesta, "Mesto1"},
-                                                                 {R::NacteniMesta, "*.mes"}}));
+                                                                {R::NacteniProjektu, "*.vok"},
+                                                                {R::UlozeniMesta, "Mesto1"},
+                                                                {R::NacteniMesta, "*.mes"}}));
   EXPECT_EQ(Popis(R::UlozeniMesta).titulek, "Uložení města");
   EXPECT_EQ(RezimPodleTitulku("Načtení", "Načíst"), R::NacteniProjektu);
   EXPECT_EQ(RezimPodleTitulku("Načtení", "Uložit"), std::nullopt);
@@ -164,7 +163,7 @@ TEST_F(Dokumenty, NewProjectProposesProg1AgainButKeepsTheCitysName) {
   v_.Ulozit();
   v_.UlozitMesto();
   EXPECT_EQ(h_.dialogy, (std::vector<std::pair<R, std::string>>{{R::UlozeniProjektu, "Prog1"},
-                                                                 {R::UlozeniMesta, "ulice.mes"}}));
+                                                                {R::UlozeniMesta, "ulice.mes"}}));
 }
 
 TEST_F(Dokumenty, NewProjectAndNewCityPutTheRobotInTheBottomRowOfALoadedCity) {
@@ -191,7 +190,11 @@ TEST_F(Dokumenty, ClosingAsksExactlyWhenWorkWouldBeLost) {
   } const pripady[] = {
       {"robot moved", [&] { Napis({"KROK"}); }, [&] { Prijmi(R::UlozeniMesta, "m"); }},
       {"mark put", [&] { Napis({"POLOZ"}); }, [&] { Prijmi(R::UlozeniProjektu, "p"); }},
-      {"command learned", [&] { Napis({"POCHOP TAM", "KROK", "KONEC"}); }, [&] { Prijmi(R::UlozeniProjektu, "p"); }},
+      {"command learned",
+       [&] {
+         Napis({"POCHOP TAM", "KROK", "KONEC"});
+       },
+       [&] { Prijmi(R::UlozeniProjektu, "p"); }},
       {"definition unfinished", [&] { Napis({"POCHOP SEM"}); }, [&] { v_.VytvorNovyProjekt(false); }},
       {"command taken back",
        [&] {

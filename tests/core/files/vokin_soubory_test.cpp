@@ -40,7 +40,10 @@ class VokinSoubory : public testy::DocasnaSlozka {
   Vokin v_{hostitel_, {.kreslit = false}};
 };
 
-const std::string Oddelovac("\xFE\xFF\xFF" "MESTO" "\xFF\xFF\xFE");
+const std::string Oddelovac(
+    "\xFE\xFF\xFF"
+    "MESTO"
+    "\xFF\xFF\xFE");
 
 std::string PrazdneMesto10() {
   std::string s = "10\r\n10\r\n";
@@ -51,7 +54,8 @@ std::string PrazdneMesto10() {
 TEST_F(VokinSoubory, NewProjectSavesItsExactBytes) {
   const fs::path cesta = slozka_ / "Prog1.vok";
   ASSERT_TRUE(v_.UlozProjekt(cesta));
-  EXPECT_EQ(Obsah(cesta), "4\r\nVLEVO VBOK\r\nKROK\r\nPOLOZ\r\nZVEDNI\r\n" + Oddelovac + "\r\n" + PrazdneMesto10());
+  EXPECT_EQ(Obsah(cesta),
+            "4\r\nVLEVO VBOK\r\nKROK\r\nPOLOZ\r\nZVEDNI\r\n" + Oddelovac + "\r\n" + PrazdneMesto10());
   EXPECT_TRUE(hostitel_.zpravy.empty());
 }
 
@@ -120,7 +124,9 @@ TEST_F(VokinSoubory, MissingOrDamagedFilesChangeNothing) {
   EXPECT_EQ(hostitel_.zpravy[2].druh, DruhZpravy::Chyba);
   EXPECT_EQ(hostitel_.zpravy[2].text, "Soubor je poškozen: řádek 4: chybí oddělovač města.");
   EXPECT_EQ(hostitel_.zpravy[3].druh, DruhZpravy::Chyba);
-  EXPECT_EQ(hostitel_.zpravy[3].text, "Soubor je poškozen: řádek 3: řada města má 2 znaků, šířka města je 3 (editor asi smazal mezery na konci řádků).");
+  EXPECT_EQ(hostitel_.zpravy[3].text,
+            "Soubor je poškozen: řádek 3: řada města má 2 znaků, šířka města je 3 (editor asi smazal mezery na "
+            "konci řádků).");
 }
 
 // The box of every failed save says the work is not saved, whether the
@@ -137,7 +143,8 @@ TEST_F(VokinSoubory, FailedSaveShowsAnErrorBoxThatSaysWhatHappened) {
        "Soubor nelze uložit: pod tímto jménem je složka\n" + slozka_.string() + "\nPráce není uložena. " + jinam},
       // The folder that is missing is named, not the file.
       {"a missing folder", [&] { return v_.UlozProjekt(slozka_ / "neni" / "p.vok"); },
-       "Soubor nelze uložit: složka neexistuje\n" + (slozka_ / "neni").string() + "\nPráce není uložena. " + jinam},
+       "Soubor nelze uložit: složka neexistuje\n" + (slozka_ / "neni").string() + "\nPráce není uložena. " +
+           jinam},
       {"no name", [&] { return v_.UlozProjekt(""); },
        "Soubor nelze uložit: chybí jméno souboru\nPráce není uložena. " + jinam},
   };
@@ -154,8 +161,8 @@ TEST_F(VokinSoubory, FailedSaveShowsAnErrorBoxThatSaysWhatHappened) {
 TEST_F(VokinSoubory, AFailedSaveOverAFileSaysThePreviousFileIsUnchanged) {
   const fs::path cesta = slozka_ / "m.mes";
   Zapis(cesta, "stary");
-  fs::permissions(slozka_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                               fs::perms::others_exec);
+  fs::permissions(slozka_,
+                  fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
   fs::permissions(cesta, fs::perms::all);
   // Root ignores the folder's mode: the save runs as an ordinary user.
   const int vysledek = testy::JakoBeznyUzivatel([&] {
@@ -163,10 +170,9 @@ TEST_F(VokinSoubory, AFailedSaveOverAFileSaysThePreviousFileIsUnchanged) {
     Vokin v{hostitel, {.kreslit = false}};
     v.Start();
     if (v.UlozMesto(cesta) || hostitel.zpravy.size() != 1) return 1;
-    return hostitel.zpravy[0].text ==
-                   "Soubor nelze uložit: do složky nelze zapisovat\n" + cesta.string() +
-                   "\nPráce není uložena, původní soubor zůstal beze změny. "
-                   "Uložte ji jinam, například do domovské složky nebo na USB disk."
+    return hostitel.zpravy[0].text == "Soubor nelze uložit: do složky nelze zapisovat\n" + cesta.string() +
+                                          "\nPráce není uložena, původní soubor zůstal beze změny. "
+                                          "Uložte ji jinam, například do domovské složky nebo na USB disk."
                ? 0
                : 2;
   });
@@ -177,7 +183,9 @@ TEST_F(VokinSoubory, AFailedSaveOverAFileSaysThePreviousFileIsUnchanged) {
 
 // Editors on school computers begin files with a UTF-8 byte order mark.
 TEST_F(VokinSoubory, AByteOrderMarkAtTheStartIsDropped) {
-  Zapis(slozka_ / "m.mes", "\xEF\xBB\xBF" "2\r\n1\r\nz \r\n2\r\n1\r\n1\r\n");
+  Zapis(slozka_ / "m.mes",
+        "\xEF\xBB\xBF"
+        "2\r\n1\r\nz \r\n2\r\n1\r\n1\r\n");
   ASSERT_TRUE(v_.NactiMesto(slozka_ / "m.mes")) << hostitel_.Texty().front();
   EXPECT_EQ(v_.Mesto().SirkaMesta(), 2);
   EXPECT_EQ(v_.Mesto().Kod(1, 1), 'z');

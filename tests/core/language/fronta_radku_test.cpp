@@ -11,9 +11,7 @@ namespace {
 
 // A second Vokin, to compare with.
 struct Svet {
-  Svet() {
-    v.Start();
-  }
+  Svet() { v.Start(); }
   FalesnyHostitel hostitel;
   Vokin v{hostitel, {.kreslit = false}};
 };
@@ -76,9 +74,13 @@ TEST_F(Fronta, ErrorBoxStopsTypingAndNamesTheFirstLineNotTyped) {
     const char* nenapsany;
   } pripady[] = {
       {"unknown command", "krok\nkrok\nskok\nvlevo vbok\nkrok\n", {"KROK", "KROK", "SKOK"}, "VLEVO VBOK"},
-      {"teaching refused", "krok\nkrok\npochop krok\n\nvlevo vbok\nkrok\n", {"KROK", "KROK", "POCHOP KROK"},
+      {"teaching refused",
+       "krok\nkrok\npochop krok\n\nvlevo vbok\nkrok\n",
+       {"KROK", "KROK", "POCHOP KROK"},
        "VLEVO VBOK"},
-      {"a run's critical error", "vlevo vbok\nvlevo vbok\nkrok\nkrok\nkrok\n", {"VLEVO VBOK", "VLEVO VBOK", "KROK"},
+      {"a run's critical error",
+       "vlevo vbok\nvlevo vbok\nkrok\nkrok\nkrok\n",
+       {"VLEVO VBOK", "VLEVO VBOK", "KROK"},
        "KROK"},
       {"on the last line", "krok\nskok\n", {"KROK", "SKOK"}, ""},
   };

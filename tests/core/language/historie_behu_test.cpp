@@ -12,8 +12,7 @@ namespace {
 
 // TAM walks, then calls ROH (several lines) twice, then picks up a mark.
 const std::vector<std::string> Program = {
-    "POCHOP ROH", "KROK", "VLEVO VBOK", "POLOZ", "KONEC",
-    "POCHOP TAM", "KROK", "ROH", "ROH", "ZVEDNI", "KONEC",
+    "POCHOP ROH", "KROK", "VLEVO VBOK", "POLOZ", "KONEC", "POCHOP TAM", "KROK", "ROH", "ROH", "ZVEDNI", "KONEC",
 };
 bool Stejne(const Platno& a, const Platno& b) {
   return a.Sirka() == b.Sirka() && a.Vyska() == b.Vyska() &&
@@ -167,7 +166,10 @@ TEST_F(CestaZpet, AnyChangeAfterTheRunDiscardsIt) {
       {"palette edit", [&] { v.UpravPaletou(UpravaPalety::PolozZnacku); }},
       {"loaded city", [&] { v.PrevezmiMesto(start_); }},
       {"Zničit značky", [&] { v.ZnicitZnackyVeMeste(); }},
-      {"memory changed", [&] { Napis({"POCHOP NIC", "KONEC"}); }},
+      {"memory changed",
+       [&] {
+         Napis({"POCHOP NIC", "KONEC"});
+       }},
   };
   for (const auto& [nazev, zmena] : zmeny) {
     v.PrevezmiMesto(start_);

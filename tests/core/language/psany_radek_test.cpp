@@ -15,13 +15,13 @@ TEST(PsanyRadek, RefusesWhatNoKeyboardTypes) {
     VadaRadku vada;
   };
   const std::vector<Pripad> pripady = {
-      {"kr\xC3ok", VadaRadku::NeplatneUtf8},              // a lead byte without its continuation
-      {"\xC1\x8BROK", VadaRadku::NeplatneUtf8},           // overlong form of K
-      {"KR\xE0\x81\x8FOK", VadaRadku::NeplatneUtf8},      // overlong three-byte form of O
-      {"KROK\x80", VadaRadku::NeplatneUtf8},              // a stray continuation byte
-      {"\xED\xA0\x80", VadaRadku::NeplatneUtf8},          // a surrogate
-      {"\xF4\x90\x80\x80", VadaRadku::NeplatneUtf8},      // beyond U+10FFFF
-      {"KROK\xE2\x82", VadaRadku::NeplatneUtf8},          // cut short
+      {"kr\xC3ok", VadaRadku::NeplatneUtf8},          // a lead byte without its continuation
+      {"\xC1\x8BROK", VadaRadku::NeplatneUtf8},       // overlong form of K
+      {"KR\xE0\x81\x8FOK", VadaRadku::NeplatneUtf8},  // overlong three-byte form of O
+      {"KROK\x80", VadaRadku::NeplatneUtf8},          // a stray continuation byte
+      {"\xED\xA0\x80", VadaRadku::NeplatneUtf8},      // a surrogate
+      {"\xF4\x90\x80\x80", VadaRadku::NeplatneUtf8},  // beyond U+10FFFF
+      {"KROK\xE2\x82", VadaRadku::NeplatneUtf8},      // cut short
       {"KR\rOK", VadaRadku::RidiciZnak},
       {"POCHOP A\rB", VadaRadku::RidiciZnak},
       {"KROK\t", VadaRadku::RidiciZnak},

@@ -53,12 +53,12 @@ TEST(Radek, MezeryOdsazeniPodminky) {
 }
 
 TEST(NevhodneJmeno, RefusesOnlyDotsKeywordsAndKeywordPrefixes) {
-  for (const char* dobre : {"2 KROKY", "? KROK", "9 ZNACEK", "KONECNE", "JE ZED", "POCHOPENO",
-                            "A B C", "DOKUDX"}) {
+  for (const char* dobre :
+       {"2 KROKY", "? KROK", "9 ZNACEK", "KONECNE", "JE ZED", "POCHOPENO", "A B C", "DOKUDX"}) {
     EXPECT_FALSE(NevhodneJmeno(dobre)) << dobre;
   }
-  for (const char* spatne : {"A.B", "DOMU.", ".", "CHYBA", "POCHOP", "KONEC", "KONEC JINAK",
-                             "DOKUD NENI ZED", "OPAKUJ 3", "KDYZ X", "CHYBA "}) {
+  for (const char* spatne : {"A.B", "DOMU.", ".", "CHYBA", "POCHOP", "KONEC", "KONEC JINAK", "DOKUD NENI ZED",
+                             "OPAKUJ 3", "KDYZ X", "CHYBA "}) {
     EXPECT_TRUE(NevhodneJmeno(spatne)) << spatne;
   }
 }
@@ -80,9 +80,9 @@ TEST_F(PametTest, AbbreviationsSearchTheListBeforeTheKeywords) {
     const char* napsano;
     const char* vysledek;
   } pripady[] = {
-      {".", "."},          {"V.", "VLEVO VBOK"}, {"K.", "KROK"},  {"Z.", "ZVEDNI"},
-      {"PO.", "POLOZ"},    {"POC.", "POCHOP"},   {"CH.", "CHYBA"}, {"KO.", "KONEC"},
-      {"DO.", "DOKUD"},    {"XY.", "XY."},       {"K.X()", "K.X()"},   {"KROK", "KROK"},
+      {".", "."},       {"V.", "VLEVO VBOK"}, {"K.", "KROK"},     {"Z.", "ZVEDNI"},
+      {"PO.", "POLOZ"}, {"POC.", "POCHOP"},   {"CH.", "CHYBA"},   {"KO.", "KONEC"},
+      {"DO.", "DOKUD"}, {"XY.", "XY."},       {"K.X()", "K.X()"}, {"KROK", "KROK"},
   };
   for (const auto& p : pripady) EXPECT_EQ(Rozvin(p.napsano), p.vysledek) << p.napsano;
 

@@ -36,8 +36,7 @@ bool CtiPocet(std::string_view text, int32_t& pocet) {
 // moving through memory by indentation. Lives only inside ProvedPrikaz.
 class StaryVykonavac::Beh {
  public:
-  Beh(StaryVykonavac& v, int32_t hlavicka)
-      : v_(v), radky_(v.pamet_.Radky()), aktualni_(hlavicka) {}
+  Beh(StaryVykonavac& v, int32_t hlavicka) : v_(v), radky_(v.pamet_.Radky()), aktualni_(hlavicka) {}
 
   void Spust();
 
@@ -217,13 +216,8 @@ void StaryVykonavac::Beh::UdrzujOkna(bool akce) {
 }
 
 StaryVykonavac::StaryVykonavac(const Mesto& mesto, Robot& robot, KresleniMesta& kresleni, RidiciPrvky& ridici,
-                     Pamet& pamet, Hostitel& hostitel)
-    : mesto_(mesto),
-      robot_(robot),
-      kresleni_(kresleni),
-      ridici_(ridici),
-      pamet_(pamet),
-      hostitel_(hostitel) {}
+                               Pamet& pamet, Hostitel& hostitel)
+    : mesto_(mesto), robot_(robot), kresleni_(kresleni), ridici_(ridici), pamet_(pamet), hostitel_(hostitel) {}
 
 void StaryVykonavac::ProvedPrikaz(const Text& jmeno) {
   ridici_.Stop = false;

@@ -18,8 +18,8 @@ namespace vokin::testy {
 
 class StaryVykonavac {
  public:
-  StaryVykonavac(const Mesto& mesto, Robot& robot, KresleniMesta& kresleni, RidiciPrvky& ridici,
-            Pamet& pamet, Hostitel& hostitel);
+  StaryVykonavac(const Mesto& mesto, Robot& robot, KresleniMesta& kresleni, RidiciPrvky& ridici, Pamet& pamet,
+                 Hostitel& hostitel);
 
   // Runs the learned command; returns when the run has ended.
   void ProvedPrikaz(const Text& jmeno);

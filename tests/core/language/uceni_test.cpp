@@ -37,9 +37,8 @@ TEST_F(Uceni, WorkedExampleStepByStep) {
     const char* ulozeno;
     int rezim;
   } kroky[] = {
-      {"POCHOP ? KROK", "? KROK", 2},     {"KDYZ NENI ZED", "  KDYZ NENI ZED", 4},
-      {"KROK", "    KROK", 4},            {"KONEC", "  KONEC JINAK", 4},
-      {"CELEM VZAD", "    CELEM VZAD", 4}, {"KONEC", "  KONEC", 2},
+      {"POCHOP ? KROK", "? KROK", 2}, {"KDYZ NENI ZED", "  KDYZ NENI ZED", 4}, {"KROK", "    KROK", 4},
+      {"KONEC", "  KONEC JINAK", 4},  {"CELEM VZAD", "    CELEM VZAD", 4},     {"KONEC", "  KONEC", 2},
       {"KONEC", "KONEC", 0},
   };
   for (const auto& k : kroky) {
@@ -104,9 +103,7 @@ TEST_F(Uceni, UnknownConditionsAndLinesAreRefused) {
   Napis("POCHOP A");
   Napis({"DOKUD JE", "KDYZ je zed", "DOKUD NENI", "POCHOP B", "NEZNAMY", "KONEC JINAKX"});
   EXPECT_EQ(Texty(), (Radky{zpravy::NerozumimPodmince, zpravy::NerozumimPodmince, zpravy::NerozumimPodmince,
-                            zpravy::NeznamyPriUceni,
-                            zpravy::NeznamyPriUceni,
-                            zpravy::NeznamyPriUceni}));
+                            zpravy::NeznamyPriUceni, zpravy::NeznamyPriUceni, zpravy::NeznamyPriUceni}));
   EXPECT_EQ(PametUtf8(), (Radky{"", "A"}));
   EXPECT_EQ(Rezim(), 2);
   // The command being taught may call itself; a built-in is only stored.
@@ -134,14 +131,14 @@ TEST_F(Uceni, ChybaTakesBackLineByLine) {
     Radky posledni;
     int rezim;
   } zpet[] = {
-      {{"    KONEC JINAK", "      ZVEDNI"}, 6},       // the closing KONEC of the KDYZ
-      {{"      POLOZ", "    KONEC JINAK"}, 6},      // ZVEDNI
-      {{"    KDYZ JE ZED", "      POLOZ"}, 6},        // KONEC JINAK: back into the first branch
-      {{"  OPAKUJ 2", "    KDYZ JE ZED"}, 6},         // POLOZ
-      {{"  KROK", "  OPAKUJ 2"}, 4},                  // the KDYZ
-      {{"A", "  KROK"}, 2},                           // the OPAKUJ
-      {{"", "A"}, 2},                                 // KROK: the head line is last
-      {{}, 0},                                        // the definition itself
+      {{"    KONEC JINAK", "      ZVEDNI"}, 6},  // the closing KONEC of the KDYZ
+      {{"      POLOZ", "    KONEC JINAK"}, 6},   // ZVEDNI
+      {{"    KDYZ JE ZED", "      POLOZ"}, 6},   // KONEC JINAK: back into the first branch
+      {{"  OPAKUJ 2", "    KDYZ JE ZED"}, 6},    // POLOZ
+      {{"  KROK", "  OPAKUJ 2"}, 4},             // the KDYZ
+      {{"A", "  KROK"}, 2},                      // the OPAKUJ
+      {{"", "A"}, 2},                            // KROK: the head line is last
+      {{}, 0},                                   // the definition itself
   };
   for (const auto& z : zpet) {
     Napis("CHYBA");
@@ -154,8 +151,8 @@ TEST_F(Uceni, ChybaTakesBackLineByLine) {
 
 TEST_F(Uceni, LineAfterChybaLandsWhereTheTakenBackLineStood) {
   Napis({"POCHOP A", "KDYZ JE ZED", "KROK", "KONEC", "CHYBA", "POLOZ", "KONEC", "KONEC", "KONEC"});
-  EXPECT_EQ(PametUtf8(), (Radky{"", "A", "  KDYZ JE ZED", "    KROK", "    POLOZ", "  KONEC JINAK",
-                                "  KONEC", "KONEC"}));
+  EXPECT_EQ(PametUtf8(),
+            (Radky{"", "A", "  KDYZ JE ZED", "    KROK", "    POLOZ", "  KONEC JINAK", "  KONEC", "KONEC"}));
 }
 
 TEST_F(Uceni, ChybaInImmediateModeDeletesTheNewestCommandAfterAsking) {

@@ -44,7 +44,7 @@ struct Svet {
   Svet& operator=(const Svet&) = delete;
 };
 
-const std::vector<std::string> Podminky = {"JE ZED", "NENI ZED", "JE ZNACKA", "NENI ZNACKA", "JE SEVER",
+const std::vector<std::string> Podminky = {"JE ZED",   "NENI ZED",  "JE ZNACKA",  "NENI ZNACKA", "JE SEVER",
                                            "NENI JIH", "JE VYCHOD", "NENI ZAPAD", "JE NECO"};
 
 // Definitions as teaching makes them (blocks nested and closed), calling
@@ -74,14 +74,21 @@ class Generator {
       Text& r = radky[i];
       switch (Nahoda(9)) {
         case 0: r.insert(0, "  "); break;
-        case 1: if (ZacinaNa(r, "  ")) r.erase(0, 2); break;
+        case 1:
+          if (ZacinaNa(r, "  ")) r.erase(0, 2);
+          break;
         case 2: radky.erase(radky.begin() + static_cast<long>(i)); break;
         case 3: radky.insert(radky.begin() + static_cast<long>(i), Text(radky[i])); break;
         case 4: r += ' '; break;
         case 5: r.insert(r.size() / 2, Nahoda(2) ? "  " : "\xFF"); break;
         case 6: r = Text(static_cast<size_t>(2 * Nahoda(4)), ' ') + "OPAKUJ " + std::to_string(Nahoda(3)); break;
-        case 7: seznam.push_back("NIKDE " + std::to_string(k)); r = "  NIKDE " + std::to_string(k); break;
-        default: if (seznam.size() > 4) seznam.pop_back(); break;
+        case 7:
+          seznam.push_back("NIKDE " + std::to_string(k));
+          r = "  NIKDE " + std::to_string(k);
+          break;
+        default:
+          if (seznam.size() > 4) seznam.pop_back();
+          break;
       }
     }
   }

@@ -72,18 +72,20 @@ TEST_F(VykonavacPrikladu, ObloziPutsNineMarksOnEveryBorderField) {
 }
 
 TEST_F(VykonavacPrikladu, PrenesCarriesTheMarksHome) {
-  Nahraj(MestoZRadku({
-      "..........",
-      "..........",
-      "..........",
-      ".....<....",
-      "..........",
-      "..........",
-      "..........",
-      "..........",
-      "..........",
-      "..........",
-  }, '3'));
+  Nahraj(MestoZRadku(
+      {
+          "..........",
+          "..........",
+          "..........",
+          ".....<....",
+          "..........",
+          "..........",
+          "..........",
+          "..........",
+          "..........",
+          "..........",
+      },
+      '3'));
   Napis("PRENES");
   EXPECT_TRUE(Texty().empty());
   EXPECT_EQ(v.Mesto().Kod(6, 4), ' ');
@@ -172,8 +174,8 @@ TEST_F(Vykonavac, LinesAreCountedPerActionAsTheyRun) {
     for (const std::string& r : p.telo) radky.push_back("  " + r);
     radky.push_back("KONEC");
     NahradPamet({"TEST"}, radky);
-    Nahraj(MestoZRadku({"..........", "..........", "..........", "..........", "..........",
-                        "..........", "..........", "..........", "..........", ">........."}));
+    Nahraj(MestoZRadku({"..........", "..........", "..........", "..........", "..........", "..........",
+                        "..........", "..........", "..........", ">........."}));
     std::vector<int64_t> priAkcich;
     hostitel.priProdleve = [&] {
       priAkcich.push_back(v.PocetKroku());
@@ -277,8 +279,7 @@ TEST_F(Vykonavac, LoopWithoutActionsLetsTheWindowsAnswer) {
   // runs its million lines sooner. Either way it ends, and never both.
   Radky radky;
   for (int i = 0; i < 2000; ++i) radky.insert(radky.end(), {"", "X" + std::to_string(i), "KONEC"});
-  radky.insert(radky.end(), {"", "NIC", "KONEC", "", "TOC", "  DOKUD NENI ZED", "    NIC",
-                             "  KONEC", "KONEC"});
+  radky.insert(radky.end(), {"", "NIC", "KONEC", "", "TOC", "  DOKUD NENI ZED", "    NIC", "  KONEC", "KONEC"});
   NahradPamet({"NIC", "TOC"}, radky);
   hostitel.priUdrzbe = [this] { v.Zastav(); };
   Napis("TOC");
@@ -326,16 +327,13 @@ TEST_F(Vykonavac, DamagedMemoryEndsRunsSilently) {
   } pripady[] = {
       {"skip runs off the end", {"", "A", "  KDYZ JE ZED", "    KROK"}, 0},
       {"opener search runs off the start", {"A", "    VLEVO VBOK", "  KONEC", "  VLEVO VBOK"}, 1},
-      {"count is not a number",
-       {"", "A", "  VLEVO VBOK", "  OPAKUJ X", "    VLEVO VBOK", "  KONEC", "KONEC"}, 1},
+      {"count is not a number", {"", "A", "  VLEVO VBOK", "  OPAKUJ X", "    VLEVO VBOK", "  KONEC", "KONEC"}, 1},
       {"count with a sign", {"", "A", "  OPAKUJ +2", "    VLEVO VBOK", "  KONEC", "KONEC"}, 0},
-      {"count too large to hold",
-       {"", "A", "  OPAKUJ 99999999999", "    VLEVO VBOK", "  KONEC", "KONEC"}, 0},
-      {"count 0 runs its body once",
-       {"", "A", "  OPAKUJ 0", "    VLEVO VBOK", "  KONEC", "KONEC"}, 1},
+      {"count too large to hold", {"", "A", "  OPAKUJ 99999999999", "    VLEVO VBOK", "  KONEC", "KONEC"}, 0},
+      {"count 0 runs its body once", {"", "A", "  OPAKUJ 0", "    VLEVO VBOK", "  KONEC", "KONEC"}, 1},
       {"KONEC with an empty repeat stack goes on",
-       {"", "A", "  KDYZ JE ZED", "  OPAKUJ 2", "    VLEVO VBOK", "  KONEC", "  VLEVO VBOK",
-        "KONEC"}, 2},
+       {"", "A", "  KDYZ JE ZED", "  OPAKUJ 2", "    VLEVO VBOK", "  KONEC", "  VLEVO VBOK", "KONEC"},
+       2},
       {"memory ends before the closing line", {"", "A", "  VLEVO VBOK"}, 1},
       {"unknown name", {"", "A", "  VLEVO VBOK", "  NIKDO", "  VLEVO VBOK", "KONEC"}, 1},
       {"known name without a head line", {"", "A", "  B", "  VLEVO VBOK", "KONEC"}, 0},

@@ -87,9 +87,10 @@ TEST_F(Sbirky, MessagesNameFoldersAsTheSystemSpellsThem) {
   fs::create_directories(rusky);
   fs::create_directories(cp1250);
   EXPECT_EQ(OtevriSbirku({rusky, cp1250}, hostitel_), std::nullopt);
-  EXPECT_EQ(hostitel_.Texty(), std::vector<std::string>{
-                                   "Sbírka úloh nebyla nalezena: soubor SBIRKA.TXT není v žádné z těchto složek:\n" +
-                                   rusky.string() + "\n" + slozka_.string() + "/Úkoly"});
+  EXPECT_EQ(
+      hostitel_.Texty(),
+      std::vector<std::string>{"Sbírka úloh nebyla nalezena: soubor SBIRKA.TXT není v žádné z těchto složek:\n" +
+                               rusky.string() + "\n" + slozka_.string() + "/Úkoly"});
 }
 
 TEST_F(Sbirky, AFifoNamedLikeTheCollectionIsNamedAndNeverOpened) {
@@ -99,8 +100,9 @@ TEST_F(Sbirky, AFifoNamedLikeTheCollectionIsNamedAndNeverOpened) {
   ASSERT_TRUE(sbirka.has_value());
   EXPECT_EQ(sbirka->slozka, druha_);
   EXPECT_EQ(hostitel_.Texty(), std::vector<std::string>{"Soubor nelze přečíst: pod tímto jménem není obyčejný "
-                                                         "soubor\n" + (prvni_ / "SBIRKA.TXT").string() +
-                                                         "\nOtevírá se sbírka úloh dodaná s programem."});
+                                                        "soubor\n" +
+                                                        (prvni_ / "SBIRKA.TXT").string() +
+                                                        "\nOtevírá se sbírka úloh dodaná s programem."});
 }
 
 class Priprava : public Sbirky {
@@ -119,9 +121,8 @@ class Priprava : public Sbirky {
     mestoReseni_.NastavKod(1, 1, '9');
     fs::create_directories(druha_ / "Úlohy");
     Zapis(druha_ / "Úlohy" / "Město.mes", TextMesta(mestoUlohy_));
-    Zapis(druha_ / "Úlohy" / "Řešení.vok",
-          TextProjektu({"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI", "TAM"}, {"", "TAM", "  KROK", "KONEC"},
-                       mestoReseni_));
+    Zapis(druha_ / "Úlohy" / "Řešení.vok", TextProjektu({"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI", "TAM"},
+                                                        {"", "TAM", "  KROK", "KONEC"}, mestoReseni_));
     Zapis(druha_ / "SBIRKA.TXT", SbirkaDvou);
     auto sbirka = OtevriSbirku({prvni_, druha_}, hostitel_);
     ASSERT_TRUE(sbirka.has_value());
@@ -134,7 +135,8 @@ class Priprava : public Sbirky {
     return PripravUlohu(v_, sbirka_.ulohy.at(static_cast<size_t>(uloha)), sbirka_.slozka, {mesto, reseni});
   }
   bool PrazdnyProjekt() const {
-    return v_.Pamet().Radky().empty() && v_.Pamet().Seznam() == std::vector<Text>{"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI"};
+    return v_.Pamet().Radky().empty() &&
+           v_.Pamet().Seznam() == std::vector<Text>{"VLEVO VBOK", "KROK", "POLOZ", "ZVEDNI"};
   }
 
   Vokin v_{hostitel_, {.kreslit = false}};
@@ -200,8 +202,7 @@ TEST_F(Priprava, MissingFileIsReportedAndTheRestGoesOn) {
   EXPECT_EQ(Priprav(0, true, true), VysledekPripravy::Hotova);
   ASSERT_EQ(hostitel_.zpravy.size(), 2u);
   EXPECT_EQ(hostitel_.zpravy[1].druh, DruhZpravy::Informace);
-  EXPECT_EQ(hostitel_.zpravy[1].text,
-            zpravy::Neexistuje + "\n" + (druha_ / "Úlohy" / "Město.mes").string());
+  EXPECT_EQ(hostitel_.zpravy[1].text, zpravy::Neexistuje + "\n" + (druha_ / "Úlohy" / "Město.mes").string());
   EXPECT_TRUE(v_.Mesto().StejneJako(mestoReseni_));
 }
 
@@ -210,7 +211,7 @@ TEST_F(Priprava, MissingFileIsReportedAndTheRestGoesOn) {
 // solution asked for, the solution wins.
 TEST_F(Priprava, StartingProjectGivesItsCommandsUnderTheTasksCity) {
   Zapis(druha_ / "SBIRKA.TXT", ZUtf8("+++\r\nNavazuje\r\nPopis\r\n~Úlohy\\Město.mes\r\n~\r\n"
-                                      "~Úlohy\\Řešení.vok\r\n+++\r\n***\r\n"));
+                                     "~Úlohy\\Řešení.vok\r\n+++\r\n***\r\n"));
   sbirka_ = *OtevriSbirku({prvni_, druha_}, hostitel_);
   EXPECT_EQ(Priprav(0, true, false), VysledekPripravy::Hotova);
   EXPECT_EQ(v_.Pamet().Radky(), (std::vector<Text>{"", "TAM", "  KROK", "KONEC"}));

@@ -21,12 +21,29 @@ std::string Radky(std::initializer_list<std::string> radky, const char* konec = 
 TEST(Sbirka, ThreeTasksInFileOrderAndNothingAfterTheEnd) {
   const std::string data = Radky({
       "Sbírka pro 5. třídu",  // preamble
-      "+++", "První kroky", "Dojdi ke zdi.", "", "Příkaz: KE ZDI", "~u1\\mesto.mes", "~u1\\reseni.vok",
+      "+++",
+      "První kroky",
+      "Dojdi ke zdi.",
+      "",
+      "Příkaz: KE ZDI",
+      "~u1\\mesto.mes",
+      "~u1\\reseni.vok",
       "poznámka pro učitele",  // gap
-      "+++", "Bez města", "Jen text.", "~", "~",
-      "+++", "Jen město", "~u3.mes", "x",
-      "+++", "***",
-      "+++", "Za koncem", "~nikdy.mes", "~nikdy.vok",
+      "+++",
+      "Bez města",
+      "Jen text.",
+      "~",
+      "~",
+      "+++",
+      "Jen město",
+      "~u3.mes",
+      "x",
+      "+++",
+      "***",
+      "+++",
+      "Za koncem",
+      "~nikdy.mes",
+      "~nikdy.vok",
   });
   std::vector<Uloha> ulohy;
   ASSERT_EQ(CtiSbirku(data, ulohy), std::nullopt);
@@ -82,8 +99,7 @@ TEST(Sbirka, FirstTildeLineInTheGapNamesTheStartingProject) {
 
 TEST(Sbirka, LoneLineFeedsAndAMissingLastLineEndAreRead) {
   std::vector<Uloha> ulohy;
-  ASSERT_EQ(CtiSbirku(Radky({"+++", "A", "popis", "~m.mes", "~r.vok", "+++"}, "\n") + "***", ulohy),
-            std::nullopt);
+  ASSERT_EQ(CtiSbirku(Radky({"+++", "A", "popis", "~m.mes", "~r.vok", "+++"}, "\n") + "***", ulohy), std::nullopt);
   ASSERT_EQ(ulohy.size(), 1u);
   EXPECT_EQ(ulohy[0].souborReseni, "r.vok");
 }

@@ -41,7 +41,8 @@ TEST(SeznamUcitele, AnExtraCityIsTheNextLineOfItsTask) {
 
   // By number (7 finds 07) or by the command as typed (letter case as
   // typing makes it, Czech letters included).
-  for (const char* hledana : {"07", "7", "ke zdi", "KE ZDI"}) EXPECT_EQ(NajdiUlohu(ulohy, hledana), &ulohy[0]) << hledana;
+  for (const char* hledana : {"07", "7", "ke zdi", "KE ZDI"})
+    EXPECT_EQ(NajdiUlohu(ulohy, hledana), &ulohy[0]) << hledana;
   for (const char* hledana : {"8", "najdi značku"}) EXPECT_EQ(NajdiUlohu(ulohy, hledana), &ulohy[1]) << hledana;
   for (const char* hledana : {"9", "KE", "", "07 "}) EXPECT_EQ(NajdiUlohu(ulohy, hledana), nullptr) << hledana;
 }
@@ -58,14 +59,18 @@ TEST(SeznamUcitele, ADamagedManifestNamesItsLineAndChangesNothing) {
     const char* obsah;
     const char* zprava;
   } pripady[] = {
-      {"1\tA\tm.mes\n", "řádek 1: má 3 sloupců oddělených tabulátorem, má mít 5 (číslo, příkaz, město, řešení, cíl)."},
-      {"# x\n1\tA\tm.mes\tr.vok\tc.mes\tnavic\n", "řádek 2: má 6 sloupců oddělených tabulátorem, má mít 5 (číslo, příkaz, město, řešení, cíl)."},
+      {"1\tA\tm.mes\n",
+       "řádek 1: má 3 sloupců oddělených tabulátorem, má mít 5 (číslo, příkaz, město, řešení, cíl)."},
+      {"# x\n1\tA\tm.mes\tr.vok\tc.mes\tnavic\n",
+       "řádek 2: má 6 sloupců oddělených tabulátorem, má mít 5 (číslo, příkaz, město, řešení, cíl)."},
       {"1\t\tm.mes\tr.vok\tc.mes\n", "řádek 1: chybí číslo, příkaz nebo město úlohy."},
       {"1\tA\t\tr.vok\tc.mes\n", "řádek 1: chybí číslo, příkaz nebo město úlohy."},
       {"1\tA\tm.mes\t\t\n", "řádek 1: chybí cílové město i vzorové řešení, které by ho vytvořilo."},
       {"1\tA\x01\tm.mes\tr.vok\tc.mes\n", "řádek 1: příkaz nejde napsat."},
-      {"1\tA\tm.mes\tr.vok\tc.mes\n1\tB\tn.mes\tr.vok\td.mes\n", "řádek 2: další město úlohy 1 má jiný příkaz nebo jiné vzorové řešení."},
-      {"1\tA\tm.mes\tr.vok\tc.mes\n1\tA\tn.mes\ts.vok\td.mes\n", "řádek 2: další město úlohy 1 má jiný příkaz nebo jiné vzorové řešení."},
+      {"1\tA\tm.mes\tr.vok\tc.mes\n1\tB\tn.mes\tr.vok\td.mes\n",
+       "řádek 2: další město úlohy 1 má jiný příkaz nebo jiné vzorové řešení."},
+      {"1\tA\tm.mes\tr.vok\tc.mes\n1\tA\tn.mes\ts.vok\td.mes\n",
+       "řádek 2: další město úlohy 1 má jiný příkaz nebo jiné vzorové řešení."},
       {"1\tA\tm.mes\tr.vok\tc.mes\n2\tB\tm.mes\tr.vok\tc.mes\n1\tA\tn.mes\tr.vok\td.mes\n",
        "řádek 3: úloha 1 už je výše; její města patří na řádky za sebou."},
   };
