@@ -122,7 +122,9 @@ void Vykonavac::Beh::Spust() {
 bool Vykonavac::Beh::ProvedAkciAKonec(DruhRadku druh) {
   ProvedAkci(druh);
   UdrzujOkna(true);
-  if (v_.VrcholZasobniku == -1 || v_.ridici_.Chyba || v_.ridici_.Stop) return false;
+  // Only a definition's closing line empties the call stack, so an action
+  // leaves it as it was.
+  if (v_.ridici_.Chyba || v_.ridici_.Stop) return false;
   bezAkce_ = 0;
   zamrzloOd_.reset();
   return SpojenyKonec();
