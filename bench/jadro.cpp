@@ -4,7 +4,8 @@
 //   build/bench/vokin_bench_jadro [opakovani]
 //
 // - a learned command of 970,299 turns run as vokin-run runs it, against a
-//   plain loop calling the robot's own turn as often;
+//   plain loop calling the robot's own turn as often (best of the tries, and
+//   min / median / max of the ratios of alternated pairs);
 // - the same run drawn onto the canvas, against undrawn;
 // - laps along the walls of a 20 x 20, 10 x 10 and 2 x 2 city (walking) and
 //   the turns alone, drawn against undrawn, as min / median / max of the
@@ -67,6 +68,14 @@ void Pomer(const char* co, Dvojice d, const char* cil) {
   std::printf("%-58s %8.4f s / %8.4f s = %6.2f x   (goal %s)\n", co, d.citatel, d.jmenovatel, d.Pomer(), cil);
 }
 
+void VypisRozpeti(const char* co, const std::vector<double>& citatele, const std::vector<double>& jmenovatele,
+                  long akci, const char* cil) {
+  const Rozpeti r = RozpetiPomeru(citatele, jmenovatele);
+  std::printf("%-44s %6.1f / %5.1f ns an action; ratio min %5.2f median %5.2f max %5.2f x  (%zu pairs, goal %s)\n",
+              co, r.medianCitatele * 1e9 / static_cast<double>(akci),
+              r.medianJmenovatele * 1e9 / static_cast<double>(akci), r.min, r.median, r.max, citatele.size(), cil);
+}
+
 void ExekutorProtiSmycce(int kolik) {
   TichyHostitel h = Tichy();
   vokin::Vokin v(h, {.kreslit = false});
@@ -76,13 +85,18 @@ void ExekutorProtiSmycce(int kolik) {
   // wires them and undrawn: what a run's action costs without the run.
   vokin::testy::Dily samotny(h, false);
   constexpr long Otoceni = 99L * 99 * 99;
-  Pomer("1. run of 970,299 turns / plain loop of VlevoVbok",
-        Stridave(
-            kolik, [&] { v.ZpracujRadek("TOCENI"); },
-            [&] {
-              for (long k = 0; k < Otoceni; ++k) samotny.robot.VlevoVbok();
-            }),
-        "<= 3");
+  auto beh = [&] { v.ZpracujRadek("TOCENI"); };
+  auto smycka = [&] {
+    for (long k = 0; k < Otoceni; ++k) samotny.robot.VlevoVbok();
+  };
+  Pomer("1. run of 970,299 turns / plain loop of VlevoVbok", Stridave(kolik, beh, smycka), "<= 2");
+  // The same pair by pair: the spread the machine's load gives the ratio.
+  std::vector<double> b, s;
+  for (int i = 0; i < std::max(kolik, 15); ++i) {
+    b.push_back(Trvani(beh));
+    s.push_back(Trvani(smycka));
+  }
+  VypisRozpeti("1. the same, pair by pair", b, s, Otoceni, "<= 2");
 
   vokin::Vokin kreslici(h);
   kreslici.Start();
@@ -91,14 +105,6 @@ void ExekutorProtiSmycce(int kolik) {
         Stridave(
             kolik, [&] { kreslici.ZpracujRadek("TOCENI"); }, [&] { v.ZpracujRadek("TOCENI"); }),
         "<= 2");
-}
-
-void VypisRozpeti(const char* co, const std::vector<double>& citatele, const std::vector<double>& jmenovatele,
-                  long akci, const char* cil) {
-  const Rozpeti r = RozpetiPomeru(citatele, jmenovatele);
-  std::printf("%-44s %6.1f / %5.1f ns an action; ratio min %5.2f median %5.2f max %5.2f x  (%zu pairs, goal %s)\n",
-              co, r.medianCitatele * 1e9 / static_cast<double>(akci),
-              r.medianJmenovatele * 1e9 / static_cast<double>(akci), r.min, r.median, r.max, citatele.size(), cil);
 }
 
 // Drawn against undrawn, alternated pair by pair, on a city of rozmer x rozmer

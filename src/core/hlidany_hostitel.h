@@ -6,7 +6,8 @@
 // class check): every action of a run passes the pacing call. While Vokin
 // shows something else than the present (a past step, the pause), the
 // caption and the running line the parts send are kept for when the present
-// is shown again.
+// is shown again. Final, so that the executor's pacing call after every
+// action reaches the real host with one virtual call, not two.
 #include <cstdint>
 #include <optional>
 
@@ -15,7 +16,7 @@
 
 namespace vokin {
 
-class HlidanyHostitel : public Hostitel {
+class HlidanyHostitel final : public Hostitel {
  public:
   // limitAkci 0: no limit.
   HlidanyHostitel(Hostitel& hostitel, RidiciPrvky& ridici, int64_t limitAkci)

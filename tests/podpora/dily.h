@@ -8,6 +8,7 @@
 #include "city/ridici_prvky.h"
 #include "city/robot.h"
 #include "city/uprava.h"
+#include "hlidany_hostitel.h"
 #include "hostitel.h"
 #include "language/pamet.h"
 #include "language/vykonavac.h"
@@ -26,12 +27,14 @@ struct Dily {
   Hostitel& hostitel;
   Mesto mesto;
   RidiciPrvky ridici;
+  // The executor's host, with no action limit.
+  HlidanyHostitel hlidany{hostitel, ridici, 0};
   Pamet pamet{hostitel};
   KresleniMesta kresleni{mesto, ridici, hostitel};
   HistorieBehu historie;
   UpravaMesta uprava{mesto, kresleni, ridici, historie, hostitel};
   Robot robot{uprava};
-  Vykonavac vykonavac{mesto, robot, kresleni, ridici, pamet, historie, hostitel};
+  Vykonavac vykonavac{mesto, robot, kresleni, ridici, pamet, historie, hlidany};
 };
 
 }  // namespace vokin::testy

@@ -47,17 +47,28 @@ class Vykonavac::Beh {
     pocet_ = v_.pripravena_.Pocet();
   }
 
-  // Returns false when the run must end (ran off memory, a stack is full).
-  bool ZpracujRadek(bool& provedeno, bool& akce);
-  void ProvedAkci(DruhRadku druh);
+  // The four built-ins follow one another in DruhRadku.
+  static bool JeAkce(DruhRadku druh) { return druh >= DruhRadku::Krok && druh <= DruhRadku::Zvedni; }
+  // A line that is no built-in action. Returns false when the run must end
+  // (ran off memory, a stack is full); provedeno when a step took the line.
+  bool ZpracujRadek(const PripravenyRadek& radek, bool& provedeno);
+  // One pass over an action line, with the KONEC after it. False when the
+  // run ends. Most passes are this one: it and what it calls are inlined
+  // into the loop, so a pass makes no call but the action and the pacing.
+  [[gnu::always_inline]] inline bool ProvedAkciAKonec(DruhRadku druh);
+  [[gnu::always_inline]] inline void ProvedAkci(DruhRadku druh);
+  inline void Vestavena(DruhRadku druh);
+  // The action as a watched run takes it: recorded for the way back, its
+  // line shown, one step out of a pause.
+  void ProvedSledovanouAkci(DruhRadku druh);
   // An action followed by a KONEC: the KONEC taken in the same pass. Nothing
   // between the two reaches the windows or can stop the run, so it is counted
   // and timed as a line of its own pass would be. False when the run ends.
-  bool SpojenyKonec();
+  [[gnu::always_inline]] inline bool SpojenyKonec();
   bool PreskocNa(int32_t cil);
   // What is none of the twelve conditions is false.
   bool Plati(const Podminka* p) const { return p != nullptr && v_.mesto_.Priznak(p->smysl) == p->plati; }
-  bool ProvedKonec(const PripravenyRadek& radek);
+  inline bool ProvedKonec(const PripravenyRadek& radek);
   bool ProvedOpakuj(const PripravenyRadek& radek);
   bool VolejPrikaz(const PripravenyRadek& radek);
   void Preplneni();
@@ -94,17 +105,18 @@ void Vykonavac::Beh::Spust() {
   for (;;) {
     ++aktualni_;
     ++v_.pocetKroku_;
-    bool provedeno = false;
-    bool akce = false;
     zpracovany_ = aktualni_;
-    if (!Existuje(aktualni_) || !ZpracujRadek(provedeno, akce)) return;
-    UdrzujOkna(akce);
+    if (!Existuje(aktualni_)) return;
+    const PripravenyRadek& radek = radky_[aktualni_];
+    if (JeAkce(radek.druh)) {
+      if (!ProvedAkciAKonec(radek.druh)) return;
+      continue;
+    }
+    bool provedeno = false;
+    if (!ZpracujRadek(radek, provedeno)) return;
+    UdrzujOkna(false);
     if (v_.VrcholZasobniku == -1 || !provedeno || v_.ridici_.Chyba || v_.ridici_.Stop) return;
-    if (akce) {
-      bezAkce_ = 0;
-      zamrzloOd_.reset();
-      if (!SpojenyKonec()) return;
-    } else if (++bezAkce_ >= LimitRadkuBezAkce && Zamrzl()) {
+    if (++bezAkce_ >= LimitRadkuBezAkce && Zamrzl()) {
       zamrzly_ = true;
       OhlasChybu(v_.hostitel_, hlaseni::Zamrzl);
       return;
@@ -112,8 +124,18 @@ void Vykonavac::Beh::Spust() {
   }
 }
 
-bool Vykonavac::Beh::ZpracujRadek(bool& provedeno, bool& akce) {
-  const PripravenyRadek& radek = radky_[aktualni_];
+bool Vykonavac::Beh::ProvedAkciAKonec(DruhRadku druh) {
+  ProvedAkci(druh);
+  UdrzujOkna(true);
+  // Only a definition's closing line empties the call stack, so an action
+  // leaves it as it was.
+  if (v_.ridici_.Chyba || v_.ridici_.Stop) return false;
+  bezAkce_ = 0;
+  zamrzloOd_.reset();
+  return SpojenyKonec();
+}
+
+bool Vykonavac::Beh::ZpracujRadek(const PripravenyRadek& radek, bool& provedeno) {
   switch (radek.druh) {
     case DruhRadku::KonecDefinice:
       // The closing line of a definition: back to the caller, or the run's end.
@@ -125,10 +147,6 @@ bool Vykonavac::Beh::ZpracujRadek(bool& provedeno, bool& akce) {
         --v_.VrcholZasobniku;
       }
       return true;
-    case DruhRadku::Krok:
-    case DruhRadku::VlevoVbok:
-    case DruhRadku::Poloz:
-    case DruhRadku::Zvedni: ProvedAkci(radek.druh); break;
     default:
       if (v_.ridici_.Chyba) return true;
       switch (radek.druh) {
@@ -141,13 +159,34 @@ bool Vykonavac::Beh::ZpracujRadek(bool& provedeno, bool& akce) {
         default: return true;
       }
   }
-  provedeno = akce = true;
-  return true;
 }
 
 void Vykonavac::Beh::ProvedAkci(DruhRadku druh) {
-  RidiciPrvky& ridici = v_.ridici_;
+  const RidiciPrvky& ridici = v_.ridici_;
   v_.radekAkce_ = aktualni_;
+  // A run nobody watches at full speed (vokin-run, the fastest runs) skips
+  // what only a watched one needs, tested at once.
+  if (v_.historie_.Nahrava() || ridici.Krok || ridici.Pauza || ridici.Rychlost < 100) {
+    ProvedSledovanouAkci(druh);
+  } else {
+    Vestavena(druh);
+    if (ridici.Chyba && v_.historie_.Nahrava()) v_.historie_.ZrusPosledni();
+  }
+  v_.hostitel_.Prodleva();
+  Obnov();
+}
+
+void Vykonavac::Beh::Vestavena(DruhRadku druh) {
+  switch (druh) {
+    case DruhRadku::Krok: v_.robot_.Krok(); break;
+    case DruhRadku::VlevoVbok: v_.robot_.VlevoVbok(); break;
+    case DruhRadku::Poloz: v_.robot_.Poloz(); break;
+    default: v_.robot_.Zvedni(); break;
+  }
+}
+
+void Vykonavac::Beh::ProvedSledovanouAkci(DruhRadku druh) {
+  RidiciPrvky& ridici = v_.ridici_;
   if (v_.historie_.Nahrava()) v_.historie_.Zaznamenej(v_.mesto_, aktualni_);
   // One step out of a pause always draws the robot, also in the fastest mode.
   const bool krok = ridici.Krok;
@@ -157,20 +196,13 @@ void Vykonavac::Beh::ProvedAkci(DruhRadku druh) {
   }
   // At full speed the line is not shown: it would cost more than the action.
   if (krok || ridici.Pauza || ridici.Rychlost < 100) v_.hostitel_.ZvyrazniRadek(aktualni_);
-  switch (druh) {
-    case DruhRadku::Krok: v_.robot_.Krok(); break;
-    case DruhRadku::VlevoVbok: v_.robot_.VlevoVbok(); break;
-    case DruhRadku::Poloz: v_.robot_.Poloz(); break;
-    default: v_.robot_.Zvedni(); break;
-  }
+  Vestavena(druh);
   // A critical error changed nothing: the way back ends at the action before it.
   if (v_.ridici_.Chyba && v_.historie_.Nahrava()) v_.historie_.ZrusPosledni();
   if (krok) {
     v_.kresleni_.KresliVokinaVzdy(false);
     ridici.Pauza = true;
   }
-  v_.hostitel_.Prodleva();
-  Obnov();
 }
 
 bool Vykonavac::Beh::SpojenyKonec() {
@@ -254,7 +286,7 @@ bool Vykonavac::Beh::Zamrzl() {
 }
 
 Vykonavac::Vykonavac(const Mesto& mesto, Robot& robot, KresleniMesta& kresleni, RidiciPrvky& ridici, Pamet& pamet,
-                     HistorieBehu& historie, Hostitel& hostitel)
+                     HistorieBehu& historie, HlidanyHostitel& hostitel)
     : mesto_(mesto),
       robot_(robot),
       kresleni_(kresleni),

@@ -10,7 +10,7 @@
 #include "../city/mesto.h"
 #include "../city/ridici_prvky.h"
 #include "../city/robot.h"
-#include "../hostitel.h"
+#include "../hlidany_hostitel.h"
 #include "pamet.h"
 #include "pripravena_pamet.h"
 
@@ -30,7 +30,7 @@ struct Opakovani {
 class Vykonavac {
  public:
   Vykonavac(const Mesto& mesto, Robot& robot, KresleniMesta& kresleni, RidiciPrvky& ridici, Pamet& pamet,
-            HistorieBehu& historie, Hostitel& hostitel);
+            HistorieBehu& historie, HlidanyHostitel& hostitel);
   // Holds references to its neighbours: a copy would drive the original's state.
   Vykonavac(const Vykonavac&) = delete;
   Vykonavac& operator=(const Vykonavac&) = delete;
@@ -58,7 +58,7 @@ class Vykonavac {
   RidiciPrvky& ridici_;
   Pamet& pamet_;
   HistorieBehu& historie_;
-  Hostitel& hostitel_;
+  HlidanyHostitel& hostitel_;
   PripravenaPamet pripravena_;
 
   std::array<int32_t, VelikostZasobniku + 1> Zasobnik{};
