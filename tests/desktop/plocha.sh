@@ -544,25 +544,32 @@ kontroly() {
     if [ "$(printf '%d' "$d")" = "$hlavni" ]; then ok "$rezim: the tool windows stay above the clicked main window"
     else chyba "$rezim: a click on the backdrop buried the tool windows"; fi
 
-    # Every dialog centred at each of 30 openings.
-    d=0
+    # Every dialog centred at each of 30 openings. The window manager may place
+    # a dialog first; the application centres it again as it appears.
+    d=0 mimo=""
+    stred() {
+      dokud hledej_dialog "$1" || return 0
+      dokud vystreden "$dialog" && return 0
+      misto "$dialog"
+      d=$((d + 1)) mimo="$mimo $1 ${WIDTH}x$HEIGHT+$X+$Y ($l,$r,$t,$b);"
+    }
     for i in $(seq 30); do
       xdotool key shift+F2
-      dokud hledej_dialog 'Uložení' && { vystreden "$dialog" || d=$((d + 1)); }
+      stred 'Uložení'
       xdotool key Escape; dokud sh -c "! xdotool search --onlyvisible --name '^Uložení\$' >/dev/null"
       xdotool windowactivate --sync "$konzole" 2>/dev/null
       xdotool type --delay 10 "POCHOP S$i"; xdotool key Return
       xdotool type --delay 10 "OPAKUJ"; xdotool key Return
-      dokud hledej_dialog 'Počet opakování' && { vystreden "$dialog" || d=$((d + 1)); }
+      stred 'Počet opakování'
       xdotool key Return; sleep 0.2
       xdotool type --delay 10 "KDYZ"; xdotool key Return
-      dokud hledej_dialog 'Výběr podmínky' && { vystreden "$dialog" || d=$((d + 1)); }
+      stred 'Výběr podmínky'
       xdotool key Return; sleep 0.2
       # OPAKUJ, KDYZ with its JINAK part, and the definition.
       for r in KONEC KONEC KONEC KONEC; do xdotool type --delay 10 "$r"; xdotool key Return; done
     done
     if ((d == 0)); then ok "$rezim: the file, count and condition dialogs centred at 30 openings each"
-    else chyba "$rezim: $d of 90 dialog openings were off centre"; fi
+    else chyba "$rezim: $d of 90 dialog openings stayed off centre:$mimo"; fi
   fi
 
   wmctrl -i -c "$hlavni" 2>/dev/null || xdotool key --window "$hlavni" alt+F4

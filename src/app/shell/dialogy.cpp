@@ -58,10 +58,14 @@ void Vystred(QDialog* dialog) {
 // first moments of its showing (until the pupil moves it with the mouse).
 class Stredeni : public QObject {
  public:
-  explicit Stredeni(QDialog* dialog) : QObject(dialog), dialog_(dialog) { hodiny_.start(); }
+  explicit Stredeni(QDialog* dialog) : QObject(dialog), dialog_(dialog) {}
   bool eventFilter(QObject*, QEvent* event) override {
     const auto druh = event->type();
-    if (druh == QEvent::Hide || hodiny_.elapsed() > DobaStredeni || QApplication::mouseButtons() != Qt::NoButton) {
+    // Counted from the showing: on a busy machine the window manager's own
+    // placement may come long after the dialog was asked to show.
+    if (druh == QEvent::Show && !hodiny_.isValid()) hodiny_.start();
+    const bool pozde = hodiny_.isValid() && hodiny_.elapsed() > DobaStredeni;
+    if (druh == QEvent::Hide || pozde || QApplication::mouseButtons() != Qt::NoButton) {
       dialog_->removeEventFilter(this);
       deleteLater();
       return false;
