@@ -9,7 +9,8 @@
 // - the same run drawn onto the canvas, against undrawn;
 // - laps along the walls of a 20 x 20, 10 x 10 and 2 x 2 city (walking) and
 //   the turns alone, drawn against undrawn, as min / median / max of the
-//   ratios of alternated pairs;
+//   ratios of alternated pairs; the drawn canvas read as the city window
+//   reads it (once a frame and when the run ends), then after every action;
 // - a call of a command learned after 10,000 others, against one learned first;
 // - teaching one definition on a memory of 10,000 definitions, against an
 //   empty memory;
@@ -18,6 +19,7 @@
 //
 // Times are the thread's processor time, best of the given number of tries.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -107,10 +109,17 @@ void ExekutorProtiSmycce(int kolik) {
         "<= 2");
 }
 
+// When the drawn run's canvas is read, which writes the fields drawn since
+// the last reading: as the city window paints, when the run ends and once a
+// frame (every 65,536 actions here, more often than a 16 ms frame at these
+// speeds, and without asking the clock at every action, which the window
+// does but which is not drawing), or after every action (the bound).
+enum class Cteni { ZaSnimek, PoKazdeAkci };
+
 // Drawn against undrawn, alternated pair by pair, on a city of rozmer x rozmer
 // with the robot in the bottom left corner heading east.
 void KreslenyProtiNekreslenemu(const char* co, int rozmer, std::initializer_list<const char*> prikaz, long akci,
-                               int kolik) {
+                               int kolik, Cteni cteni) {
   TichyHostitel h = Tichy();
   vokin::Vokin kreslici(h);
   vokin::Vokin nekreslici(h, {.kreslit = false});
@@ -123,35 +132,47 @@ void KreslenyProtiNekreslenemu(const char* co, int rozmer, std::initializer_list
     v->PrevezmiMesto(m);
     Napis(*v, prikaz);
   }
+  // Only the drawn run asks to be repainted.
+  uint32_t zadosti = 0;
+  h.priPrekresleni = [&] {
+    if (cteni == Cteni::PoKazdeAkci || (++zadosti & 0xFFFFu) == 0) (void)kreslici.Obraz().Data();
+  };
   std::vector<double> k, n;
   for (int i = 0; i < kolik; ++i) {
     const long pred = h.prodlev;
-    k.push_back(Trvani([&] { kreslici.ZpracujRadek("TAM"); }));
+    k.push_back(Trvani([&] {
+      kreslici.ZpracujRadek("TAM");
+      (void)kreslici.Obraz().Data();
+    }));
     n.push_back(Trvani([&] { nekreslici.ZpracujRadek("TAM"); }));
     if (h.prodlev - pred != 2 * akci)
       std::fprintf(stderr, "%s: %ld actions, not %ld\n", co, h.prodlev - pred, 2 * akci);
   }
-  VypisRozpeti(co, k, n, akci, "<= 2");
+  const std::string popis =
+      std::string(co) + (cteni == Cteni::ZaSnimek ? ", drawn / undrawn" : ", read each action");
+  VypisRozpeti(popis.c_str(), k, n, akci, cteni == Cteni::ZaSnimek ? "<= 2" : "none");
 }
 
 void ChuzeAToceni(int kolik) {
-  // Laps counted so that each route is about 784,000 actions.
-  KreslenyProtiNekreslenemu("walking 20 x 20, drawn / undrawn", 20,
-                            {"POCHOP TAM", "OPAKUJ 99", "OPAKUJ 99", "OPAKUJ 4", "OPAKUJ 19", "KROK", "KONEC",
-                             "VLEVO VBOK", "KONEC", "KONEC", "KONEC", "KONEC"},
-                            99L * 99 * 4 * 20, kolik);
-  KreslenyProtiNekreslenemu("walking 10 x 10, drawn / undrawn", 10,
-                            {"POCHOP TAM", "OPAKUJ 2", "OPAKUJ 99", "OPAKUJ 99", "OPAKUJ 4", "OPAKUJ 9", "KROK",
-                             "KONEC", "VLEVO VBOK", "KONEC", "KONEC", "KONEC", "KONEC", "KONEC"},
-                            2L * 99 * 99 * 4 * 10, kolik);
-  KreslenyProtiNekreslenemu("walking 2 x 2, drawn / undrawn", 2,
-                            {"POCHOP TAM", "OPAKUJ 10", "OPAKUJ 99", "OPAKUJ 99", "OPAKUJ 4", "KROK", "VLEVO VBOK",
-                             "KONEC", "KONEC", "KONEC", "KONEC", "KONEC"},
-                            10L * 99 * 99 * 4 * 2, kolik);
-  KreslenyProtiNekreslenemu(
-      "turning 20 x 20, drawn / undrawn", 20,
-      {"POCHOP TAM", "OPAKUJ 99", "OPAKUJ 99", "OPAKUJ 99", "VLEVO VBOK", "KONEC", "KONEC", "KONEC", "KONEC"},
-      99L * 99 * 99, kolik);
+  for (const Cteni cteni : {Cteni::ZaSnimek, Cteni::PoKazdeAkci}) {
+    // Laps counted so that each route is about 784,000 actions.
+    KreslenyProtiNekreslenemu("walking 20 x 20", 20,
+                              {"POCHOP TAM", "OPAKUJ 99", "OPAKUJ 99", "OPAKUJ 4", "OPAKUJ 19", "KROK", "KONEC",
+                               "VLEVO VBOK", "KONEC", "KONEC", "KONEC", "KONEC"},
+                              99L * 99 * 4 * 20, kolik, cteni);
+    KreslenyProtiNekreslenemu("walking 10 x 10", 10,
+                              {"POCHOP TAM", "OPAKUJ 2", "OPAKUJ 99", "OPAKUJ 99", "OPAKUJ 4", "OPAKUJ 9", "KROK",
+                               "KONEC", "VLEVO VBOK", "KONEC", "KONEC", "KONEC", "KONEC", "KONEC"},
+                              2L * 99 * 99 * 4 * 10, kolik, cteni);
+    KreslenyProtiNekreslenemu("walking 2 x 2", 2,
+                              {"POCHOP TAM", "OPAKUJ 10", "OPAKUJ 99", "OPAKUJ 99", "OPAKUJ 4", "KROK",
+                               "VLEVO VBOK", "KONEC", "KONEC", "KONEC", "KONEC", "KONEC"},
+                              10L * 99 * 99 * 4 * 2, kolik, cteni);
+    KreslenyProtiNekreslenemu(
+        "turning 20 x 20", 20,
+        {"POCHOP TAM", "OPAKUJ 99", "OPAKUJ 99", "OPAKUJ 99", "VLEVO VBOK", "KONEC", "KONEC", "KONEC", "KONEC"},
+        99L * 99 * 99, kolik, cteni);
+  }
 }
 
 // VOLAJICI calls CIL 9,801 times; CIL learned before or after 10,000 others.

@@ -33,7 +33,7 @@ TMestoForm::TMestoForm(Vokin& vokin, OknaAplikace& okna)
   setWindowTitle(QStringLiteral("Město"));
   NastavBarvuPozadi(this, QColor::fromRgb(Paleta[Fuchsiova]));
 
-  Image_Mesto = new ObrazMesta(vokin_.Obraz(), this);
+  Image_Mesto = new ObrazMesta([this]() -> const Platno& { return vokin_.ZobrazenyObraz(); }, this);
   Image_Mesto->setObjectName(QStringLiteral("Image_Mesto"));
 
   Timer1 = new QTimer(this);
@@ -79,14 +79,13 @@ void TMestoForm::Prekresli() {
 
 void TMestoForm::ObnovRamecek() {
   const bool minulost = vokin_.ZobrazenaMinulost().has_value();
-  Image_Mesto->NastavPlatno(vokin_.ZobrazenyObraz());
   if (minulost == minulost_) return;
   minulost_ = minulost;
   NastavBarvuPozadi(this, QColor::fromRgb(Paleta[minulost ? Seda : Fuchsiova]));
 }
 
 void TMestoForm::NakresliHned() {
-  Image_Mesto->repaint();
+  Image_Mesto->PrekresliHned();
   posledniKresleni_.start();
 }
 

@@ -1,6 +1,7 @@
 #include "app/city/obraz_mesta.h"
 
 #include <QPainter>
+#include <utility>
 
 namespace vokin {
 
@@ -9,7 +10,7 @@ QImage ObrazPlatna(const Platno& platno) {
                 platno.Sirka() * static_cast<int>(sizeof(Barva)), QImage::Format_RGB32);
 }
 
-ObrazMesta::ObrazMesta(const Platno& platno, QWidget* rodic) : QWidget(rodic), platno_(&platno) {
+ObrazMesta::ObrazMesta(Zdroj zdroj, QWidget* rodic) : QWidget(rodic), zdroj_(std::move(zdroj)) {
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -19,8 +20,13 @@ void ObrazMesta::NastavMeritko(int meritko) {
   update();
 }
 
+void ObrazMesta::PrekresliHned() {
+  zdroj_();
+  repaint();
+}
+
 void ObrazMesta::paintEvent(QPaintEvent*) {
-  const Platno& platno = *platno_;
+  const Platno& platno = zdroj_();
   if (platno.Sirka() == 0 || platno.Vyska() == 0) return;
   QPainter p(this);
   // One canvas pixel per logical pixel times the zoom; on a high-density

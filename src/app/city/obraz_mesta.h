@@ -3,6 +3,7 @@
 // a zoom each canvas pixel is a square of that many pixels.
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 #include "city/platno.h"
 
@@ -16,18 +17,22 @@ class ObrazMesta : public QWidget {
   Q_OBJECT
 
  public:
-  ObrazMesta(const Platno& platno, QWidget* rodic);
+  // The canvas to show (the present's or a past step's), asked for at each
+  // painting: the core writes its pixels when they are read.
+  using Zdroj = std::function<const Platno&()>;
+  ObrazMesta(Zdroj zdroj, QWidget* rodic);
 
   int Meritko() const { return meritko_; }
-  // Shows another canvas (the present's or a past step's).
-  void NastavPlatno(const Platno& platno) { platno_ = &platno; }
   void NastavMeritko(int meritko);
+  // Paints now. The canvas is brought up to date before the paint event
+  // goes out, so that whatever watches the event sees what is painted.
+  void PrekresliHned();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  const Platno* platno_;
+  Zdroj zdroj_;
   int meritko_ = 1;
 };
 

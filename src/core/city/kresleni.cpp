@@ -101,41 +101,80 @@ void KresleniMesta::PripravObraz() {
   obrazky_.Priprav(sirka);
   obrazkyPoli_.Priprav(obrazky_);
   Obdelnik(platno_, 0, 0, sirka, vyska, BarvaPole, 1, BarvaPole);
-  // All black: every field shows as blank.
+  // All black: every field shows as blank, and nothing waits to be written.
   naPoli_.fill(static_cast<uint8_t>(ObrazkyPoli::Druh(Prazdne)));
+  for (const uint16_t i : nezapsana_) ceka_[i] = false;
+  nezapsana_.clear();
+}
+
+void KresleniMesta::Oznac(int sloupec, int radek, uint8_t obsah) {
+  const size_t i = IndexPole(sloupec, radek);
+  naPoli_[i] = obsah;
+  if (ceka_[i]) return;
+  ceka_[i] = true;
+  nezapsana_.push_back(static_cast<uint16_t>(i));
+}
+
+void KresleniMesta::Dopis() const {
+  for (const uint16_t i : nezapsana_) {
+    ceka_[i] = false;
+    const uint8_t obsah = naPoli_[i];
+    const int x0 = static_cast<int>(i / MaxRozmer) * VelikostPole;
+    const int y0 = static_cast<int>(i % MaxRozmer) * VelikostPole;
+    if (obsah < SVokinem) {
+      platno_.Vloz(x0, y0, obrazkyPoli_.Pole(obsah));
+    } else {
+      const size_t kod = obsah - SVokinem;
+      platno_.Vloz(x0, y0, *obrazkyPoli_.SVokinem(kod / PocetSmeru, kod % PocetSmeru));
+    }
+  }
+  nezapsana_.clear();
 }
 
 void KresleniMesta::NakresliPole(int sloupec, int radek) {
   if (!kreslit_) return;
   const size_t druh = ObrazkyPoli::Druh(mesto_.KodNeboPrazdne(sloupec, radek));
+  if (Mesto::VPoli(sloupec, radek)) {
+    Oznac(sloupec, radek, static_cast<uint8_t>(druh));
+    return;
+  }
+  // Only a damaged city has a field outside the grid: written at once.
+  Dopis();
   platno_.Vloz((sloupec - 1) * VelikostPole, (radek - 1) * VelikostPole, obrazkyPoli_.Pole(druh));
-  if (Mesto::VPoli(sloupec, radek)) NaPoli(sloupec, radek) = static_cast<uint8_t>(druh);
 }
 
 void KresleniMesta::NakresliVokina() {
   const int smer = mesto_.Smer() >= Vychod && mesto_.Smer() <= Jih ? mesto_.Smer() : 0;
-  const int x0 = (mesto_.X() - 1) * VelikostPole;
-  const int y0 = (mesto_.Y() - 1) * VelikostPole;
   const auto s = static_cast<size_t>(smer);
-  // Nothing drawn since the robot itself at the same place: a turn changes
-  // only the arrow.
-  const bool navazuje = nakreslen_.platny && nakreslen_.verze == platno_.Verze() && nakreslen_.x == mesto_.X() &&
-                        nakreslen_.y == mesto_.Y();
-  const PripravenyObrazek* prechod = navazuje ? obrazky_.Prechod(nakreslen_.smer, s) : nullptr;
-  // Arriving on a field whose image the canvas holds: that field with the
-  // robot over it, row by row. The robot stays within its field, so no
-  // other field's image is touched.
   const int16_t x = mesto_.X();
   const int16_t y = mesto_.Y();
-  const bool vPoli = Mesto::VPoli(x, y);
-  const uint8_t podVokinem = vPoli ? NaPoli(x, y) : NeznamyObsah;
-  const ObrazekPole* sVokinem =
-      prechod || podVokinem == NeznamyObsah ? nullptr : obrazkyPoli_.SVokinem(podVokinem, s);
-  if (sVokinem)
-    platno_.Vloz(x0, y0, *sVokinem);
-  else
-    platno_.NastavBody(x0, y0, prechod ? *prechod : obrazky_.Cely(s), VelikostPole);
-  if (vPoli) NaPoli(x, y) = NeznamyObsah;
+  // Arriving on (or turning on) a field whose image is known: that field
+  // with the robot over it. The robot stays within its field, so no other
+  // field's image is touched.
+  const uint8_t obsah = Mesto::VPoli(x, y) ? NaPoli(x, y) : NeznamyObsah;
+  if (obsah != NeznamyObsah) {
+    const size_t druh = obsah < SVokinem ? obsah : (obsah - SVokinem) / PocetSmeru;
+    // Over the robot of another shape, parts of the old picture stay.
+    const bool tvarSedi = obsah < SVokinem || obrazky_.Prechod((obsah - SVokinem) % PocetSmeru, s);
+    if (tvarSedi && obrazkyPoli_.SVokinem(druh, s)) {
+      Oznac(x, y, KodSVokinem(druh, s));
+      return;
+    }
+  }
+  NakresliVokinaHned(x, y, s);
+}
+
+void KresleniMesta::NakresliVokinaHned(int16_t x, int16_t y, size_t s) {
+  // What was noted before comes first, as it was drawn first.
+  Dopis();
+  // Nothing drawn since the robot itself at the same place: a turn changes
+  // only the arrow.
+  const bool navazuje =
+      nakreslen_.platny && nakreslen_.verze == platno_.Verze() && nakreslen_.x == x && nakreslen_.y == y;
+  const PripravenyObrazek* prechod = navazuje ? obrazky_.Prechod(nakreslen_.smer, s) : nullptr;
+  platno_.NastavBody((x - 1) * VelikostPole, (y - 1) * VelikostPole, prechod ? *prechod : obrazky_.Cely(s),
+                     VelikostPole);
+  if (Mesto::VPoli(x, y)) NaPoli(x, y) = NeznamyObsah;
   nakreslen_ = {true, x, y, s, platno_.Verze()};
 }
 

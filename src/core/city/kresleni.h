@@ -1,7 +1,15 @@
 #pragma once
 // Drawing the city onto the canvas, pixel for pixel, and the caption. The
 // drawing reads the city and the run controls and changes neither.
+//
+// A field drawn is noted as the field image the canvas shows there; its
+// pixels are written when the canvas is next read. Whoever reads the canvas
+// after any action sees it exactly as if every field had been written at
+// once, while a fast run that nobody watches between frames does not pay for
+// pixels that the next action overwrites.
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "../hostitel.h"
 #include "mesto.h"
@@ -31,7 +39,11 @@ class KresleniMesta {
   void NastavKresleni(bool kreslit) { kreslit_ = kreslit; }
   bool Kresli() const { return kreslit_; }
 
-  const Platno& Obraz() const { return platno_; }
+  // The canvas with every field drawn so far written.
+  const Platno& Obraz() const {
+    Dopis();
+    return platno_;
+  }
 
   // Image of SirkaMesta*20+1 by VyskaMesta*20+1, all black. The window's
   // client area is 10 pixels larger each way.
@@ -57,15 +69,31 @@ class KresleniMesta {
 
  private:
   void NakresliVokina();
+  // The robot's picture written at once, where the canvas holds no known
+  // field image under it or the picture leaves its field.
+  void NakresliVokinaHned(int16_t x, int16_t y, size_t smer);
+  // Notes that the field shows the image of this code; written by Dopis.
+  void Oznac(int sloupec, int radek, uint8_t obsah);
+  // Writes the pixels of every field noted since the last call.
+  void Dopis() const;
   // Sends the caption only when the code under the robot changed since the
   // last one sent: it runs after every action.
   void NastavTitulek();
-  // Which field image the canvas holds at a field of the city (index
-  // (sloupec - 1) * MaxRozmer + radek - 1), or NeznamyObsah.
-  uint8_t& NaPoli(int sloupec, int radek) {
-    return naPoli_[static_cast<size_t>((sloupec - 1) * MaxRozmer + radek - 1)];
+  // Which field image the canvas shows at a field of the city (index
+  // (sloupec - 1) * MaxRozmer + radek - 1), or NeznamyObsah where the robot
+  // was drawn over it pixel by pixel.
+  static size_t IndexPole(int sloupec, int radek) {
+    return static_cast<size_t>((sloupec - 1) * MaxRozmer + radek - 1);
   }
+  uint8_t& NaPoli(int sloupec, int radek) { return naPoli_[IndexPole(sloupec, radek)]; }
   static constexpr uint8_t NeznamyObsah = 0xFF;
+  // A field's image: its kind (0..10), or the kind with the robot of one
+  // heading over it (SVokinem and above).
+  static constexpr uint8_t SVokinem = 16;
+  static uint8_t KodSVokinem(size_t druh, size_t smer) {
+    return static_cast<uint8_t>(SVokinem + druh * PocetSmeru + smer);
+  }
+  static constexpr size_t PocetSmeru = 5;
 
   const Mesto& mesto_;
   const RidiciPrvky& ridici_;
@@ -74,10 +102,14 @@ class KresleniMesta {
   bool vzdy_ = false;
   // The switch-on of the fastest mode the count belongs to.
   uint32_t zapnuti_ = 0;
-  Platno platno_;
+  // Written on reading: the canvas is what the drawing so far gives.
+  mutable Platno platno_;
   ObrazkyVokina obrazky_;
   ObrazkyPoli obrazkyPoli_;
   std::array<uint8_t, MaxRozmer * MaxRozmer> naPoli_{};
+  // The fields noted and not yet written, each once.
+  mutable std::vector<uint16_t> nezapsana_;
+  mutable std::array<bool, MaxRozmer * MaxRozmer> ceka_{};
   bool kreslit_ = true;
   int posledniKod_ = -1;  // code of the last caption sent; -1 none yet
   // Where the robot was last drawn, in which picture, and the canvas's

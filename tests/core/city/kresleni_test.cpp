@@ -240,6 +240,20 @@ TEST(KresleniMesta, RobotIsDrawnInEachHeadingOnItsField) {
   }
 }
 
+// A heading only a damaged city holds has an empty picture: drawn over the
+// robot, it leaves the robot's last picture standing, as drawing over the
+// canvas always does.
+TEST(KresleniMesta, AnEmptyPictureLeavesTheLastOneStanding) {
+  MestoSvet s;
+  s.mesto.PostavVokina(4, 2, Vychod);
+  s.kresleni.NakresliMesto();
+  const Platno vychod = s.kresleni.Obraz();
+  s.mesto.PostavVokina(4, 2, 0);
+  s.kresleni.ZobrazVokina();
+  for (int y = 0; y < vychod.Vyska(); ++y)
+    for (int x = 0; x < vychod.Sirka(); ++x) ASSERT_EQ(s.Bod(x, y), vychod.Bod(x, y)) << x << "/" << y;
+}
+
 // After every action the canvas must be what drawing the city afresh shows:
 // each field from its code, and the robot's picture over its field. The
 // fields come from a second city whose robot stands off the canvas.
@@ -261,30 +275,38 @@ void OverCeleMesto(const MestoSvet& s, int krok) {
     }
 }
 
+// Read after every action, and only now and then: the fields drawn between
+// two readings (the same one several times, the robot's own among them) are
+// all on the canvas when it is read.
 TEST(KresleniMesta, EveryActionLeavesTheCanvasAsTheCityDrawnAfresh) {
-  MestoSvet s;
-  std::mt19937 n(7);
-  for (int krok = 0; krok < 400; ++krok) {
-    const auto dalsi = [&](int kolik) { return static_cast<int>(n() % static_cast<uint32_t>(kolik)); };
-    switch (dalsi(9)) {
-      case 0:
-      case 1:
-        if (!s.mesto.JeZed()) s.robot.Krok();
-        break;
-      case 2: s.robot.VlevoVbok(); break;
-      case 3: s.robot.Poloz(); break;
-      case 4: s.robot.Zvedni(); break;
-      case 5: s.uprava.PosunoutVokina(1 + dalsi(4)); break;
-      case 6: s.uprava.ManipulaceSeZdi(); break;
-      case 7: s.uprava.DevetZnacek(); break;
-      default: {
-        // Around the robot, under it included.
-        const int sloupec = std::clamp(s.mesto.X() + dalsi(3) - 1, 1, 10);
-        const int radek = std::clamp(s.mesto.Y() + dalsi(3) - 1, 1, 10);
-        s.Poloz(sloupec, radek, std::string(" 159z")[static_cast<size_t>(dalsi(5))]);
+  for (const bool kazdyKrok : {true, false}) {
+    MestoSvet s;
+    std::mt19937 n(7);
+    int doCteni = 1;
+    for (int krok = 0; krok < 400; ++krok) {
+      const auto dalsi = [&](int kolik) { return static_cast<int>(n() % static_cast<uint32_t>(kolik)); };
+      switch (dalsi(9)) {
+        case 0:
+        case 1:
+          if (!s.mesto.JeZed()) s.robot.Krok();
+          break;
+        case 2: s.robot.VlevoVbok(); break;
+        case 3: s.robot.Poloz(); break;
+        case 4: s.robot.Zvedni(); break;
+        case 5: s.uprava.PosunoutVokina(1 + dalsi(4)); break;
+        case 6: s.uprava.ManipulaceSeZdi(); break;
+        case 7: s.uprava.DevetZnacek(); break;
+        default: {
+          // Around the robot, under it included.
+          const int sloupec = std::clamp(s.mesto.X() + dalsi(3) - 1, 1, 10);
+          const int radek = std::clamp(s.mesto.Y() + dalsi(3) - 1, 1, 10);
+          s.Poloz(sloupec, radek, std::string(" 159z")[static_cast<size_t>(dalsi(5))]);
+        }
       }
+      if (--doCteni > 0) continue;
+      doCteni = kazdyKrok ? 1 : 1 + dalsi(30);
+      OverCeleMesto(s, krok);
     }
-    OverCeleMesto(s, krok);
   }
 }
 
