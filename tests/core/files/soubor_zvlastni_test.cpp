@@ -349,7 +349,9 @@ TEST_F(ZvlastniSoubory, AReplacedFileKeepsItsAcl) {
 TEST_F(ZvlastniSoubory, ALongestNameSaves) {
   for (const bool nepojmenovany : {true, false}) {
     detail::nepojmenovanyDocasny = nepojmenovany;
-    const fs::path cesta = slozka_ / (std::string(251, nepojmenovany ? 'a' : 'b') + ".vok");
+    std::string jmeno(251, nepojmenovany ? 'a' : 'b');
+    jmeno += ".vok";
+    const fs::path cesta = slozka_ / jmeno;
     EXPECT_EQ(ZapisSoubor(cesta, "1"), std::nullopt);
     EXPECT_EQ(ZapisSoubor(cesta, "2"), std::nullopt);
     EXPECT_EQ(Obsah(cesta), "2");
