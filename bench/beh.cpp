@@ -31,6 +31,9 @@ void Toceni(benchmark::State& stav) {
   for (auto _ : stav) {
     const long pred = hostitel.prodlev;
     vokin.ZpracujRadek("TOCENI");
+    // The fields drawn are written when the canvas is read, as the window
+    // reads it after a run.
+    if (kreslit) benchmark::DoNotOptimize(vokin.Obraz().Data());
     akce = hostitel.prodlev - pred;
   }
   using benchmark::Counter;

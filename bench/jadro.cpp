@@ -105,7 +105,12 @@ void ExekutorProtiSmycce(int kolik) {
   NaucTOCENI(kreslici);
   Pomer("3. the same run drawn / undrawn",
         Stridave(
-            kolik, [&] { kreslici.ZpracujRadek("TOCENI"); }, [&] { v.ZpracujRadek("TOCENI"); }),
+            kolik,
+            [&] {
+              kreslici.ZpracujRadek("TOCENI");
+              (void)kreslici.Obraz().Data();
+            },
+            [&] { v.ZpracujRadek("TOCENI"); }),
         "<= 2");
 }
 

@@ -50,13 +50,14 @@ void PohledRadku::Obnov(bool naKonec) {
   const auto nejdelsi = std::max_element(radky_.begin(), radky_.end(),
                                          [](const Text& a, const Text& b) { return a.size() < b.size(); });
   const auto znaku = nejdelsi == radky_.end() ? 0 : static_cast<qsizetype>(nejdelsi->size());
-  sirkaTextu_ = fontMetrics().horizontalAdvance(QString(znaku, QLatin1Char('W')));
+  sirkaTextu_ = znaku == 0 ? 0 : fontMetrics().horizontalAdvance(QString(znaku, QLatin1Char('W')));
   if (kotva_ >= 0) {
     kotva_ = konec_ = -1;
     viewport()->update();
   }
   NastavPosuvniky();
   if (naKonec) scrollToBottom();
+  if (BezTextu()) return;
   const int prvni = verticalScrollBar()->value();
   const int posledni = prvni + viewport()->height() / VyskaRadku() + 2;
   for (int i = prvni; i < posledni; ++i) {
@@ -71,7 +72,16 @@ int PohledRadku::VyskaRadku() const { return fontMetrics().height() + 2; }
 
 int PohledRadku::Okraj() const { return 3; }
 
+bool PohledRadku::BezTextu() const { return pocet_ == 0 && nakresleno_.empty(); }
+
 void PohledRadku::NastavPosuvniky() {
+  // Nothing to scroll. The font is not asked for its measures: the first
+  // asking loads it, and the empty memory at start need not wait for that.
+  if (BezTextu()) {
+    verticalScrollBar()->setRange(0, 0);
+    horizontalScrollBar()->setRange(0, 0);
+    return;
+  }
   const int vidno = std::max(1, viewport()->height() / VyskaRadku());
   verticalScrollBar()->setRange(0, std::max(0, pocet_ - vidno));
   verticalScrollBar()->setPageStep(vidno);
@@ -117,6 +127,8 @@ int PohledRadku::RadekNa(QPoint bod) const {
 }
 
 void PohledRadku::paintEvent(QPaintEvent* event) {
+  // The viewport fills its own background; no line to draw.
+  if (BezTextu()) return;
   QPainter malir(viewport());
   const int vyska = VyskaRadku();
   const int vrchol = verticalScrollBar()->value();

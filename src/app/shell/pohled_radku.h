@@ -44,6 +44,8 @@ class PohledRadku : public QAbstractScrollArea {
 
  private:
   int VyskaRadku() const;
+  // No line now and none drawn: nothing to measure, scroll or paint.
+  bool BezTextu() const;
   int Okraj() const;
   int RadekNa(QPoint bod) const;
   // Line i of the core's list, or nullptr where the box knows no such line
