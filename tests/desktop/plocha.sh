@@ -23,12 +23,16 @@ done
 
 pids=()
 prac=$(mktemp -d)
-uklid() {
-  # Everything this test started, by its own process ids, youngest first.
+# Stops everything this test started, by its own process ids, youngest first.
+zastav() {
   local i
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
   sleep 0.5
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill -9 "${pids[i]}" 2>/dev/null; done
+  pids=()
+}
+uklid() {
+  zastav
   rm -rf "$prac"
 }
 trap uklid EXIT
@@ -46,20 +50,28 @@ dokud() {
   done
 }
 
-# A display of its own: the first free number from 70 on.
+# A display of its own: the first free number from 70 on, with openbox on it.
+# A server or window manager that does not come up (a number taken meanwhile,
+# a server of an earlier run still going down) is given up for the next free
+# number, three times at most.
 cislo=70
-while [ -e "/tmp/.X11-unix/X$cislo" ] || [ -e "/tmp/.X()$cislo-lock" ]; do cislo=$((cislo + 1)); done
-export DISPLAY=":$cislo"
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$prac/xvfb.log" 2>&1 &
-pids+=($!)
-if ! dokud xdpyinfo; then
-  echo "SKIP: Xvfb did not start on $DISPLAY"; cat "$prac/xvfb.log"; exit 77
-fi
-openbox --sm-disable >"$prac/openbox.log" 2>&1 &
-pids+=($!)
-if ! dokud sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'; then
-  echo "SKIP: openbox did not start"; cat "$prac/openbox.log"; exit 77
-fi
+for pokus in 1 2 3; do
+  while [ -e "/tmp/.X11-unix/X$cislo" ] || [ -e "/tmp/.X$cislo-lock" ]; do cislo=$((cislo + 1)); done
+  export DISPLAY=":$cislo"
+  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$prac/xvfb.log" 2>&1 &
+  pids+=($!)
+  if dokud xdpyinfo; then
+    openbox --sm-disable >"$prac/openbox.log" 2>&1 &
+    pids+=($!)
+    dokud sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' && break
+    echo "openbox did not start on $DISPLAY:"; cat "$prac/openbox.log"
+  else
+    echo "Xvfb did not start on $DISPLAY:"; cat "$prac/xvfb.log"
+  fi
+  zastav
+  if ((pokus == 3)); then echo "SKIP: no X server with openbox could be started"; exit 77; fi
+  cislo=$((cislo + 1))
+done
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR
 export QT_QPA_PLATFORM=xcb
