@@ -66,6 +66,9 @@ void NaucMnoho(vokin::Vokin& v, int n, const char* predpona = "D") {
   }
 }
 
+// Reading the canvas writes the fields drawn since it was last read.
+void PrectiObraz(const vokin::Vokin& v) { (void)v.Obraz().Data(); }
+
 void Pomer(const char* co, Dvojice d, const char* cil) {
   std::printf("%-58s %8.4f s / %8.4f s = %6.2f x   (goal %s)\n", co, d.citatel, d.jmenovatel, d.Pomer(), cil);
 }
@@ -108,7 +111,7 @@ void ExekutorProtiSmycce(int kolik) {
             kolik,
             [&] {
               kreslici.ZpracujRadek("TOCENI");
-              (void)kreslici.Obraz().Data();
+              PrectiObraz(kreslici);
             },
             [&] { v.ZpracujRadek("TOCENI"); }),
         "<= 2");
@@ -140,14 +143,14 @@ void KreslenyProtiNekreslenemu(const char* co, int rozmer, std::initializer_list
   // Only the drawn run asks to be repainted.
   uint32_t zadosti = 0;
   h.priPrekresleni = [&] {
-    if (cteni == Cteni::PoKazdeAkci || (++zadosti & 0xFFFFu) == 0) (void)kreslici.Obraz().Data();
+    if (cteni == Cteni::PoKazdeAkci || (++zadosti & 0xFFFFu) == 0) PrectiObraz(kreslici);
   };
   std::vector<double> k, n;
   for (int i = 0; i < kolik; ++i) {
     const long pred = h.prodlev;
     k.push_back(Trvani([&] {
       kreslici.ZpracujRadek("TAM");
-      (void)kreslici.Obraz().Data();
+      PrectiObraz(kreslici);
     }));
     n.push_back(Trvani([&] { nekreslici.ZpracujRadek("TAM"); }));
     if (h.prodlev - pred != 2 * akci)

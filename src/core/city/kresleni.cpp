@@ -121,12 +121,9 @@ void KresleniMesta::Dopis() const {
     const uint8_t obsah = naPoli_[i];
     const int x0 = static_cast<int>(i / MaxRozmer) * VelikostPole;
     const int y0 = static_cast<int>(i % MaxRozmer) * VelikostPole;
-    if (obsah < SVokinem) {
-      platno_.Vloz(x0, y0, obrazkyPoli_.Pole(obsah));
-    } else {
-      const size_t kod = obsah - SVokinem;
-      platno_.Vloz(x0, y0, *obrazkyPoli_.SVokinem(kod / PocetSmeru, kod % PocetSmeru));
-    }
+    platno_.Vloz(
+        x0, y0,
+        obsah < SVokinem ? obrazkyPoli_.Pole(obsah) : *obrazkyPoli_.SVokinem(DruhKodu(obsah), SmerKodu(obsah)));
   }
   nezapsana_.clear();
 }
@@ -153,9 +150,9 @@ void KresleniMesta::NakresliVokina() {
   // field's image is touched.
   const uint8_t obsah = Mesto::VPoli(x, y) ? NaPoli(x, y) : NeznamyObsah;
   if (obsah != NeznamyObsah) {
-    const size_t druh = obsah < SVokinem ? obsah : (obsah - SVokinem) / PocetSmeru;
+    const size_t druh = DruhKodu(obsah);
     // Over the robot of another shape, parts of the old picture stay.
-    const bool tvarSedi = obsah < SVokinem || obrazky_.Prechod((obsah - SVokinem) % PocetSmeru, s);
+    const bool tvarSedi = obsah < SVokinem || obrazky_.Prechod(SmerKodu(obsah), s);
     if (tvarSedi && obrazkyPoli_.SVokinem(druh, s)) {
       Oznac(x, y, KodSVokinem(druh, s));
       return;

@@ -90,10 +90,13 @@ class KresleniMesta {
   // A field's image: its kind (0..10), or the kind with the robot of one
   // heading over it (SVokinem and above).
   static constexpr uint8_t SVokinem = 16;
+  static constexpr size_t PocetSmeru = ObrazkyPoli::PocetSmeru;
   static uint8_t KodSVokinem(size_t druh, size_t smer) {
     return static_cast<uint8_t>(SVokinem + druh * PocetSmeru + smer);
   }
-  static constexpr size_t PocetSmeru = 5;
+  // The kind of field under an image's code, and the robot's heading over it.
+  static size_t DruhKodu(uint8_t obsah) { return obsah < SVokinem ? obsah : (obsah - SVokinem) / PocetSmeru; }
+  static size_t SmerKodu(uint8_t obsah) { return (obsah - SVokinem) % PocetSmeru; }
 
   const Mesto& mesto_;
   const RidiciPrvky& ridici_;

@@ -28,8 +28,8 @@ void NakresliPole(Platno& platno, size_t druh) {
 }  // namespace
 
 void ObrazkyPoli::Priprav(const ObrazkyVokina& vokin) {
-  sVokinem_.assign(PocetDruhu * vejde_.size(), ObrazekPole{});
-  for (size_t smer = 0; smer < vejde_.size(); ++smer) {
+  sVokinem_.assign(PocetDruhu * PocetSmeru, ObrazekPole{});
+  for (size_t smer = 0; smer < PocetSmeru; ++smer) {
     const auto& body = vokin.Cely(smer).Body();
     vejde_[smer] = std::all_of(body.begin(), body.end(), [](const BodObrazku& b) {
       return b.c >= 0 && b.r >= 0 && b.c < VelikostPole && b.r < VelikostPole;
@@ -40,9 +40,9 @@ void ObrazkyPoli::Priprav(const ObrazkyVokina& vokin) {
     NakresliPole(platno, druh);
     for (size_t r = 0; r < pole_[druh].size(); ++r)
       std::copy_n(platno.Data() + r * VelikostPole, VelikostPole, pole_[druh][r].begin());
-    for (size_t smer = 0; smer < vejde_.size(); ++smer) {
+    for (size_t smer = 0; smer < PocetSmeru; ++smer) {
       if (!vejde_[smer]) continue;
-      ObrazekPole& obrazek = sVokinem_[druh * vejde_.size() + smer];
+      ObrazekPole& obrazek = sVokinem_[druh * PocetSmeru + smer];
       obrazek = pole_[druh];
       for (const BodObrazku& b : vokin.Cely(smer).Body())
         obrazek[static_cast<size_t>(b.r)][static_cast<size_t>(b.c)] = b.barva;

@@ -26,6 +26,8 @@ class ObrazkyPoli {
     return kod == Zed ? DruhZdi : 0;
   }
   static constexpr size_t DruhZdi = 10;
+  // Headings 1..4, and 0 for one outside them (an empty picture).
+  static constexpr size_t PocetSmeru = 5;
 
   void Priprav(const ObrazkyVokina& vokin);
 
@@ -33,14 +35,14 @@ class ObrazkyPoli {
   // The field with the robot of heading 0..4 drawn over it; null when the
   // robot's picture reaches outside its field.
   const ObrazekPole* SVokinem(size_t druh, size_t smer) const {
-    return vejde_[smer] ? &sVokinem_[druh * vejde_.size() + smer] : nullptr;
+    return vejde_[smer] ? &sVokinem_[druh * PocetSmeru + smer] : nullptr;
   }
 
  private:
   // On the heap: a hundred kilobytes, and the core is also made on small stacks.
   std::vector<ObrazekPole> pole_ = std::vector<ObrazekPole>(PocetDruhu);
   std::vector<ObrazekPole> sVokinem_;
-  std::array<bool, 5> vejde_{};
+  std::array<bool, PocetSmeru> vejde_{};
 };
 
 }  // namespace vokin
