@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -492,6 +494,44 @@ class KonzoleTest : public testy::OknaTest {
     QCOMPARE(OvladaniForm->Memo_Monitor->geometry(), QRect(5, 5, 290, 165));
     SeznamForm->resize(180, 240);
     QCOMPARE(SeznamForm->ListBox_Seznam->geometry(), QRect(8, 8, 164, 224));
+  }
+
+  // The boxes' scroll bars are painted by the program in plain fills: the
+  // slider is drawn where the style places it (where a click lands), it
+  // follows the text, and it shows while it is pressed.
+  void posuvnikKreslenyTamKdeHoStylMa() {
+    OvladaniForm->resize(300, 400);
+    Naucit("DLOUHY", QStringList(80, QStringLiteral("KROK")));
+    QScrollBar* lista = OvladaniForm->Memo_Monitor->verticalScrollBar();
+    const auto tahlo = [lista] {
+      QStyleOptionSlider v;
+      v.initFrom(lista);
+      v.orientation = Qt::Vertical;
+      v.minimum = lista->minimum();
+      v.maximum = lista->maximum();
+      v.sliderPosition = v.sliderValue = lista->sliderPosition();
+      v.singleStep = lista->singleStep();
+      v.pageStep = lista->pageStep();
+      return lista->style()->subControlRect(QStyle::CC_ScrollBar, &v, QStyle::SC_ScrollBarSlider, lista);
+    };
+    const auto barva = [lista](QPoint bod) { return lista->grab().toImage().pixel(bod); };
+
+    lista->setValue(lista->minimum());
+    const QRect nahore = tahlo();
+    lista->setValue(lista->maximum());
+    const QRect dole = tahlo();
+    QVERIFY(!nahore.intersects(dole));
+    const QRgb zlab = barva(nahore.center());
+    const QRgb tah = barva(dole.center());
+    QVERIFY(zlab != tah);
+    lista->setValue(lista->minimum());
+    QCOMPARE(barva(nahore.center()), tah);
+    QCOMPARE(barva(dole.center()), zlab);
+
+    QTest::mousePress(lista, Qt::LeftButton, {}, nahore.center());
+    QVERIFY(qGray(barva(nahore.center())) < qGray(tah));
+    QTest::mouseRelease(lista, Qt::LeftButton, {}, nahore.center());
+    QCOMPARE(lista->value(), lista->minimum());
   }
 
   void pametJeJenKeCteni() {

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "app/shell/posuvnik.h"
 #include "cp1250.h"
 
 namespace vokin {
@@ -20,6 +21,7 @@ const QColor BarvaBeziciho(255, 255, 0);
 
 PohledRadku::PohledRadku(const std::vector<Text>& radky, QWidget* rodic)
     : QAbstractScrollArea(rodic), radky_(radky) {
+  JednoduchePosuvniky(this);
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setBackgroundRole(QPalette::Base);
   viewport()->setAutoFillBackground(true);

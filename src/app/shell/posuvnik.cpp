@@ -1,0 +1,100 @@
+#include "app/shell/posuvnik.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+
+namespace vokin {
+
+namespace {
+
+// What a line of colour c with opacity a (0..255) over colour pod shows.
+QColor Pres(const QColor& c, int a, const QColor& pod) {
+  const auto slozka = [a](int horni, int dolni) { return (horni * a + dolni * (255 - a) + 127) / 255; };
+  return QColor(slozka(c.red(), pod.red()), slozka(c.green(), pod.green()), slozka(c.blue(), pod.blue()));
+}
+
+class StylPosuvniku : public QProxyStyle {
+ public:
+  void drawComplexControl(ComplexControl prvek, const QStyleOptionComplex* volby, QPainter* malir,
+                          const QWidget* okno) const override {
+    const auto* posuvnik = qstyleoption_cast<const QStyleOptionSlider*>(volby);
+    if (prvek != CC_ScrollBar || posuvnik == nullptr) {
+      QProxyStyle::drawComplexControl(prvek, volby, malir, okno);
+      return;
+    }
+    // Every part is a fill of one opaque colour: the raster engine's fast
+    // path, no blending. The colours are those of the style's own bars.
+    const QColor tlacitko = posuvnik->palette.button().color();
+    const QColor zlab = tlacitko.darker(105);
+    const QColor cara = Pres(posuvnik->palette.window().color().darker(140), 180, zlab);
+    const bool vodorovny = posuvnik->orientation == Qt::Horizontal;
+    const bool stisknuto = posuvnik->state & State_Sunken;
+    // A part under the pointer is lighter, a pressed one darker.
+    const auto barva = [&](SubControl cast) {
+      if (!(posuvnik->activeSubControls & cast)) return tlacitko.lighter(104);
+      return stisknuto ? tlacitko.darker(110) : tlacitko.lighter(110);
+    };
+    // The one-pixel line across the bar at the start or the end of r.
+    const auto pricka = [&](const QRect& r, bool naKonci) {
+      if (vodorovny) return QRect(naKonci ? r.right() : r.left(), r.top(), 1, r.height());
+      return QRect(r.left(), naKonci ? r.bottom() : r.top(), r.width(), 1);
+    };
+
+    const QRect r = posuvnik->rect;
+    malir->fillRect(r, zlab);
+    const auto cast = [&](SubControl c) {
+      return posuvnik->subControls & c ? subControlRect(CC_ScrollBar, posuvnik, c, okno) : QRect();
+    };
+    if (const QRect tahlo = cast(SC_ScrollBarSlider); tahlo.isValid()) {
+      malir->fillRect(tahlo, barva(SC_ScrollBarSlider));
+      // Just outside the slider, so that next to a button both share one line.
+      const QRect obal = vodorovny ? tahlo.adjusted(-1, 0, 1, 0) : tahlo.adjusted(0, -1, 0, 1);
+      malir->fillRect(pricka(obal, false), cara);
+      malir->fillRect(pricka(obal, true), cara);
+    }
+    const struct {
+      SubControl cast;
+      bool caraNaKonci;
+      PrimitiveElement sipka;
+    } tlacitka[] = {
+        {SC_ScrollBarSubLine, true, vodorovny ? PE_IndicatorArrowLeft : PE_IndicatorArrowUp},
+        {SC_ScrollBarAddLine, false, vodorovny ? PE_IndicatorArrowRight : PE_IndicatorArrowDown},
+    };
+    for (const auto& t : tlacitka) {
+      const QRect misto = cast(t.cast);
+      if (!misto.isValid()) continue;
+      malir->fillRect(misto, barva(t.cast));
+      malir->fillRect(pricka(misto, t.caraNaKonci), cara);
+      QStyleOption sipka = *posuvnik;
+      sipka.rect = misto.adjusted(2, 2, -2, -2);
+      drawPrimitive(t.sipka, &sipka, malir, okno);
+    }
+    // The line between the bar and the box's text, along the whole bar.
+    malir->fillRect(vodorovny ? QRect(r.left(), r.top(), r.width(), 1) : QRect(r.left(), r.top(), 1, r.height()),
+                    cara);
+  }
+};
+
+void NastavStyl(QScrollBar* posuvnik) {
+  // One for all these scroll bars, gone with the application.
+  static QPointer<StylPosuvniku> styl;
+  if (!styl) {
+    styl = new StylPosuvniku;
+    styl->setParent(qApp);
+  }
+  posuvnik->setStyle(styl);
+}
+
+}  // namespace
+
+void JednoduchePosuvniky(QAbstractScrollArea* oblast) {
+  NastavStyl(oblast->verticalScrollBar());
+  NastavStyl(oblast->horizontalScrollBar());
+}
+
+}  // namespace vokin
