@@ -1,6 +1,7 @@
 // The console and the run state: typing, teaching, running, the red flash.
 #include <algorithm>
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -532,6 +533,24 @@ class KonzoleTest : public testy::OknaTest {
     QVERIFY(qGray(barva(nahore.center())) < qGray(tah));
     QTest::mouseRelease(lista, Qt::LeftButton, {}, nahore.center());
     QCOMPARE(lista->value(), lista->minimum());
+  }
+
+  // The boxes' frames are drawn in fills too, pixel for pixel the frame the
+  // style draws around a box of its own.
+  void ramecekJakoVeStylu() {
+    PohledRadku* memo = OvladaniForm->Memo_Monitor;
+    QAbstractScrollArea vzor;
+    vzor.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vzor.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    vzor.resize(memo->size());
+    const QImage ocekavany = vzor.grab().toImage();
+    const QImage obraz = memo->grab().toImage();
+    for (int x = 0; x < obraz.width(); ++x) {
+      for (int y : {0, obraz.height() - 1}) QCOMPARE(obraz.pixel(x, y), ocekavany.pixel(x, y));
+    }
+    for (int y = 0; y < obraz.height(); ++y) {
+      for (int x : {0, obraz.width() - 1}) QCOMPARE(obraz.pixel(x, y), ocekavany.pixel(x, y));
+    }
   }
 
   void pametJeJenKeCteni() {

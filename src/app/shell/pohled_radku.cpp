@@ -9,7 +9,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "app/shell/posuvnik.h"
+#include "app/shell/prosty_styl.h"
 #include "cp1250.h"
 
 namespace vokin {
@@ -21,7 +21,7 @@ const QColor BarvaBeziciho(255, 255, 0);
 
 PohledRadku::PohledRadku(const std::vector<Text>& radky, QWidget* rodic)
     : QAbstractScrollArea(rodic), radky_(radky) {
-  JednoduchePosuvniky(this);
+  NastavProstyStyl(this);
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setBackgroundRole(QPalette::Base);
   viewport()->setAutoFillBackground(true);

@@ -1,4 +1,4 @@
-#include "app/shell/posuvnik.h"
+#include "app/shell/prosty_styl.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -12,14 +12,32 @@ namespace vokin {
 
 namespace {
 
+// The colour of the style's outlines.
+QColor Obrys(const QPalette& p) { return p.window().color().darker(140); }
+
 // What a line of colour c with opacity a (0..255) over colour pod shows.
 QColor Pres(const QColor& c, int a, const QColor& pod) {
   const auto slozka = [a](int horni, int dolni) { return (horni * a + dolni * (255 - a) + 127) / 255; };
   return QColor(slozka(c.red(), pod.red()), slozka(c.green(), pod.green()), slozka(c.blue(), pod.blue()));
 }
 
-class StylPosuvniku : public QProxyStyle {
+class ProstyStyl : public QProxyStyle {
  public:
+  void drawPrimitive(PrimitiveElement prvek, const QStyleOption* volby, QPainter* malir,
+                     const QWidget* okno) const override {
+    if (prvek != PE_Frame) {
+      QProxyStyle::drawPrimitive(prvek, volby, malir, okno);
+      return;
+    }
+    // The box's frame: the style's one-pixel line around it, in four fills.
+    const QRect r = volby->rect;
+    const QColor cara = Obrys(volby->palette).lighter(108);
+    malir->fillRect(QRect(r.left(), r.top(), r.width(), 1), cara);
+    malir->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), cara);
+    malir->fillRect(QRect(r.left(), r.top(), 1, r.height()), cara);
+    malir->fillRect(QRect(r.right(), r.top(), 1, r.height()), cara);
+  }
+
   void drawComplexControl(ComplexControl prvek, const QStyleOptionComplex* volby, QPainter* malir,
                           const QWidget* okno) const override {
     const auto* posuvnik = qstyleoption_cast<const QStyleOptionSlider*>(volby);
@@ -31,7 +49,7 @@ class StylPosuvniku : public QProxyStyle {
     // path, no blending. The colours are those of the style's own bars.
     const QColor tlacitko = posuvnik->palette.button().color();
     const QColor zlab = tlacitko.darker(105);
-    const QColor cara = Pres(posuvnik->palette.window().color().darker(140), 180, zlab);
+    const QColor cara = Pres(Obrys(posuvnik->palette), 180, zlab);
     const bool vodorovny = posuvnik->orientation == Qt::Horizontal;
     const bool stisknuto = posuvnik->state & State_Sunken;
     // A part under the pointer is lighter, a pressed one darker.
@@ -80,19 +98,20 @@ class StylPosuvniku : public QProxyStyle {
   }
 };
 
-void NastavStyl(QScrollBar* posuvnik) {
-  // One for all these scroll bars, gone with the application.
-  static QPointer<StylPosuvniku> styl;
+void NastavStyl(QWidget* prvek) {
+  // One for all these boxes, gone with the application.
+  static QPointer<ProstyStyl> styl;
   if (!styl) {
-    styl = new StylPosuvniku;
+    styl = new ProstyStyl;
     styl->setParent(qApp);
   }
-  posuvnik->setStyle(styl);
+  prvek->setStyle(styl);
 }
 
 }  // namespace
 
-void JednoduchePosuvniky(QAbstractScrollArea* oblast) {
+void NastavProstyStyl(QAbstractScrollArea* oblast) {
+  NastavStyl(oblast);
   NastavStyl(oblast->verticalScrollBar());
   NastavStyl(oblast->horizontalScrollBar());
 }
