@@ -21,6 +21,16 @@ QColor Pres(const QColor& c, int a, const QColor& pod) {
   return QColor(slozka(c.red(), pod.red()), slozka(c.green(), pod.green()), slozka(c.blue(), pod.blue()));
 }
 
+// The one-pixel edges of a rectangle.
+struct Hrany {
+  QRect horni, dolni, leva, prava;
+  explicit Hrany(const QRect& r)
+      : horni(r.left(), r.top(), r.width(), 1),
+        dolni(r.left(), r.bottom(), r.width(), 1),
+        leva(r.left(), r.top(), 1, r.height()),
+        prava(r.right(), r.top(), 1, r.height()) {}
+};
+
 class ProstyStyl : public QProxyStyle {
  public:
   void drawPrimitive(PrimitiveElement prvek, const QStyleOption* volby, QPainter* malir,
@@ -30,12 +40,9 @@ class ProstyStyl : public QProxyStyle {
       return;
     }
     // The box's frame: the style's one-pixel line around it, in four fills.
-    const QRect r = volby->rect;
     const QColor cara = Obrys(volby->palette).lighter(108);
-    malir->fillRect(QRect(r.left(), r.top(), r.width(), 1), cara);
-    malir->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), cara);
-    malir->fillRect(QRect(r.left(), r.top(), 1, r.height()), cara);
-    malir->fillRect(QRect(r.right(), r.top(), 1, r.height()), cara);
+    const Hrany h(volby->rect);
+    for (const QRect& hrana : {h.horni, h.dolni, h.leva, h.prava}) malir->fillRect(hrana, cara);
   }
 
   void drawComplexControl(ComplexControl prvek, const QStyleOptionComplex* volby, QPainter* malir,
@@ -58,9 +65,10 @@ class ProstyStyl : public QProxyStyle {
       return stisknuto ? tlacitko.darker(110) : tlacitko.lighter(110);
     };
     // The one-pixel line across the bar at the start or the end of r.
-    const auto pricka = [&](const QRect& r, bool naKonci) {
-      if (vodorovny) return QRect(naKonci ? r.right() : r.left(), r.top(), 1, r.height());
-      return QRect(r.left(), naKonci ? r.bottom() : r.top(), r.width(), 1);
+    const auto pricka = [vodorovny](const QRect& r, bool naKonci) {
+      const Hrany h(r);
+      if (vodorovny) return naKonci ? h.prava : h.leva;
+      return naKonci ? h.dolni : h.horni;
     };
 
     const QRect r = posuvnik->rect;
@@ -93,8 +101,8 @@ class ProstyStyl : public QProxyStyle {
       drawPrimitive(t.sipka, &sipka, malir, okno);
     }
     // The line between the bar and the box's text, along the whole bar.
-    malir->fillRect(vodorovny ? QRect(r.left(), r.top(), r.width(), 1) : QRect(r.left(), r.top(), 1, r.height()),
-                    cara);
+    const Hrany h(r);
+    malir->fillRect(vodorovny ? h.horni : h.leva, cara);
   }
 };
 
